@@ -1,0 +1,23 @@
+#pragma once
+
+#include "LetterIndex.h"
+#include "SearchCriteria.h"
+
+namespace lettrix {
+
+enum class ScanSource { WordList, PreviousSet };
+
+// The positions a run visits, first..last inclusive (empty when last < first).
+struct ScanRange {
+    ScanSource source = ScanSource::WordList;
+    int first = 1;
+    int last = 0;
+};
+
+// Chooses the scan from the slots and options as they stand after the
+// compile: the previous result set, one letter's stretch of the word list
+// (including the first word of the next letter), or the whole list.
+ScanRange chooseScan(const SlotEntries& slots, const SearchOptions& options,
+                     const LetterIndex& index, int wordCount, int previousCount);
+
+}  // namespace lettrix

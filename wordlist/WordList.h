@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lettrix {
+
+// The loaded dictionary: words at positions 1..count(), in file order.
+// Position 0 always holds the empty word, so a scan that starts at an index
+// entry of 0 reads a word that matches nothing instead of reading out of range.
+//
+// All words live in one contiguous byte buffer; starts_[i] is the offset of
+// word i and starts_[i + 1] the offset just past it. This keeps 174,000 words
+// in about the size of the file instead of 174,000 separate allocations.
+class WordList {
+public:
+    static constexpr int kCapacity = 174000;
+
+    WordList() : starts_{0, 0} {}
+
+    int count() const noexcept { return static_cast<int>(starts_.size()) - 2; }
+    bool full() const noexcept { return count() >= kCapacity; }
+
+    // Word at position 0..count(); any other position yields the empty word.
+    std::string_view word(int position) const noexcept {
+        if (position < 1 || position > count()) return {};
+        const auto begin = starts_[position];
+        return {bytes_.data() + begin, starts_[position + 1] - begin};
+    }
+    std::string_view operator[](int position) const noexcept { return word(position); }
+
+    // Appends a word at position count() + 1. Returns false, storing nothing,
+    // once the list holds kCapacity words.
+    bool append(std::string_view word);
+
+    void reserve(std::size_t words, std::size_t bytes);
+    void shrinkToFit();
+
+    // Heap bytes held by the list, for the memory budget.
+    std::size_t memoryBytes() const noexcept;
+
+private:
+    std::string bytes_;
+    std::vector<std::uint32_t> starts_;
+};
+
+}  // namespace lettrix

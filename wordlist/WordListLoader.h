@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "WordList.h"
+
+namespace lettrix {
+
+// Largest word file we agree to read. A real word list of 174,000 words is
+// about 2 MB; the limit leaves room for long fields and for lists far over
+// capacity whose surplus is still counted, while refusing to pull an
+// accidental multi-gigabyte file into memory.
+inline constexpr std::uintmax_t kMaxWordFileBytes = 256u * 1024u * 1024u;
+
+struct WordListLoad {
+    WordList words;
+    // Fields that stood after the first WordList::kCapacity ones; they are
+    // counted so the user can be told, never stored.
+    std::int64_t ignoredFields = 0;
+    // Empty when the file was read; otherwise names the path and the reason.
+    std::string error;
+
+    bool ok() const noexcept { return error.empty(); }
+};
+
+// Splits a word file's bytes into words with FieldReader.
+WordListLoad parseWordList(std::string_view content);
+
+// Reads the word file at `path`. Never throws: a missing, unreadable,
+// oversized file or a directory comes back as an error message.
+WordListLoad loadWordList(const std::filesystem::path& path);
+
+}  // namespace lettrix
