@@ -22,7 +22,8 @@ void BM_LoadFile(benchmark::State& state) {
     const WordListLoad load = loadWordList(path);
     state.counters["words"] = load.words.count();
     state.counters["list_bytes_per_file_byte"] =
-        static_cast<double>(load.words.memoryBytes()) / static_cast<double>(bench::benchListContent().size());
+        static_cast<double>(load.words.memoryBytes()) /
+        static_cast<double>(bench::benchListContent().size());
 }
 BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
 

@@ -23,7 +23,7 @@ namespace lettrix {
 //  - An empty line yields one empty field. Every other byte, NUL and bytes
 //    above 127 included, is kept as it is.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::string_view text) noexcept : text_(text) {}
 
     bool atEnd() const noexcept { return pos_ >= text_.size(); }
@@ -31,7 +31,7 @@ public:
     // Reads the next field. Precondition: !atEnd().
     std::string_view next() noexcept;
 
-private:
+  private:
     std::string_view readQuoted() noexcept;
     std::string_view readPlain() noexcept;
     void skipToSeparator() noexcept;

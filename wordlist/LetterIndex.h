@@ -16,7 +16,7 @@ namespace lettrix {
 // leaving its entry and all later ones 0; words starting with anything but
 // a..z (capitals, digits, the empty word) are passed over.
 class LetterIndex {
-public:
+  public:
     static constexpr int kEntries = 28;
     static constexpr int kCountEntry = 27;
 
@@ -29,7 +29,7 @@ public:
     // Index entry for a letter a..z (a = 1 … z = 26).
     static int entryOf(char letter) noexcept { return letter - 'a' + 1; }
 
-private:
+  private:
     std::array<std::int32_t, kEntries> entries_{};
 };
 

@@ -1,5 +1,7 @@
 #include "WordList.h"
 
+#include <utility>
+
 namespace lettrix {
 
 bool WordList::append(std::string_view word) {
@@ -9,15 +11,8 @@ bool WordList::append(std::string_view word) {
     return true;
 }
 
-void WordList::reserve(std::size_t words, std::size_t bytes) {
-    starts_.reserve(words + 2);
-    bytes_.reserve(bytes);
-}
-
-void WordList::shrinkToFit() {
-    bytes_.shrink_to_fit();
-    starts_.shrink_to_fit();
-}
+WordList::WordList(std::string bytes, std::vector<std::uint32_t> starts)
+    : bytes_(std::move(bytes)), starts_(std::move(starts)) {}
 
 std::size_t WordList::memoryBytes() const noexcept {
     return bytes_.capacity() + starts_.capacity() * sizeof(std::uint32_t);

@@ -16,10 +16,15 @@ namespace lettrix {
 // word i and starts_[i + 1] the offset just past it. This keeps 174,000 words
 // in about the size of the file instead of 174,000 separate allocations.
 class WordList {
-public:
+  public:
     static constexpr int kCapacity = 174000;
 
     WordList() : starts_{0, 0} {}
+
+    // Takes over a buffer that already holds the words back to back, and the
+    // offsets of their starts: starts[0] == starts[1] == 0 (the empty word at
+    // position 0), then one entry past the end of each word.
+    WordList(std::string bytes, std::vector<std::uint32_t> starts);
 
     int count() const noexcept { return static_cast<int>(starts_.size()) - 2; }
     bool full() const noexcept { return count() >= kCapacity; }
@@ -36,13 +41,10 @@ public:
     // once the list holds kCapacity words.
     bool append(std::string_view word);
 
-    void reserve(std::size_t words, std::size_t bytes);
-    void shrinkToFit();
-
     // Heap bytes held by the list, for the memory budget.
     std::size_t memoryBytes() const noexcept;
 
-private:
+  private:
     std::string bytes_;
     std::vector<std::uint32_t> starts_;
 };

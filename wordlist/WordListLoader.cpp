@@ -27,7 +27,8 @@ std::string readFile(const std::filesystem::path& path, std::string& content) {
     const auto status = std::filesystem::status(path, ec);
     if (ec) return describe(path, ec.message());
     if (std::filesystem::is_directory(status)) return describe(path, "it is a directory");
-    if (!std::filesystem::is_regular_file(status)) return describe(path, "it is not a regular file");
+    if (!std::filesystem::is_regular_file(status))
+        return describe(path, "it is not a regular file");
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) return describe(path, ec.message());
     if (size > kMaxWordFileBytes)
@@ -47,17 +48,30 @@ std::string readFile(const std::filesystem::path& path, std::string& content) {
 
 }  // namespace
 
-WordListLoad parseWordList(std::string_view content) {
+WordListLoad parseWordList(std::string content) {
     WordListLoad load;
-    // Every word costs at least its separator, so this bounds both arrays.
-    load.words.reserve(std::min<std::size_t>(content.size() / 2 + 1, WordList::kCapacity),
-                       content.size());
+    std::vector<std::uint32_t> starts{0, 0};
+    // A word and its separator take at least two bytes; a good estimate
+    // that avoids regrowing the offsets for a normal list.
+    starts.reserve(std::min<std::size_t>(content.size() / 2, WordList::kCapacity) + 2);
+    // Fields are read ahead of the write position, so moving each one down
+    // to `end` never overwrites bytes that are still to be read.
+    std::size_t end = 0;
     FieldReader reader(content);
     while (!reader.atEnd()) {
         const std::string_view field = reader.next();
-        if (!load.words.append(field)) ++load.ignoredFields;
+        if (starts.size() - 2 >= static_cast<std::size_t>(WordList::kCapacity)) {
+            ++load.ignoredFields;
+            continue;
+        }
+        if (!field.empty()) std::memmove(content.data() + end, field.data(), field.size());
+        end += field.size();
+        starts.push_back(static_cast<std::uint32_t>(end));
     }
-    load.words.shrinkToFit();
+    content.resize(end);
+    // Give back the room of a file that was mostly surplus or separators.
+    if (content.capacity() > end + end / 2) content.shrink_to_fit();
+    load.words = WordList(std::move(content), std::move(starts));
     return load;
 }
 
@@ -68,7 +82,7 @@ WordListLoad loadWordList(const std::filesystem::path& path) {
         failed.error = std::move(error);
         return failed;
     }
-    return parseWordList(content);
+    return parseWordList(std::move(content));
 }
 
 }  // namespace lettrix

@@ -26,8 +26,9 @@ struct WordListLoad {
     bool ok() const noexcept { return error.empty(); }
 };
 
-// Splits a word file's bytes into words with FieldReader.
-WordListLoad parseWordList(std::string_view content);
+// Splits a word file's bytes into words with FieldReader. The words are
+// compacted inside the buffer itself, so loading needs no second copy.
+WordListLoad parseWordList(std::string content);
 
 // Reads the word file at `path`. Never throws: a missing, unreadable,
 // oversized file or a directory comes back as an error message.

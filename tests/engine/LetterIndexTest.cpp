@@ -16,15 +16,19 @@ LetterIndex indexOf(const std::string& content) {
 // Expected entries 1..27 given as {entry, value}; all others must be 0.
 void expectEntries(const LetterIndex& index, std::initializer_list<std::pair<int, int>> set) {
     std::array<int, LetterIndex::kEntries> expected{};
-    for (auto [entry, value] : set) expected[entry] = value;
-    for (int e = 0; e < LetterIndex::kEntries; ++e) EXPECT_EQ(index[e], expected[e]) << "entry " << e;
+    for (auto [entry, value] : set)
+        expected[entry] = value;
+    for (int e = 0; e < LetterIndex::kEntries; ++e)
+        EXPECT_EQ(index[e], expected[e]) << "entry " << e;
 }
 
 TEST(LetterIndex, ThreeWordsStopTheAdvanceAtD) {
     expectEntries(indexOf("apple\r\nbee\r\ncat\r\n"), {{1, 1}, {2, 2}, {3, 3}, {27, 3}});
 }
 
-TEST(LetterIndex, EmptyListIsAllZero) { expectEntries(indexOf(""), {}); }
+TEST(LetterIndex, EmptyListIsAllZero) {
+    expectEntries(indexOf(""), {});
+}
 
 TEST(LetterIndex, EmptyWordsAndCapitalsNeverEnterIt) {
     expectEntries(indexOf("Aaron\r\nAbel\r\n\r\naardvark\r\nbat\r\n"), {{1, 4}, {2, 5}, {27, 5}});
@@ -39,7 +43,8 @@ TEST(LetterIndex, ListWithoutXLeavesXYZAtZero) {
     for (char c = 'a'; c <= 'z'; ++c)
         if (c != 'x') content += std::string(1, c) + "one\r\n" + std::string(1, c) + "two\r\n";
     const LetterIndex index = indexOf(content);
-    for (int letter = 1; letter <= 23; ++letter) EXPECT_EQ(index[letter], 2 * letter - 1);
+    for (int letter = 1; letter <= 23; ++letter)
+        EXPECT_EQ(index[letter], 2 * letter - 1);
     EXPECT_EQ(index[24], 0);
     EXPECT_EQ(index[25], 0);
     EXPECT_EQ(index[26], 0);
@@ -48,9 +53,11 @@ TEST(LetterIndex, ListWithoutXLeavesXYZAtZero) {
 
 TEST(LetterIndex, FullAlphabetPointsAtEachFirstWord) {
     std::string content;
-    for (char c = 'a'; c <= 'z'; ++c) content += std::string(1, c) + "\r\n" + c + c + "\r\n";
+    for (char c = 'a'; c <= 'z'; ++c)
+        content += std::string(1, c) + "\r\n" + c + c + "\r\n";
     const LetterIndex index = indexOf(content);
-    for (int letter = 1; letter <= 26; ++letter) EXPECT_EQ(index[letter], 2 * letter - 1);
+    for (int letter = 1; letter <= 26; ++letter)
+        EXPECT_EQ(index[letter], 2 * letter - 1);
     EXPECT_EQ(index[0], 0);
     EXPECT_EQ(index[27], 52);
 }

@@ -13,7 +13,7 @@ namespace lettrix::testing {
 // A directory of its own under the system's temporary directory, removed
 // with everything in it when the test ends.
 class TempDir {
-public:
+  public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("lettrix-") + (info ? info->name() : "test") + "-" +
@@ -40,7 +40,7 @@ public:
         return file;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> wordsOf(const WordList& list) {
     std::vector<std::string> words;
-    for (int i = 1; i <= list.count(); ++i) words.emplace_back(list[i]);
+    for (int i = 1; i <= list.count(); ++i)
+        words.emplace_back(list[i]);
     return words;
 }
 
@@ -42,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"CommaLineGivesTwoEmptyWords", ",\r\nx\r\n", {"", "", "x"}},
         ParseCase{"TrailingCommaAtEndOfFile", "a,", {"a"}},
         ParseCase{"EmptyLineIsAnEmptyWord", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-        ParseCase{"LoneEmptyLine", "\r\n", {""}},
-        ParseCase{"LfLineEnds", "a\nb\n", {"a", "b"}},
+        ParseCase{"LoneEmptyLine", "\r\n", {""}}, ParseCase{"LfLineEnds", "a\nb\n", {"a", "b"}},
         ParseCase{"LoneCrLineEnds", "a\rb\r", {"a", "b"}},
         ParseCase{"MixedLineEnds", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
         ParseCase{"BlanksAroundAPlainFieldDropped", "  cat \t\r\n\tdog\r\n", {"cat", "dog"}},
@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"UnclosedQuoteEndsAtLineEnd", "\"ab,c\r\nd\r\n", {"ab,c", "d"}},
         ParseCase{"QuoteInsideAPlainFieldKept", "o\"k\r\n", {"o\"k"}},
         ParseCase{"CapitalsAndDigitsUnchanged", "Aaron\r\n4x4\r\n", {"Aaron", "4x4"}},
-        ParseCase{"NulAndHighBytesKept", std::string("a\0b\r\n\xe9t\xe9\r\n", 9),
+        ParseCase{"NulAndHighBytesKept",
+                  std::string("a\0b\r\n\xe9t\xe9\r\n", 9),
                   {std::string("a\0b", 3), "\xe9t\xe9"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -69,7 +70,8 @@ TEST(WordList, PositionZeroAndOutOfRangeAreTheEmptyWord) {
 
 std::string numberedWords(int count) {
     std::string content;
-    for (int i = 0; i < count; ++i) content += "w" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < count; ++i)
+        content += "w" + std::to_string(i) + "\r\n";
     return content;
 }
 
@@ -92,7 +94,8 @@ TEST(WordList, CapacityIsLoadedInFullAndTheSurplusCounted) {
 
 TEST(WordList, AFullListStoresNothingMore) {
     WordList list;
-    for (int i = 0; i < WordList::kCapacity; ++i) ASSERT_TRUE(list.append("x"));
+    for (int i = 0; i < WordList::kCapacity; ++i)
+        ASSERT_TRUE(list.append("x"));
     EXPECT_FALSE(list.append("y"));
     EXPECT_EQ(list.count(), WordList::kCapacity);
 }

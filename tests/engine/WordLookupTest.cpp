@@ -14,7 +14,8 @@ namespace {
 struct Dictionary {
     explicit Dictionary(const std::vector<std::string>& lines) {
         std::string content;
-        for (const auto& line : lines) content += line + "\r\n";
+        for (const auto& line : lines)
+            content += line + "\r\n";
         words = parseWordList(content).words;
         index = LetterIndex(words);
     }
@@ -42,7 +43,8 @@ TEST(WordLookup, EveryWordIsFoundForEveryStretchSize) {
     for (int perLetter : {1, 2, 3, 4, 5, 6, 200}) {
         const auto lines = alphabetList(perLetter);
         const Dictionary dict(lines);
-        for (const auto& word : lines) EXPECT_TRUE(dict.contains(word)) << perLetter << " " << word;
+        for (const auto& word : lines)
+            EXPECT_TRUE(dict.contains(word)) << perLetter << " " << word;
     }
 }
 
@@ -60,26 +62,31 @@ TEST(WordLookup, FirstAndLastWordsOfLettersAndOfTheList) {
 
 TEST(WordLookup, KeysWithoutALetterStretchAreNotFound) {
     const Dictionary dict({"Abc", "a", "b", "c"});
-    for (const char* key : {"", "Abc", "1", "{", "\xe9"}) EXPECT_FALSE(dict.contains(key)) << key;
+    for (const char* key : {"", "Abc", "1", "{", "\xe9"})
+        EXPECT_FALSE(dict.contains(key)) << key;
 }
 
 TEST(WordLookup, IndexWithMissingLettersStaysInsideTheList) {
     // No word begins with c: entries 3..26 are 0, so the lookup works on
     // stretches that start at 0 or end before they begin.
     std::vector<std::string> lines;
-    for (int i = 0; i < 40; ++i) lines.push_back("a" + std::to_string(100 + i));
-    for (int i = 0; i < 40; ++i) lines.push_back("b" + std::to_string(100 + i));
+    for (int i = 0; i < 40; ++i)
+        lines.push_back("a" + std::to_string(100 + i));
+    for (int i = 0; i < 40; ++i)
+        lines.push_back("b" + std::to_string(100 + i));
     lines.push_back("d1");
     lines.push_back("zz");
     const Dictionary dict(lines);
     EXPECT_TRUE(dict.contains("a100"));
     EXPECT_TRUE(dict.contains("a139"));
-    for (const char* key : {"c", "d1", "zz", "q", "y", "b139"}) dict.contains(key);  // must not crash
+    for (const char* key : {"c", "d1", "zz", "q", "y", "b139"})
+        dict.contains(key);  // must not crash
 }
 
 TEST(WordLookup, EmptyListFindsNothing) {
     const Dictionary dict({});
-    for (const char* key : {"a", "m", "z"}) EXPECT_FALSE(dict.contains(key));
+    for (const char* key : {"a", "m", "z"})
+        EXPECT_FALSE(dict.contains(key));
 }
 
 }  // namespace
