@@ -1,0 +1,212 @@
+#include "FindArguments.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace lettrix::cli {
+namespace {
+
+// Applies one option's value; returns an error line, or "" when it fits.
+using ValueHandler = std::string (*)(FindArguments&, const std::string& value);
+using FlagHandler = void (*)(FindArguments&);
+
+struct ValueOption {
+    std::string_view name;
+    ValueHandler apply;
+};
+struct FlagOption {
+    std::string_view name;
+    FlagHandler apply;
+};
+
+std::string setOnce(std::optional<std::string>& target, std::string_view option,
+                    const std::string& value) {
+    if (target) return "option " + std::string(option) + " given twice";
+    target = value;
+    return {};
+}
+
+std::string applyWords(FindArguments& a, const std::string& v) {
+    return setOnce(a.wordsPath, "--words", v);
+}
+std::string applyWithin(FindArguments& a, const std::string& v) {
+    a.options.searchWithinSet = true;
+    return setOnce(a.withinPath, "--within", v);
+}
+
+std::string applyLength(FindArguments& a, const std::string& v) {
+    a.options.lengthText = v;
+    return {};
+}
+
+std::string applySlot(FindArguments& a, const std::string& v);
+
+constexpr ValueOption kValueOptions[] = {
+    {"--words", applyWords},
+    {"--within", applyWithin},
+    {"--length", applyLength},
+    {"--slot", applySlot},
+};
+
+constexpr FlagOption kFlagOptions[] = {
+    {"--shorter", [](FindArguments& a) { a.options.includeShorter = true; }},
+    {"--longer", [](FindArguments& a) { a.options.includeLonger = true; }},
+    {"--end", [](FindArguments& a) { a.options.lockToEnd = true; }},
+    {"--count", [](FindArguments& a) { a.countOnly = true; }},
+    {"--help", [](FindArguments& a) { a.mode = FindMode::Help; }},
+    {"--version", [](FindArguments& a) { a.mode = FindMode::Version; }},
+};
+
+// "N" of --slot N=L: a slot number 1 to 12, or -1.
+int slotNumber(std::string_view text) {
+    if (text.empty() || text.size() > 2) return -1;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    const int number = std::stoi(std::string(text));
+    return number >= 1 && number <= kSlotCount ? number : -1;
+}
+
+// The slot's text as the window would hold it: an upper-case letter, or a
+// single blank for a blank slot. Empty when `text` is neither.
+std::string slotText(std::string_view text) {
+    if (text.size() != 1) return {};
+    const char c = text.front();
+    if (c == ' ' || c == '_') return " ";
+    if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c - 'a' + 'A'));
+    if (c >= 'A' && c <= 'Z') return std::string(1, c);
+    return {};
+}
+
+std::string slotError(int number, const std::string& what) {
+    return "--slot " + std::to_string(number) + ": " + what;
+}
+
+std::string applyFlags(SlotEntry& slot, int number, std::string_view flags) {
+    for (;;) {
+        const std::size_t comma = flags.find(',');
+        const std::string_view flag = flags.substr(0, comma);
+        if (flag == "pos")
+            slot.positionLockFlag = true;
+        else if (flag == "rel")
+            slot.relativeLockFlag = true;
+        else if (flag == "not")
+            slot.notFlag = true;
+        else
+            return slotError(number, "unknown flag '" + std::string(flag) +
+                                         "' (the flags are pos, rel and not)");
+        if (comma == std::string_view::npos) break;
+        flags.remove_prefix(comma + 1);
+    }
+    // The window's check boxes keep the relative lock apart from the others.
+    if (slot.relativeLockFlag && (slot.notFlag || slot.positionLockFlag))
+        return slotError(number, "the relative lock (rel) cannot be combined with pos or not");
+    return {};
+}
+
+std::string applySlot(FindArguments& a, const std::string& v) {
+    const std::size_t equals = v.find('=');
+    if (equals == std::string::npos)
+        return "--slot '" + v + "': expected N=L[:FLAGS], for example 3=e:pos";
+    const int number = slotNumber(std::string_view(v).substr(0, equals));
+    if (number < 0)
+        return "--slot '" + v + "': the slot number must be 1 to 12";
+    if (a.slotGiven[number - 1]) return slotError(number, "slot given twice");
+
+    const std::string_view rest = std::string_view(v).substr(equals + 1);
+    const std::size_t colon = rest.find(':');
+    SlotEntry slot;
+    slot.letterText = slotText(rest.substr(0, colon));
+    if (slot.letterText.empty())
+        return slotError(number, "'" + std::string(rest.substr(0, colon)) +
+                                     "' is not a letter a-z (a blank slot is ' ' or _)");
+    if (colon != std::string_view::npos)
+        if (std::string error = applyFlags(slot, number, rest.substr(colon + 1)); !error.empty())
+            return error;
+    a.slots[number - 1] = slot;
+    a.slotGiven[number - 1] = true;
+    return {};
+}
+
+// Splits "--name=value" into its name and `inlineValue`; any other
+// argument is its own name.
+std::string_view optionName(const std::string& arg, std::optional<std::string>& inlineValue) {
+    const std::size_t equals = arg.find('=');
+    if (arg.rfind("--", 0) != 0 || equals == std::string::npos) return arg;
+    inlineValue = arg.substr(equals + 1);
+    return std::string_view(arg).substr(0, equals);
+}
+
+}  // namespace
+
+bool FindArguments::hasCriterion() const {
+    return !options.lengthText.empty() ||
+           std::any_of(slots.begin(), slots.end(),
+                       [](const SlotEntry& slot) { return !slot.letterText.empty(); });
+}
+
+FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
+    FindArgumentsResult result;
+    FindArguments& parsed = result.arguments;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::optional<std::string> inlineValue;
+        const std::string_view name = optionName(args[i], inlineValue);
+        const auto flag = std::find_if(std::begin(kFlagOptions), std::end(kFlagOptions),
+                                       [name](const FlagOption& o) { return o.name == name; });
+        if (flag != std::end(kFlagOptions)) {
+            if (inlineValue) {
+                result.error = "option " + std::string(name) + " takes no value";
+                return result;
+            }
+            flag->apply(parsed);
+            if (parsed.mode != FindMode::Find) return result;
+            continue;
+        }
+        const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
+                                         [name](const ValueOption& o) { return o.name == name; });
+        if (option == std::end(kValueOptions)) {
+            result.error = (name.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") +
+                           std::string(name) + "'";
+            return result;
+        }
+        if (!inlineValue && i + 1 == args.size()) {
+            result.error = "option " + std::string(name) + " needs a value";
+            return result;
+        }
+        const std::string& value = inlineValue ? *inlineValue : args[++i];
+        if (std::string error = option->apply(parsed, value); !error.empty()) {
+            result.error = std::move(error);
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string findUsage() {
+    return "Usage: lettrix-find [--words FILE] [--length TEXT] [--shorter] [--longer] [--end]\n"
+           "                    [--within FILE|-] [--count] [--slot N=L[:FLAGS]]...\n"
+           "       lettrix-find --help | --version\n"
+           "\n"
+           "Lists the words of the word list that fit a grid of twelve letter slots,\n"
+           "exactly as a GO in the Lettrix window does.\n"
+           "\n"
+           "  --slot N=L[:FLAGS]  slot N (1 to 12, the letter's position) holds the letter L;\n"
+           "                      ' ' or _ is a blank slot. FLAGS is a comma list of\n"
+           "                      pos (position lock), rel (relative lock), not (NOT);\n"
+           "                      rel goes with neither of the others.\n"
+           "  --length TEXT       the word length, as typed into the length box\n"
+           "  --shorter           include words shorter than the specified length\n"
+           "  --longer            include words longer than the specified length\n"
+           "  --end               lock positions to the end of the word (slot 12 is the\n"
+           "                      last letter); needs a position lock\n"
+           "  --within FILE|-     search within a previous result set, one word a line\n"
+           "                      (- reads standard input); the word list is not read\n"
+           "  --words FILE        the word list (default: wordm.txt beside the program)\n"
+           "  --count             print the number of words found instead of the words\n"
+           "\n"
+           "Every letter not marked not must occur, as often as the grid holds it.\n"
+           "Exit status: 0 when some word was found, 1 when none, 2 on an error.\n"
+           "\n"
+           "Example: lettrix-find --slot 1=s:pos --slot 3=e --length 5\n";
+}
+
+}  // namespace lettrix::cli

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Canvas.h"
+#include "ResultView.h"
+
+namespace lettrix {
+
+// "Searched:  " + paddedNumber(percent) + "%     " + ...: a whole number as
+// printed on the canvas, one blank on each side.
+std::string paddedNumber(long long n);
+
+// The output side of a search run and of the reversal search: the results
+// view, the status line and the "(NOT)" header.
+class ResultOutput {
+public:
+    static constexpr const char* kTempFileName = "tempfile.txt";
+
+    ResultOutput(ResultView& view, Canvas& canvas, std::filesystem::path programDirectory);
+
+    void hideResultView() { view_.hide(); }
+    void showResultView() { view_.show(); }
+    void clearResultView() { view_.clear(); }
+    void appendFoundWord(std::string_view word, int foundCount);
+    void showProgress(int percent, int count);
+    void showFoundCount(int count);
+    void drawNotHeader();
+    // Shows the first `count` results, one a line, through the temporary file. Where
+    // that file cannot be written, read back or deleted (a read-only program
+    // directory), the words go into the view straight from memory and no
+    // file is left behind: the user always sees every word found.
+    void showAllResults(const std::vector<std::string>& results, int count);
+    void finishResultDisplay(const std::vector<std::string>& results, int foundCount, int stored);
+
+    std::filesystem::path tempFilePath() const { return directory_ / kTempFileName; }
+
+private:
+    bool writeTempFile(const std::filesystem::path& file, const std::vector<std::string>& results,
+                       int count) const;
+    void drawStatusLine(const std::string& text);
+
+    ResultView& view_;
+    Canvas& canvas_;
+    std::filesystem::path directory_;
+};
+
+}  // namespace lettrix

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Rgb.h"
+#include "RunLimits.h"
+
+namespace lettrix {
+
+// Program-wide state shared by the search run and the reversal search; it
+// lives from start-up to the end of the program.
+struct RunState {
+    // Tests pass a small limit to reach the limit stop with a short list.
+    explicit RunState(int limit = kResultLimit)
+        : resultLimit(limit), results(static_cast<std::size_t>(limit > 1 ? limit - 1 : 0)) {}
+
+    bool searching = false;
+    // A run stores at most resultLimit - 1 words; the word that brings
+    // foundCount to resultLimit stops it.
+    int resultLimit;
+    // Word n found (counting from 1) is results[n - 1]. Room is made once, so
+    // a run never grows the list; entries past foundCount keep words of
+    // earlier runs, which nothing reads.
+    std::vector<std::string> results;
+    int foundCount = 0;
+    int previousCount = 0;
+    Rgb goColour;
+};
+
+}  // namespace lettrix

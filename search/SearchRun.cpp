@@ -1,0 +1,148 @@
+#include "SearchRun.h"
+
+#include <algorithm>
+
+#include "CriteriaCompiler.h"
+#include "WordMatcher.h"
+
+namespace lettrix {
+
+std::string SearchRun::limitMessage(int resultLimit) {
+    // The number is written with a leading blank where its sign would stand.
+    return "Words exceeded  " + std::to_string(resultLimit) +
+           "; please use a more limiting criteria.";
+}
+
+void SearchRun::click() {
+    output_.hideResultView();
+    state_.searching = !state_.searching;
+    if (!state_.searching) {
+        stop();
+        closingSteps();
+        return;
+    }
+    if (!hasCriterion()) {
+        window_.showMessage(kNoCriterionMessage);
+        state_.searching = false;
+        return;
+    }
+    run();
+}
+
+void SearchRun::stop() {
+    window_.setButtonCaption("GO");
+    window_.setButtonColour(state_.goColour);
+    output_.showResultView();
+    window_.setIdleControlsVisible(true);
+}
+
+bool SearchRun::hasCriterion() const {
+    if (!window_.readOptions().lengthText.empty()) return true;
+    for (const SlotEntry& slot : window_.readSlots())
+        if (!slot.letterText.empty()) return true;
+    return false;
+}
+
+void SearchRun::run() {
+    window_.setWithinSetEnabled(false);
+    const WordMatcher matcher = startRun();
+    const SearchOptions options = window_.readOptions();
+    scan(chooseScan(window_.readSlots(), options, data_.index, data_.words.count(),
+                    state_.previousCount),
+         matcher);
+    endOfRun();
+    closingSteps();
+}
+
+WordMatcher SearchRun::startRun() {
+    const PreparedOptions prepared = prepareOptions(window_.readSlots(), window_.readOptions());
+    window_.applyPreparedOptions(prepared);
+    window_.setButtonCaption("Stop");
+    window_.setButtonColour(kStopColour);
+    window_.setIdleControlsVisible(false);
+
+    // The controls are disabled before they are read; nothing processes
+    // events until the scan, so the user sees them all go grey at once.
+    window_.setCriteriaEnabled(false);
+    const CompiledCriteria compiled = compileCriteria(window_.readSlots(), prepared.options);
+    for (int k = 0; k < kSlotCount; ++k)
+        if (compiled.flagsCleared[k]) window_.clearSlotFlags(k);
+    output_.clearResultView();
+    state_.foundCount = 0;
+    return WordMatcher(compiled.criteria);
+}
+
+void SearchRun::scan(const ScanRange& range, const WordMatcher& matcher) {
+    const bool withinSet = range.source == ScanSource::PreviousSet;
+    for (int i = range.first; i <= range.last; ++i) {
+        if (i % kProgressInterval == 0) progressPoint(range, i);
+        if (!state_.searching) return;
+        // Within a set, results is filtered in place: foundCount never
+        // passes i, so position i is read before it can be overwritten.
+        if (withinSet) {
+            const std::string& word = state_.results[static_cast<std::size_t>(i - 1)];
+            if (matcher.matches(word)) storeFound(word);
+        } else if (matcher.matches(data_.words[i], data_.signatures[i])) {
+            storeFound(data_.words[i]);
+        }
+    }
+}
+
+void SearchRun::progressPoint(const ScanRange& range, int position) {
+    const int total =
+        range.source == ScanSource::PreviousSet ? state_.previousCount : kProgressTotal;
+    output_.showProgress(static_cast<int>(static_cast<long long>(position) * 100 / total),
+                         state_.foundCount);
+    output_.drawNotHeader();
+    window_.processPendingEvents();
+}
+
+void SearchRun::storeFound(std::string_view word) {
+    ++state_.foundCount;
+    output_.appendFoundWord(word, state_.foundCount);
+    if (state_.foundCount < state_.resultLimit) {
+        // Within a set the word may already stand in its own place.
+        std::string& slot = state_.results[static_cast<std::size_t>(state_.foundCount - 1)];
+        if (slot.data() != word.data()) slot.assign(word);
+    } else {
+        limitStop();
+    }
+}
+
+void SearchRun::limitStop() {
+    state_.searching = false;
+    window_.showMessage(limitMessage(state_.resultLimit));
+    window_.setCriteriaEnabled(true);
+    output_.showFoundCount(state_.foundCount);
+    window_.untickWithinSet();
+    output_.drawNotHeader();
+    output_.showResultView();
+    window_.setIdleControlsVisible(true);
+    window_.setButtonCaption("GO");
+    state_.searching = false;
+}
+
+void SearchRun::endOfRun() {
+    const int stored = std::min(state_.foundCount, state_.resultLimit - 1);
+    if (state_.foundCount >= kLiveDisplayLimit)
+        output_.showAllResults(state_.results, stored);
+    output_.showFoundCount(state_.foundCount);
+    window_.untickWithinSet();
+    output_.drawNotHeader();
+    output_.showResultView();
+    window_.setIdleControlsVisible(true);
+    window_.setButtonCaption("GO");
+    state_.searching = false;
+    window_.setButtonColour(state_.goColour);
+}
+
+void SearchRun::closingSteps() {
+    state_.previousCount = state_.foundCount;
+    const bool offerSet =
+        state_.foundCount > 10 && state_.foundCount < state_.resultLimit;
+    window_.setWithinSetEnabled(offerSet);
+    if (offerSet) window_.setWithinSetShown();
+    window_.setCriteriaEnabled(true);
+}
+
+}  // namespace lettrix

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "LetterIndex.h"
+#include "ResultOutput.h"
+#include "RunState.h"
+#include "RunWindow.h"
+#include "ScanChoice.h"
+#include "WordData.h"
+
+namespace lettrix {
+
+class WordMatcher;
+
+// The GO/Stop button's click handler. One handler serves both captions: with
+// no run in progress a click starts one, during a run (handled while the run
+// processes pending events) it stops it. Every click may nest inside a
+// running one, so all run state lives in the shared RunState, never in the
+// handler.
+class SearchRun {
+public:
+    static constexpr const char* kNoCriterionMessage = "You must enter a search criteria first";
+
+    SearchRun(const WordData& data, RunState& state, RunWindow& window, ResultOutput& output)
+        : data_(data), state_(state), window_(window), output_(output) {}
+
+    void click();
+
+    static std::string limitMessage(int resultLimit);
+
+private:
+    void stop();
+    bool hasCriterion() const;
+    void run();
+    WordMatcher startRun();
+    void scan(const ScanRange& range, const WordMatcher& matcher);
+    void progressPoint(const ScanRange& range, int position);
+    void storeFound(std::string_view word);
+    void limitStop();
+    void endOfRun();
+    void closingSteps();
+
+    const WordData& data_;
+    RunState& state_;
+    RunWindow& window_;
+    ResultOutput& output_;
+};
+
+}  // namespace lettrix

@@ -1,0 +1,127 @@
+#include "WordMatcher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace lettrix {
+namespace {
+
+constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
+// A length bound held as a double (possibly huge, infinite or negative) as
+// a word length, without an out-of-range conversion. No word is anywhere
+// near kNoLimit letters long, so saturating there changes no answer.
+std::size_t lengthBound(double value) {
+    if (!(value > 0)) return 0;
+    if (value >= 18446744073709551616.0) return kNoLimit;  // 2^64
+    return static_cast<std::size_t>(value);
+}
+
+std::uint32_t bitOf(char letter) { return std::uint32_t{1} << (letter - 'a'); }
+bool isLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+// The character at 0-based index `index`, or -1 (no character) outside the
+// word: a position beyond its end is the empty text, which equals no letter.
+int characterAt(std::string_view word, std::ptrdiff_t index) noexcept {
+    if (index < 0 || index >= static_cast<std::ptrdiff_t>(word.size())) return -1;
+    return static_cast<unsigned char>(word[static_cast<std::size_t>(index)]);
+}
+
+bool equalsLetter(int character, char letter) noexcept {
+    return character == static_cast<unsigned char>(letter);
+}
+
+}  // namespace
+
+WordMatcher::WordMatcher(const SearchCriteria& criteria)
+    : locks_(criteria.positionLocks),
+      excludedAt_(criteria.excludedAtPosition),
+      lockToEnd_(criteria.lockToEnd),
+      endSpan_(criteria.endSpan) {
+    setLengthBounds(criteria);
+    for (const RequiredLetter& required : criteria.requiredLetters) addRequired(required);
+    for (const char letter : criteria.excludedLetters) addExcluded(letter);
+    patternInForce_ = criteria.relativeCount > 1;
+    if (patternInForce_) pattern_ = criteria.relativePattern;
+}
+
+void WordMatcher::setLengthBounds(const SearchCriteria& criteria) {
+    shortest_ = 0;
+    longest_ = kNoLimit;
+    if (!criteria.noLength) {
+        const double length = criteria.specifiedLength;
+        // Lengths n with n = L, or n <= L when shorter ones count, or n >= L
+        // when longer ones do; one interval, empty when nothing can pass.
+        const bool passesNone = std::isnan(length) || (!criteria.includeLonger && length < 0);
+        if (!criteria.includeShorter) shortest_ = lengthBound(std::ceil(length));
+        if (!criteria.includeLonger) longest_ = lengthBound(std::floor(length));
+        if (passesNone) shortest_ = 1, longest_ = 0;
+    }
+    if (lockToEnd_ && endSpan_ > 0)
+        shortest_ = std::max(shortest_, static_cast<std::size_t>(endSpan_));
+}
+
+void WordMatcher::addRequired(const RequiredLetter& required) {
+    if (required.count <= 0) return;
+    if (!isLetter(required.letter) || required.count > 2) {
+        counted_.push_back({required.letter, required.count});
+        if (!isLetter(required.letter)) return;
+    }
+    required_ |= bitOf(required.letter);
+    if (required.count >= 2) requiredTwice_ |= bitOf(required.letter);
+}
+
+void WordMatcher::addExcluded(char letter) {
+    if (isLetter(letter))
+        excluded_ |= bitOf(letter);
+    else
+        excludedOthers_ += letter;
+}
+
+bool WordMatcher::matches(std::string_view word, const WordSignature& signature) const noexcept {
+    const std::size_t n = word.size();
+    if (n < shortest_ || n > longest_) return false;
+    if (!lettersFit(signature)) return false;
+    // The bounds guarantee n >= endSpan when the positions count from the end.
+    const std::ptrdiff_t shift =
+        lockToEnd_ ? static_cast<std::ptrdiff_t>(n) - static_cast<std::ptrdiff_t>(endSpan_) : 0;
+    if (!locksHold(word, shift)) return false;
+    if (!counted_.empty() && !countsHold(word)) return false;
+    if (!excludedOthers_.empty() && word.find_first_of(excludedOthers_) != word.npos) return false;
+    if (!excludedAtPositionsHold(word, shift)) return false;
+    return !patternInForce_ || patternFound(word);
+}
+
+bool WordMatcher::locksHold(std::string_view word, std::ptrdiff_t shift) const noexcept {
+    for (const LetterAtPosition& lock : locks_)
+        if (!equalsLetter(characterAt(word, lock.position + shift - 1), lock.letter)) return false;
+    return true;
+}
+
+bool WordMatcher::countsHold(std::string_view word) const noexcept {
+    for (const CountedLetter& counted : counted_)
+        if (std::count(word.begin(), word.end(), counted.letter) < counted.count) return false;
+    return true;
+}
+
+bool WordMatcher::excludedAtPositionsHold(std::string_view word,
+                                          std::ptrdiff_t shift) const noexcept {
+    for (const LetterAtPosition& excluded : excludedAt_)
+        if (equalsLetter(characterAt(word, excluded.position + shift - 1), excluded.letter))
+            return false;
+    return true;
+}
+
+bool WordMatcher::patternFound(std::string_view word) const noexcept {
+    const std::size_t m = pattern_.size();
+    if (word.size() < m) return false;
+    for (std::size_t start = 0; start + m <= word.size(); ++start) {
+        std::size_t t = 0;
+        while (t < m && (pattern_[t] == '?' || pattern_[t] == word[start + t])) ++t;
+        if (t == m) return true;
+    }
+    return false;
+}
+
+}  // namespace lettrix

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "WordList.h"
+
+namespace lettrix {
+
+// What the matcher can learn about a word without reading its letters: which
+// of a..z occur in it, and which occur twice or more. Bit 0 stands for a.
+// Other bytes (capitals, digits, bytes above 127) set no bit, as they never
+// equal a criteria letter.
+struct WordSignature {
+    std::uint32_t letters = 0;
+    std::uint32_t repeated = 0;
+
+    static WordSignature of(std::string_view word) noexcept;
+};
+
+// One signature per position of a word list, 0 (the empty word) included,
+// computed once when the list is loaded.
+class WordSignatures {
+public:
+    WordSignatures() : signatures_(1) {}
+    explicit WordSignatures(const WordList& words);
+
+    // Signature at position 0..count of the list it was built from.
+    const WordSignature& operator[](int position) const noexcept { return signatures_[position]; }
+    int count() const noexcept { return static_cast<int>(signatures_.size()) - 1; }
+
+private:
+    std::vector<WordSignature> signatures_;
+};
+
+}  // namespace lettrix

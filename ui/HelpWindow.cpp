@@ -1,0 +1,76 @@
+#include "HelpWindow.h"
+
+#include "RtfReader.h"
+#include "Twips.h"
+#include "WindowFont.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace lettrix::ui {
+
+HelpWindow::HelpWindow(const QString& documentPath) : QWidget(nullptr, Qt::Window) {
+    setObjectName("Help");
+    setWindowTitle("Lettrix   Help");
+    // The help window must not keep the program alive on its own: the
+    // program ends with the main window, whether or not help is shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(twipsToPixels(9195), twipsToPixels(7260));
+    buildControls();
+    loadDocument(documentPath);
+}
+
+void HelpWindow::showHelp() {
+    show();
+    raise();
+    activateWindow();
+}
+
+QTextDocument* HelpWindow::document() const {
+    return text_->document();
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    hide();
+    event->ignore();
+}
+
+void HelpWindow::buildControls() {
+    text_ = new QTextEdit(this);
+    text_->setObjectName("RichTextBox1");
+    text_->setReadOnly(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setLineWrapMode(QTextEdit::WidgetWidth);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    placeInTwips(*text_, 240, 240, 8655, 6255);
+
+    closeButton_ = new QPushButton("Close", this);
+    closeButton_->setObjectName("Command1");
+    closeButton_->setFont(designFont(13.5));
+    placeInTwips(*closeButton_, 3480, 6600, 2295, 495);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
+
+    setTabOrder(text_, closeButton_);
+}
+
+void HelpWindow::loadDocument(const QString& path) {
+    RtfFileResult result = loadRtfFile(path);
+    if (result.document) {
+        QTextDocument* document = result.document.release();
+        document->setParent(text_);
+        text_->setDocument(document);
+        return;
+    }
+    // Nothing else depends on the help document, so a missing one is only
+    // reported here, in the window that would have shown it.
+    const QString shownPath = QDir::toNativeSeparators(path);
+    text_->setPlainText(result.status == RtfFileResult::Status::Missing
+                            ? "The help document could not be found: " + shownPath
+                            : "The help document could not be read: " + shownPath + " (" +
+                                  result.reason + ")");
+}
+
+}  // namespace lettrix::ui

@@ -1,0 +1,82 @@
+#include "ResultListView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace lettrix::ui {
+namespace {
+
+// Splits a text file's bytes into lines ended by CR LF, LF or a lone CR; a
+// last line without its end still counts.
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.emplace_back(text, begin, i - begin);
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        begin = i + 1;
+    }
+    if (begin < text.size()) lines.emplace_back(text, begin, std::string::npos);
+    return lines;
+}
+
+}  // namespace
+
+ResultListView::ResultListView(QWidget* parent) : QListView(parent) {
+    setModel(&model_);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextElideMode(Qt::ElideNone);
+}
+
+bool ResultListView::loadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        model_.clear();
+        return false;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        model_.clear();
+        return false;
+    }
+    model_.replace(splitLines(text));
+    return true;
+}
+
+void ResultListView::setLines(const std::vector<std::string>& lines, int count) {
+    const auto shown = std::min(static_cast<std::size_t>(std::max(count, 0)), lines.size());
+    model_.replace(std::vector<std::string>(lines.begin(), lines.begin() + shown));
+}
+
+QString ResultListView::copyText() const {
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList words;
+    if (rows.isEmpty()) {
+        for (const std::string& line : model_.lines()) words << fromEngineText(line);
+    } else {
+        for (const QModelIndex& row : rows) words << row.data().toString();
+    }
+    return words.isEmpty() ? QString() : words.join('\n') + '\n';
+}
+
+void ResultListView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(copyText());
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+}  // namespace lettrix::ui

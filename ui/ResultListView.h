@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QListView>
+
+#include "ResultListModel.h"
+#include "ResultView.h"
+
+namespace lettrix::ui {
+
+// The main window's results box: a virtualised, read-only list of words with
+// selection and copy, so that 174,000 lines show at once.
+class ResultListView : public QListView, public lettrix::ResultView {
+    Q_OBJECT
+public:
+    explicit ResultListView(QWidget* parent = nullptr);
+
+    void hide() override { QListView::hide(); }
+    void show() override { QListView::show(); }
+    void clear() override { model_.clear(); }
+    void appendLine(std::string_view line) override { model_.append(line); }
+    bool loadFile(const std::filesystem::path& file) override;
+    void setLines(const std::vector<std::string>& lines, int count) override;
+
+    const std::vector<std::string>& lines() const { return model_.lines(); }
+    // The selected words, or every word when none is selected, one a line.
+    QString copyText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    ResultListModel model_;
+};
+
+}  // namespace lettrix::ui

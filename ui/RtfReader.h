@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTextDocument>
+#include <memory>
+
+namespace lettrix::ui {
+
+// Files larger than this are refused: a help document is a few kilobytes,
+// and a file this size is certainly not one.
+inline constexpr qint64 kMaxRtfFileBytes = 16 * 1024 * 1024;
+
+// Reads rich text (RTF) into a document. Bytes that do not begin with
+// "{\rtf" are shown as plain text instead. Never fails: malformed rich text
+// yields whatever could be read from it.
+std::unique_ptr<QTextDocument> readRtf(const QByteArray& bytes);
+
+struct RtfFileResult {
+    enum class Status { Loaded, Missing, Unreadable, TooLarge };
+    Status status = Status::Missing;
+    std::unique_ptr<QTextDocument> document;  // set only when Loaded
+    QString reason;                           // why it was not, for the user
+};
+
+// Reads a rich-text file, refusing one larger than maxBytes.
+RtfFileResult loadRtfFile(const QString& path, qint64 maxBytes = kMaxRtfFileBytes);
+
+}  // namespace lettrix::ui
