@@ -17,8 +17,6 @@ constexpr double kNotHeaderFontSize = 10;
 
 }  // namespace
 
-std::string paddedNumber(long long n) { return " " + std::to_string(n) + " "; }
-
 ResultOutput::ResultOutput(ResultView& view, Canvas& canvas, std::filesystem::path directory)
     : view_(view), canvas_(canvas), directory_(std::move(directory)) {}
 

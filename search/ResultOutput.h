@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "PaddedNumber.h"
 #include "ResultView.h"
 
 namespace lettrix {
-
-// "Searched:  " + paddedNumber(percent) + "%     " + ...: a whole number as
-// printed on the canvas, one blank on each side.
-std::string paddedNumber(long long n);
 
 // The output side of a search run and of the reversal search: the results
 // view, the status line and the "(NOT)" header.
