@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "AppLook.h"
+#include "LettrixProgram.h"
+
+// A program directory of its own for each test: a word list written by the
+// test (or a copy of the default one), and a program started on it with the
+// exit and the message boxes recorded instead of carried out.
+struct ProgramFixture {
+    QTemporaryDir dir;
+    QStringList messages;
+    QList<int> exits;
+    std::unique_ptr<lettrix::ui::LettrixProgram> program;
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+        file.write(bytes);
+    }
+
+    static QByteArray defaultWordList() {
+        QFile file(QStringLiteral(LETTRIX_BIN_DIR "/wordm.txt"));
+        if (!file.open(QIODevice::ReadOnly)) qFatal("the default word list is missing");
+        return file.readAll();
+    }
+
+    // Starts the program on `words` (one word a line); returns start()'s answer.
+    bool start(const QByteArray& words, int resultLimit = lettrix::kResultLimit) {
+        lettrix::ui::applyLettrixLook();
+        if (!dir.isValid()) qFatal("no temporary directory");
+        if (!words.isNull()) writeFile(dir.filePath(QStringLiteral("wordm.txt")), words);
+        lettrix::ui::LettrixProgram::Options options;
+        options.programDirectory = dir.path();
+        options.exitProgram = [this](int status) { exits << status; };
+        options.showMessage = [this](const QString& text) { messages << text; };
+        options.resultLimit = resultLimit;
+        program = std::make_unique<lettrix::ui::LettrixProgram>(options);
+        return program->start();
+    }
+
+    lettrix::ui::MainWindow& window() { return program->window(); }
+    const lettrix::ui::MainControls& controls() { return program->window().controls(); }
+};

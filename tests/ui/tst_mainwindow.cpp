@@ -1,0 +1,305 @@
+// The main window as the user meets it: its layout, the slot grid's typing
+// and focus rules, the flag interlocks, "clear criteria" and Exit.
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "CanvasWidget.h"
+#include "ProgramFixture.h"
+#include "ResultListView.h"
+
+using lettrix::ui::SlotRow;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    ProgramFixture* f = nullptr;
+
+    const SlotRow& row(int k) { return f->controls().rows[static_cast<std::size_t>(k)]; }
+    QString focusName() {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QStringLiteral("(none)");
+    }
+    // Types like a keyboard, one key event a character, accented ones too.
+    static void type(QWidget* target, const QString& text) {
+        for (QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(target, &press);
+        }
+    }
+    void focusSlot(int k) {
+        row(k).letter->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(focusName(), QStringLiteral("Text1_%1").arg(k));
+    }
+
+  private Q_SLOTS:
+    void init() {
+        f = new ProgramFixture;
+        QVERIFY(f->start("apple\r\nbee\r\ncat\r\n"));
+        QVERIFY(QTest::qWaitForWindowActive(&f->window()));
+    }
+    void cleanup() {
+        delete f;
+        f = nullptr;
+    }
+
+    void opensInItsInitialState() {
+        const auto& c = f->controls();
+        QCOMPARE(f->window().windowTitle(), QStringLiteral("Lettrix"));
+        QVERIFY(!c.richTextBox1->isVisible());
+        QVERIFY(!c.check5->isEnabled());
+        QVERIFY(!c.check6->isEnabled());
+        QVERIFY(!c.count->isVisible());
+        QVERIFY(!c.backward->isVisible());
+        QCOMPARE(c.findword->text(), QStringLiteral("GO"));
+        QCOMPARE(c.findword->palette().color(QPalette::Button), QColor(192, 255, 192));
+        for (const SlotRow& r : c.rows) {
+            QVERIFY(r.letter->text().isEmpty());
+            QVERIFY(!r.notFlag->isChecked() && !r.positionLock->isChecked() &&
+                    !r.relativeLock->isChecked());
+        }
+        QCOMPARE(focusName(), QStringLiteral("Text1_0"));
+    }
+
+    void placesControlsAtTheirDesignedPixels_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");  // twips / 15 at 96 dpi
+        QTest::newRow("Text1_0") << "Text1_0" << QRect(424, 56, 25, 26);
+        QTest::newRow("Check4_11") << "Check4_11" << QRect(392, 408, 17, 24);
+        QTest::newRow("Check3_5") << "Check3_5" << QRect(592, 216, 113, 23);
+        QTest::newRow("Text2") << "Text2" << QRect(256, 8, 41, 32);
+        QTest::newRow("RichTextBox1") << "RichTextBox1" << QRect(24, 96, 305, 361);
+        QTest::newRow("Check5") << "Check5" << QRect(464, 440, 241, 25);
+        QTest::newRow("findword") << "findword" << QRect(384, 472, 105, 25);
+        QTest::newRow("end") << "end" << QRect(648, 472, 73, 25);
+        QTest::newRow("backward") << "backward" << QRect(360, 584, 9, 22);
+    }
+    void placesControlsAtTheirDesignedPixels() {
+        QFETCH(QString, name);
+        QFETCH(QRect, pixels);
+        QWidget* control = f->window().findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->geometry(), pixels);
+    }
+
+    void keepsTheLayoutWhenResized() {
+        const QRect before = row(4).positionLock->geometry();
+        QCOMPARE(f->window().size(), QSize(737, 541));
+        f->window().resize(400, 300);
+        QCOMPARE(row(4).positionLock->geometry(), before);
+    }
+
+    void tabVisitsTheDesignedOrderPassingOverHiddenAndDisabledControls() {
+        QStringList expected{"end", "findword"};
+        const auto range = [&](const char* name, int from, int to) {
+            for (int k = from; k <= to; ++k)
+                expected << QStringLiteral("%1_%2").arg(name).arg(k);
+        };
+        range("Text1", 0, 7);
+        range("Check1", 0, 7);
+        expected << "Text2"
+                 << "Check2"
+                 << "clearall";
+        range("Check3", 0, 7);
+        range("Check4", 0, 7);
+        range("Check4", 8, 11);
+        range("Text1", 8, 11);
+        range("Check1", 8, 11);
+        range("Check3", 8, 11);
+        expected << "Check7"
+                 << "helpbutton"
+                 << "end";
+        f->controls().end->setFocus(Qt::TabFocusReason);
+        QStringList visited{focusName()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << focusName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void drawsTheNotHeaderAtStartUp() {
+        const auto* canvas = f->controls().canvas;
+        QCOMPARE(canvas->texts().size(), std::size_t{1});
+        const auto& header = canvas->texts().front();
+        QCOMPARE(header.text, QStringLiteral("(NOT)"));
+        QCOMPARE(header.at.x, 5720.0);
+        QCOMPARE(header.at.y, 600.0);
+        QCOMPARE(header.fontSize, 10.0);
+        QCOMPARE(canvas->fontSize(), 14.0);
+    }
+
+    // --- typing into the slots -------------------------------------------
+
+    void typingHandlesTheSlotText_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("nextText");  // what the next slot holds first
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("letter moves on") << 2 << ""
+                                         << "a"
+                                         << "A"
+                                         << "Text1_3";
+        QTest::newRow("digit is removed") << 2 << ""
+                                          << "7"
+                                          << ""
+                                          << "Text1_2";
+        QTest::newRow("punctuation is removed") << 2 << ""
+                                                << "?"
+                                                << ""
+                                                << "Text1_2";
+        QTest::newRow("accented letter is removed") << 2 << ""
+                                                    << "é"
+                                                    << ""
+                                                    << "Text1_2";
+        QTest::newRow("blank moves on") << 5 << ""
+                                        << " "
+                                        << " "
+                                        << "Text1_6";
+        QTest::newRow("last slot goes to GO") << 11 << ""
+                                              << "z"
+                                              << "Z"
+                                              << "findword";
+        QTest::newRow("filled next slot keeps focus") << 2 << "B"
+                                                      << "a"
+                                                      << "A"
+                                                      << "Text1_2";
+        QTest::newRow("second character stays") << 2 << "B"
+                                                << "ab"
+                                                << "AB"
+                                                << "Text1_2";
+    }
+    void typingHandlesTheSlotText() {
+        QFETCH(int, slot);
+        QFETCH(QString, nextText);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, focus);
+        if (slot < 11 && !nextText.isEmpty()) row(slot + 1).letter->setText(nextText);
+        focusSlot(slot);
+        type(row(slot).letter, typed);
+        QCOMPARE(row(slot).letter->text(), shown);
+        QCOMPARE(focusName(), focus);
+        if (slot < 11 && !nextText.isEmpty()) QCOMPARE(row(slot + 1).letter->text(), nextText);
+    }
+
+    void pastedTextKeepsOnlyAnAcceptedFirstCharacter() {
+        row(3).letter->setText(QStringLiteral("xyz\t\x01"));
+        QCOMPARE(row(3).letter->text(), QStringLiteral("XYZ\t\x01"));
+        row(3).letter->setText(QStringLiteral("\x01xyz"));
+        QCOMPARE(row(3).letter->text(), QString());
+        row(3).letter->setText(QStringLiteral("ßa"));
+        QCOMPARE(row(3).letter->text(), QString());
+    }
+
+    void deletingALetterLeavesTheSlotEmptyWithTheFocus() {
+        row(1).letter->setText(QStringLiteral("B"));
+        focusSlot(0);
+        QTest::keyClicks(row(0).letter, "a");
+        QCOMPARE(focusName(), QStringLiteral("Text1_0"));
+        QTest::keyClick(row(0).letter, Qt::Key_Backspace);
+        QCOMPARE(row(0).letter->text(), QString());
+        QCOMPARE(focusName(), QStringLiteral("Text1_0"));
+    }
+
+    void enteringAFilledSlotEmptiesIt() {
+        row(4).letter->setText(QStringLiteral("K"));
+        row(4).letter->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(row(4).letter->text(), QString());
+        row(6).letter->setText(QStringLiteral("K"));
+        f->controls().end->setFocus(Qt::TabFocusReason);
+        row(6).letter->setFocus(Qt::TabFocusReason);
+        QCOMPARE(row(6).letter->text(), QString());
+    }
+
+    // --- flags --------------------------------------------------------------
+
+    void flagsExcludeOneAnother_data() {
+        QTest::addColumn<QString>("before");  // flags set first: n(ot) p(osition) r(elative)
+        QTest::addColumn<char>("ticked");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("lockToEndEnabled");
+        QTest::newRow("relative clears NOT and position") << "np" << 'r' << "r" << true;
+        QTest::newRow("NOT clears relative") << "r" << 'n' << "n" << false;
+        QTest::newRow("position clears relative") << "r" << 'p' << "p" << true;
+        QTest::newRow("position keeps NOT") << "n" << 'p' << "np" << true;
+        QTest::newRow("NOT keeps position") << "p" << 'n' << "np" << true;
+    }
+    void flagsExcludeOneAnother() {
+        QFETCH(QString, before);
+        QFETCH(char, ticked);
+        QFETCH(QString, after);
+        QFETCH(bool, lockToEndEnabled);
+        const SlotRow& r = row(7);
+        const auto box = [&](QChar flag) {
+            return flag == 'n' ? r.notFlag : flag == 'p' ? r.positionLock : r.relativeLock;
+        };
+        for (QChar flag : before)
+            box(flag)->setChecked(true);
+        if (!before.contains('p')) f->controls().check5->setEnabled(false);
+        QTest::mouseClick(box(QChar(ticked)), Qt::LeftButton);
+        QString flags;
+        for (QChar flag : QStringLiteral("npr"))
+            if (box(flag)->isChecked()) flags += flag;
+        QCOMPARE(flags, after);
+        QCOMPARE(f->controls().check5->isEnabled(), lockToEndEnabled);
+    }
+
+    void clearingTheLastPositionLockKeepsLockToEnd() {
+        const auto& c = f->controls();
+        row(2).positionLock->setChecked(true);
+        c.check5->setChecked(true);
+        row(2).positionLock->setChecked(false);
+        QVERIFY(c.check5->isEnabled());
+        QVERIFY(c.check5->isChecked());
+    }
+
+    void clearCriteriaResetsTheGridButNotTheSetOption() {
+        const auto& c = f->controls();
+        row(0).letter->setText(QStringLiteral("A"));
+        row(0).positionLock->setChecked(true);
+        row(5).notFlag->setChecked(true);
+        row(9).relativeLock->setChecked(true);
+        c.text2->setText(QStringLiteral("1"));
+        c.check2->setChecked(true);
+        c.check7->setChecked(true);
+        c.check5->setChecked(true);
+        c.findword->click();  // the run writes "2" back into the length box
+        QCOMPARE(c.text2->text(), QStringLiteral("2"));
+        c.check6->setEnabled(true);
+        c.check6->setChecked(true);
+        c.end->setFocus(Qt::TabFocusReason);
+        c.clearall->click();
+        for (const SlotRow& r : c.rows) {
+            QVERIFY(r.letter->text().isEmpty());
+            QVERIFY(!r.notFlag->isChecked() && !r.positionLock->isChecked() &&
+                    !r.relativeLock->isChecked());
+        }
+        QVERIFY(c.text2->text().isEmpty());
+        QVERIFY(!c.check2->isChecked() && !c.check7->isChecked() && !c.check5->isChecked());
+        QVERIFY(!c.check5->isEnabled());
+        QVERIFY(c.check6->isEnabled() && c.check6->isChecked());
+        QCOMPARE(focusName(), QStringLiteral("Text1_0"));
+    }
+
+    // --- ending the program -------------------------------------------------
+
+    void exitHidesTheWindowAndEndsWithStatusZero() {
+        f->controls().end->click();
+        QCOMPARE(f->exits, QList<int>{0});
+        QVERIFY(!f->window().isVisible());
+    }
+
+    void closingTheWindowEndsTheProgram() {
+        f->window().close();
+        QCOMPARE(f->exits, QList<int>{0});
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,74 @@
+#include "CanvasWidget.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "ResultListModel.h"
+#include "Twips.h"
+#include "WindowFont.h"
+
+namespace lettrix::ui {
+namespace {
+
+QPointF toPixels(Canvas::Point point) {
+    const double dpi = logicalDpi();
+    return {point.x * dpi / kTwipsPerInch, point.y * dpi / kTwipsPerInch};
+}
+
+}  // namespace
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName("Canvas");
+    // Clicks go to the window and its controls, never to the drawing.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CanvasWidget::clear() {
+    texts_.clear();
+    rectangles_.clear();
+    cursor_ = {};
+    update();
+}
+
+void CanvasWidget::print(std::string_view text, bool lineEnd) {
+    const QString shown = fromEngineText(text);
+    if (!shown.isEmpty()) texts_.push_back({cursor_, fontSize_, shown});
+    if (lineEnd) {
+        cursor_ = {0, cursor_.y + lineHeightInTwips()};
+    } else {
+        cursor_.x += textWidthInTwips(shown);
+    }
+    update();
+}
+
+void CanvasWidget::rectangle(Point from, Point to, Rgb colour) {
+    rectangles_.push_back({from, to, QColor(colour.red, colour.green, colour.blue)});
+    cursor_ = to;
+    update();
+}
+
+double CanvasWidget::textWidthInTwips(const QString& text) const {
+    return pixelsToTwips(QFontMetricsF(designFont(fontSize_)).horizontalAdvance(text));
+}
+
+double CanvasWidget::lineHeightInTwips() const {
+    return pixelsToTwips(QFontMetricsF(designFont(fontSize_)).lineSpacing());
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const RectItem& item : rectangles_) {
+        painter.fillRect(QRectF(toPixels(item.from), toPixels(item.to)).normalized(), item.colour);
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const TextItem& item : texts_) {
+        const QFont font = designFont(item.fontSize);
+        painter.setFont(font);
+        const QPointF topLeft = toPixels(item.at);
+        painter.drawText(topLeft + QPointF(0, QFontMetricsF(font).ascent()), item.text);
+    }
+}
+
+}  // namespace lettrix::ui

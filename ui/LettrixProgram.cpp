@@ -1,0 +1,84 @@
+#include "LettrixProgram.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "CanvasWidget.h"
+#include "HelpWindow.h"
+#include "ResultListModel.h"
+#include "ResultListView.h"
+#include "WordListLoader.h"
+
+namespace lettrix::ui {
+namespace {
+
+constexpr double kCanvasFontSize = 14;
+
+std::filesystem::path pathIn(const QString& directory, const char* name) {
+    return std::filesystem::path(QDir(directory).filePath(QString::fromLatin1(name)).toStdString());
+}
+
+QString ignoredWordsWarning(const std::filesystem::path& file, std::int64_t ignored) {
+    return QStringLiteral(
+               "The word list \"%1\" holds more than %2 words. Lettrix uses the first "
+               "%2; the %3 words after them are ignored.")
+        .arg(QString::fromStdString(file.string()))
+        .arg(WordList::kCapacity)
+        .arg(ignored);
+}
+
+}  // namespace
+
+LettrixProgram::LettrixProgram(Options options)
+    : options_(std::move(options)),
+      window_(options_.exitProgram, options_.showMessage),
+      state_(options_.resultLimit),
+      output_(*window_.controls().richTextBox1, *window_.controls().canvas,
+              std::filesystem::path(options_.programDirectory.toStdString())),
+      run_(data_, state_, window_, output_) {}
+
+LettrixProgram::~LettrixProgram() = default;
+
+bool LettrixProgram::start() {
+    help_ = std::make_unique<HelpWindow>(
+        QDir(options_.programDirectory).filePath(QStringLiteral("How to use.rtf")));
+    if (!readWordList()) return false;
+    window_.controls().canvas->setFontSize(kCanvasFontSize);
+    output_.drawNotHeader();
+    state_.searching = false;
+    state_.goColour = window_.buttonColour();
+    data_.buildIndexes();
+    lookup_ = std::make_unique<WordLookup>(data_.words, data_.index);
+    bindCommands();
+    window_.show();
+    window_.controls().rows[0].letter->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool LettrixProgram::readWordList() {
+    const std::filesystem::path file = pathIn(options_.programDirectory, "wordm.txt");
+    WordListLoad load = loadWordList(file);
+    if (!load.ok()) {
+        window_.showMessage(load.error);
+        return false;
+    }
+    if (load.ignoredFields > 0)
+        window_.showMessage(toEngineText(ignoredWordsWarning(file, load.ignoredFields)));
+    data_.words = std::move(load.words);
+    return true;
+}
+
+void LettrixProgram::bindCommands() {
+    const MainControls& c = window_.controls();
+    QObject::connect(c.findword, &QPushButton::clicked, &window_, [this] { run_.click(); });
+    QObject::connect(c.helpbutton, &QPushButton::clicked, &window_, [this] { help_->showHelp(); });
+    QObject::connect(c.backward, &QPushButton::clicked, &window_, [this] { reversalSearch(); });
+    QObject::connect(c.count, &QPushButton::clicked, &window_, [this] { lengthHistogram(); });
+}
+
+void LettrixProgram::reversalSearch() {}
+
+void LettrixProgram::lengthHistogram() {}
+
+}  // namespace lettrix::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "MainControls.h"
+#include "RunWindow.h"
+
+namespace lettrix::ui {
+
+class SlotGrid;
+
+// The main window "Form1": its controls at their designed places, the slot
+// grid's behaviour, and the run's view of the window (RunWindow), which reads
+// the criteria from the controls and writes the run's corrections back to
+// them.
+class MainWindow : public QWidget, public lettrix::RunWindow {
+    Q_OBJECT
+  public:
+    // How the program ends (the process by default; a recorder in tests) and
+    // how a modal message is shown (a message box by default).
+    using ExitProgram = std::function<void(int status)>;
+    using ShowMessage = std::function<void(const QString& text)>;
+
+    explicit MainWindow(ExitProgram exitProgram = {}, ShowMessage showMessage = {});
+
+    const MainControls& controls() const { return c_; }
+
+    // "Exit" and the title-bar close: hide the window, then end at once,
+    // also from inside a run that is processing events.
+    void exitProgram();
+
+    SlotEntries readSlots() const override;
+    SearchOptions readOptions() const override;
+    void applyPreparedOptions(const PreparedOptions& prepared) override;
+    void clearSlotFlags(int slot) override;
+    void setCriteriaEnabled(bool enabled) override;
+    void setIdleControlsVisible(bool visible) override;
+    void setButtonCaption(const std::string& caption) override;
+    void setButtonColour(Rgb colour) override;
+    Rgb buttonColour() const override;
+    void setWithinSetEnabled(bool enabled) override;
+    void setWithinSetShown() override;
+    void untickWithinSet() override;
+    void showMessage(const std::string& text) override;
+    void processPendingEvents() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    MainControls c_;
+    SlotGrid* grid_ = nullptr;
+    ExitProgram exit_;
+    ShowMessage message_;
+};
+
+// Ends the process at once with `status`, flushing standard output first.
+// No destructor runs: nothing is left to save, and a run that is processing
+// events must not continue.
+[[noreturn]] void endProcess(int status);
+
+}  // namespace lettrix::ui

@@ -1,0 +1,110 @@
+#include "SlotGrid.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace lettrix::ui {
+namespace {
+
+constexpr int kLastSlot = 11;
+
+bool acceptedFirst(const QString& text) {
+    if (text.isEmpty()) return false;
+    const char16_t first = text.front().unicode();
+    return (first >= u'A' && first <= u'Z') || first == u' ';
+}
+
+// Upper-cases character by character, as an 8-bit code page does: a letter
+// without a single upper-case form (ß) stays as it is instead of growing.
+QString upperCased(const QString& text) {
+    QString upper = text;
+    for (QChar& ch : upper)
+        ch = ch.toUpper();
+    return upper;
+}
+
+}  // namespace
+
+SlotGrid::SlotGrid(const MainControls& controls, QObject* parent) : QObject(parent), c_(controls) {
+    for (int k = 0; k <= kLastSlot; ++k)
+        connectRow(k);
+    connect(c_.clearall, &QPushButton::clicked, this, &SlotGrid::clearCriteria);
+}
+
+void SlotGrid::connectRow(int k) {
+    const SlotRow& row = c_.rows[static_cast<std::size_t>(k)];
+    row.letter->installEventFilter(this);
+    // textChanged and toggled fire for the program's writes too, and only
+    // when the value really changes: the nesting the handlers expect.
+    connect(row.letter, &QLineEdit::textChanged, this, [this, k] { slotTextChanged(k); });
+    connect(row.positionLock, &QCheckBox::toggled, this,
+            [this, k](bool set) { positionLockClicked(k, set); });
+    connect(row.relativeLock, &QCheckBox::toggled, this,
+            [this, k](bool set) { relativeLockClicked(k, set); });
+    connect(row.notFlag, &QCheckBox::toggled, this, [this, k](bool set) { notClicked(k, set); });
+}
+
+void SlotGrid::slotTextChanged(int k) {
+    QLineEdit* box = c_.rows[static_cast<std::size_t>(k)].letter;
+    const QString upper = upperCased(box->text());
+    if (upper != box->text()) box->setText(upper);
+    if (!acceptedFirst(box->text())) {
+        if (!box->text().isEmpty()) box->setText(QString());
+        return;
+    }
+    if (k == kLastSlot) {
+        c_.findword->setFocus(Qt::OtherFocusReason);
+    } else if (QLineEdit* next = c_.rows[static_cast<std::size_t>(k + 1)].letter;
+               next->text().isEmpty()) {
+        next->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool SlotGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // Entering a slot starts it empty, so typing replaces its letter.
+        // Coming back to the window from another one is not entering it:
+        // the letter the user left there stays.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            static_cast<QLineEdit*>(watched)->setText(QString());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SlotGrid::positionLockClicked(int k, bool set) {
+    if (!set) return;
+    c_.rows[static_cast<std::size_t>(k)].relativeLock->setChecked(false);
+    c_.check5->setEnabled(true);
+}
+
+void SlotGrid::relativeLockClicked(int k, bool set) {
+    if (!set) return;
+    const SlotRow& row = c_.rows[static_cast<std::size_t>(k)];
+    row.notFlag->setChecked(false);
+    row.positionLock->setChecked(false);
+}
+
+void SlotGrid::notClicked(int k, bool set) {
+    if (!set) return;
+    c_.rows[static_cast<std::size_t>(k)].relativeLock->setChecked(false);
+}
+
+void SlotGrid::clearCriteria() {
+    for (const SlotRow& row : c_.rows) {
+        row.letter->setText(QString());
+        row.positionLock->setChecked(false);
+        row.relativeLock->setChecked(false);
+        row.notFlag->setChecked(false);
+    }
+    c_.text2->setText(QString());
+    c_.check2->setChecked(false);
+    c_.check7->setChecked(false);
+    c_.check5->setChecked(false);
+    c_.check5->setEnabled(false);
+    c_.rows[0].letter->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace lettrix::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include "MainControls.h"
+
+namespace lettrix::ui {
+
+// The behaviour of the criteria grid: a slot upper-cases its letter and
+// passes the focus on, entering a slot empties it, the three flags of a slot
+// exclude one another, a position lock offers "Lock positions to end of
+// word", and "clear criteria" resets the grid.
+//
+// Every handler acts only on the state it finds, because the program's own
+// writes raise them again, nested, exactly as the user's changes do.
+class SlotGrid : public QObject {
+    Q_OBJECT
+  public:
+    SlotGrid(const MainControls& controls, QObject* parent);
+
+    void clearCriteria();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void connectRow(int k);
+    void slotTextChanged(int k);
+    void positionLockClicked(int k, bool set);
+    void relativeLockClicked(int k, bool set);
+    void notClicked(int k, bool set);
+
+    const MainControls& c_;
+};
+
+}  // namespace lettrix::ui
