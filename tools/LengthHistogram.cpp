@@ -1,17 +1,70 @@
 #include "LengthHistogram.h"
 
+#include <cstddef>
+
+#include "PaddedNumber.h"
+
 namespace lettrix {
+namespace {
+
+constexpr double kBarLeft = 1500;
+constexpr double kRowHeight = 300;
+constexpr double kBarTop = 100;  // plus one row height per letter of length
+constexpr double kBarHeight = 100;
+constexpr double kWordsPerTwip = 4;
+constexpr Rgb kBarColour{0, 0, 0};
+
+std::string lengthLine(int length, int count) {
+    return paddedNumber(length) + ":  " + paddedNumber(count);
+}
+
+std::string totalLine(int total) {
+    return "Total words above:  " + paddedNumber(total);
+}
+
+void drawBar(int length, int count, Canvas& canvas) {
+    const double top = kBarTop + kRowHeight * length;
+    // The width is exact: 97 words make a bar 24.25 twips wide.
+    canvas.rectangle({kBarLeft, top}, {kBarLeft + count / kWordsPerTwip, top + kBarHeight},
+                     kBarColour);
+}
+
+}  // namespace
 
 LengthCounts countWordLengths(const WordList& words) {
     LengthCounts counts;
     for (int i = 1; i <= words.count(); ++i) {
         const auto length = words[i].size();
-        if (length >= LengthCounts::kShortest && length <= LengthCounts::kLongest) {
+        if (length >= std::size_t{LengthCounts::kShortest} &&
+            length <= std::size_t{LengthCounts::kLongest}) {
             ++counts.byLength[length];
             ++counts.total;
         }
     }
     return counts;
+}
+
+std::vector<std::string> histogramLines(const LengthCounts& counts) {
+    std::vector<std::string> lines;
+    for (int length = LengthCounts::kShortest; length <= LengthCounts::kLongest; ++length)
+        lines.push_back(lengthLine(length, counts.byLength[length]));
+    lines.emplace_back();
+    lines.push_back(totalLine(counts.total));
+    return lines;
+}
+
+void drawLengthHistogram(const LengthCounts& counts, Canvas& canvas) {
+    canvas.clear();
+    for (int length = LengthCounts::kShortest; length <= LengthCounts::kLongest; ++length) {
+        const int count = counts.byLength[length];
+        drawBar(length, count, canvas);
+        // The rectangle leaves the cursor at its far corner; the text starts
+        // at the left edge, level with the bar's bottom.
+        canvas.moveTo({0, canvas.cursor().y});
+        canvas.print(lengthLine(length, count), true);
+    }
+    canvas.print("", true);
+    canvas.print(totalLine(counts.total), true);
 }
 
 }  // namespace lettrix

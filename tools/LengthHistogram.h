@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Canvas.h"
 #include "WordList.h"
 
 namespace lettrix {
@@ -18,6 +19,16 @@ struct LengthCounts {
     int total = 0;
 };
 
+// One pass over words 1..count; the length of a word is its number of bytes.
 LengthCounts countWordLengths(const WordList& words);
+
+// The text lines of the chart, as drawn: one per length (" 2 :   96 "), an
+// empty line, then the total.
+std::vector<std::string> histogramLines(const LengthCounts& counts);
+
+// The hidden `count` button's chart: clears the canvas, then per length a
+// black bar a quarter of a twip wide per word, with its line of text level
+// with the bar's bottom edge, then the empty line and the total.
+void drawLengthHistogram(const LengthCounts& counts, Canvas& canvas);
 
 }  // namespace lettrix

@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdio>
 
 #include "CanvasWidget.h"
 #include "HelpWindow.h"
+#include "LengthHistogram.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
+#include "ReversalSearch.h"
 #include "WordListLoader.h"
 
 namespace lettrix::ui {
@@ -60,6 +63,8 @@ bool LettrixProgram::readWordList() {
     const std::filesystem::path file = pathIn(options_.programDirectory, "wordm.txt");
     WordListLoad load = loadWordList(file);
     if (!load.ok()) {
+        // Also on standard error, for whoever started it from a terminal.
+        std::fprintf(stderr, "lettrix: %s\n", load.error.c_str());
         window_.showMessage(load.error);
         return false;
     }
@@ -77,8 +82,12 @@ void LettrixProgram::bindCommands() {
     QObject::connect(c.count, &QPushButton::clicked, &window_, [this] { lengthHistogram(); });
 }
 
-void LettrixProgram::reversalSearch() {}
+void LettrixProgram::reversalSearch() {
+    runReversalSearch(data_.words, *lookup_, state_, output_, window_);
+}
 
-void LettrixProgram::lengthHistogram() {}
+void LettrixProgram::lengthHistogram() {
+    drawLengthHistogram(countWordLengths(data_.words), *window_.controls().canvas);
+}
 
 }  // namespace lettrix::ui

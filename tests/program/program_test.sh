@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Starts the built window program as a user would, on a virtual display, and
+# checks how it ends: with a missing word list it explains and fails; with
+# Exit it ends with status 0 and leaves no file behind.
+#
+#   program_test.sh LETTRIX_BINARY WORD_LIST
+set -uo pipefail
+
+program="$1"
+words="$2"
+failures=0
+
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Waits up to 10 s for a window with exactly this name; prints its id.
+wait_window() {
+    for _ in $(seq 100); do
+        id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to 10 s for a process to end; prints its status.
+wait_end() {
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || { wait "$1"; echo $?; return 0; }
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null
+    echo "still running"
+}
+
+missing_word_list() {
+    local dir; dir=$(mktemp -d)
+    cp "$program" "$dir/lettrix"
+    "$dir/lettrix" 2>"$dir/stderr" &
+    local pid=$!
+    local box
+    if box=$(wait_window Lettrix); then
+        xdotool windowactivate --sync "$box" 2>/dev/null
+        xdotool key --window "$box" Return
+    else
+        fail "missing word list: no message box"
+    fi
+    local status; status=$(wait_end $pid)
+    [ "$status" != "0" ] && [ "$status" != "still running" ] ||
+        fail "missing word list: status $status, expected a failure"
+    grep -q 'wordm.txt' "$dir/stderr" || fail "missing word list: stderr does not name the file"
+    rm -rf "$dir"
+}
+
+exit_button() {
+    local dir; dir=$(mktemp -d)
+    cp "$program" "$dir/lettrix"
+    cp "$words" "$dir/wordm.txt"
+    "$dir/lettrix" &
+    local pid=$!
+    local window
+    if window=$(wait_window Lettrix); then
+        # "Exit" lies at (9720, 7080) twips, 1095 x 375: its middle in pixels.
+        xdotool mousemove --window "$window" 684 484 click 1
+    else
+        fail "exit: the window did not open"
+    fi
+    local status; status=$(wait_end $pid)
+    [ "$status" = "0" ] || fail "exit: status $status, expected 0"
+    [ ! -e "$dir/tempfile.txt" ] || fail "exit: tempfile.txt left behind"
+    rm -rf "$dir"
+}
+
+missing_word_list
+exit_button
+[ $failures -eq 0 ] && echo "program tests passed"
+exit $((failures > 0))
