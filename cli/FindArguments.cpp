@@ -108,8 +108,7 @@ std::string applySlot(FindArguments& a, const std::string& v) {
     if (equals == std::string::npos)
         return "--slot '" + v + "': expected N=L[:FLAGS], for example 3=e:pos";
     const int number = slotNumber(std::string_view(v).substr(0, equals));
-    if (number < 0)
-        return "--slot '" + v + "': the slot number must be 1 to 12";
+    if (number < 0) return "--slot '" + v + "': the slot number must be 1 to 12";
     if (a.slotGiven[number - 1]) return slotError(number, "slot given twice");
 
     const std::string_view rest = std::string_view(v).substr(equals + 1);
@@ -164,8 +163,9 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
         const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
                                          [name](const ValueOption& o) { return o.name == name; });
         if (option == std::end(kValueOptions)) {
-            result.error = (name.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") +
-                           std::string(name) + "'";
+            result.error =
+                (name.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") +
+                std::string(name) + "'";
             return result;
         }
         if (!inlineValue && i + 1 == args.size()) {

@@ -1,1 +1,31 @@
-int main() { return 0; }
+// lettrix-find: the search of the Lettrix window from a terminal or a script.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "FindArguments.h"
+#include "FindCommand.h"
+#include "ProgramDirectory.h"
+
+int main(int argc, char** argv) {
+    using namespace lettrix::cli;
+    std::ios::sync_with_stdio(false);
+    const FindArgumentsResult parsed =
+        parseFindArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (!parsed.ok()) {
+        std::cerr << "lettrix-find: " << parsed.error << " (see lettrix-find --help)\n";
+        return kExitError;
+    }
+    switch (parsed.arguments.mode) {
+        case FindMode::Help:
+            std::cout << findUsage();
+            return std::cout.flush() ? kExitFound : kExitError;
+        case FindMode::Version:
+            std::cout << "lettrix-find " LETTRIX_VERSION "\n";
+            return std::cout.flush() ? kExitFound : kExitError;
+        case FindMode::Find:
+            break;
+    }
+    return runFind(parsed.arguments, programDirectory(argc > 0 ? argv[0] : nullptr),
+                   {std::cin, std::cout, std::cerr});
+}

@@ -8,8 +8,12 @@
 namespace lettrix {
 namespace {
 
-bool isSkippedInLength(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSkippedInLength(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The leading number of `text` once blanks, tabs and line feeds are gone:
 // sign, integer digits and fraction digits, each possibly empty.
@@ -27,9 +31,11 @@ LeadingNumber leadingNumber(const std::string& text) {
     std::size_t i = 0;
     if (i < packed.size() && (packed[i] == '+' || packed[i] == '-'))
         number.negative = packed[i++] == '-';
-    while (i < packed.size() && isDigit(packed[i])) number.integerDigits += packed[i++];
+    while (i < packed.size() && isDigit(packed[i]))
+        number.integerDigits += packed[i++];
     if (i < packed.size() && packed[i] == '.')
-        for (++i; i < packed.size() && isDigit(packed[i]); ++i) number.fractionDigits += packed[i];
+        for (++i; i < packed.size() && isDigit(packed[i]); ++i)
+            number.fractionDigits += packed[i];
     return number;
 }
 
@@ -40,16 +46,17 @@ double magnitudeOf(const LeadingNumber& number) {
     const std::string digits = (number.integerDigits.empty() ? "0" : number.integerDigits) + "." +
                                (number.fractionDigits.empty() ? "0" : number.fractionDigits);
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                        std::chars_format::fixed);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                              std::chars_format::fixed);
     if (error != std::errc::result_out_of_range) return value;
     // Out of range is either far too large or so small that it rounds to 0.
     const bool large = number.integerDigits.find_first_not_of('0') != std::string::npos;
     return large ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
-char lowerCased(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerCased(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // First character of the slot's text, lower-cased; '\0' for an empty text,
 // which like every character outside a..z makes the slot a blank slot.
@@ -57,7 +64,9 @@ char slotLetterOf(const SlotEntry& slot) {
     return slot.letterText.empty() ? '\0' : lowerCased(slot.letterText.front());
 }
 
-bool isLetter(char c) { return c >= 'a' && c <= 'z'; }
+bool isLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
 
 // Sorts one slot into the lists. The pattern under construction holds a
 // blank for every gap until it is finished.
@@ -90,7 +99,8 @@ int endSpanOf(const SlotEntries& slots) {
 // Counts the required letters and keeps each once, alphabetically.
 std::vector<RequiredLetter> tally(const std::vector<char>& letters) {
     std::array<int, 26> counts{};
-    for (char letter : letters) ++counts[letter - 'a'];
+    for (char letter : letters)
+        ++counts[letter - 'a'];
     std::vector<RequiredLetter> result;
     for (int i = 0; i < 26; ++i)
         if (counts[i] > 0) result.push_back({static_cast<char>('a' + i), counts[i]});
@@ -153,8 +163,10 @@ CompiledCriteria compileCriteria(const SlotEntries& slots, const SearchOptions& 
     criteria.includeLonger = options.includeLonger;
     if (options.lockToEnd) {
         const int shift = kSlotCount - criteria.endSpan;
-        for (auto& lock : criteria.positionLocks) lock.position -= shift;
-        for (auto& excluded : criteria.excludedAtPosition) excluded.position -= shift;
+        for (auto& lock : criteria.positionLocks)
+            lock.position -= shift;
+        for (auto& excluded : criteria.excludedAtPosition)
+            excluded.position -= shift;
     }
     if (criteria.relativeCount > 1) {
         criteria.relativePattern = finishedPattern(pattern);

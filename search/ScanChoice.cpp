@@ -1,21 +1,41 @@
 #include "ScanChoice.h"
 
 namespace lettrix {
+namespace {
+
+// Letter number 1..26 of the first slot's letter, or 0 when it holds none.
+int firstSlotLetter(const SlotEntry& slot) {
+    if (slot.letterText.empty()) return 0;
+    char c = slot.letterText.front();
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return c >= 'a' && c <= 'z' ? LetterIndex::entryOf(c) : 0;
+}
+
+// One letter's stretch: from its first word up to and including the first
+// word of the next letter, which then fails the position lock. The index
+// stops advancing at the first letter that begins no word and leaves 0 in
+// every later entry; trusting such a 0 would scan nothing (or only the
+// empty word) and silently lose every word of the letter, so a missing
+// start scans the whole list and a missing end runs to the end of it.
+ScanRange letterStretch(const LetterIndex& index, int letter, int wordCount) {
+    const int first = index[letter];
+    if (first <= 0) return {ScanSource::WordList, 1, wordCount};
+    const int next = index[letter + 1];
+    return {ScanSource::WordList, first, next >= first ? next : wordCount};
+}
+
+}  // namespace
 
 ScanRange chooseScan(const SlotEntries& slots, const SearchOptions& options,
                      const LetterIndex& index, int wordCount, int previousCount) {
     if (options.searchWithinSet) return {ScanSource::PreviousSet, 1, previousCount};
 
+    // The compile cleared the flags of a blank slot, so a position-locked
+    // first slot holds a letter, and every word found begins with it.
     const SlotEntry& first = slots[0];
-    if (!options.lockToEnd && first.positionLockFlag && !first.notFlag) {
-        // The compile cleared the flags of a blank slot, so slot 0 holds a
-        // letter here. The stretch ends on the first word of the next
-        // letter, which then fails the position lock.
-        const char c = first.letterText.empty() ? '\0' : first.letterText[0];
-        const int letter = LetterIndex::entryOf(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (letter >= 1 && letter <= 26)
-            return {ScanSource::WordList, index[letter], index[letter + 1]};
-    }
+    const int letter = firstSlotLetter(first);
+    if (!options.lockToEnd && first.positionLockFlag && !first.notFlag && letter > 0)
+        return letterStretch(index, letter, wordCount);
     return {ScanSource::WordList, 1, wordCount};
 }
 

@@ -12,6 +12,8 @@ struct ScanRange {
     ScanSource source = ScanSource::WordList;
     int first = 1;
     int last = 0;
+
+    bool operator==(const ScanRange&) const = default;
 };
 
 // Chooses the scan from the slots and options as they stand after the

@@ -5,58 +5,33 @@
 namespace lettrix {
 namespace {
 
-// Counts a word found and stores it at position foundCount, or reports the
-// limit. `store` puts the word into the slot it is given.
-template <typename Store>
-bool keep(std::string_view word, FoundWords& found, const FoundWordHook& onFound, Store store) {
-    ++found.foundCount;
-    if (onFound) onFound(word, found.foundCount);
-    if (found.foundCount >= kResultLimit) return false;
-    const auto slot = static_cast<std::size_t>(found.foundCount - 1);
-    if (found.results.size() <= slot) found.results.resize(slot + 1);
-    store(found.results[slot]);
-    return true;
+// Visits positions first..last of `source`, a 1-based list reached through
+// `wordAt`, and keeps what the matcher accepts.
+template <typename WordAt>
+std::vector<std::string_view> scanPositions(int first, int last, const WordMatcher& matcher,
+                                            WordAt wordAt) {
+    std::vector<std::string_view> found;
+    for (int position = first; position <= last; ++position) {
+        const std::string_view word = wordAt(position);
+        if (matcher.matches(word)) found.push_back(word);
+    }
+    return found;
 }
 
 }  // namespace
 
-ScanEnd scanWordList(const WordList& words, const WordSignatures& signatures,
-                     const WordMatcher& matcher, int first, int last, FoundWords& found,
-                     const FoundWordHook& onFound) {
-    first = std::max(first, 0);
-    last = std::min({last, words.count(), signatures.count()});
-    for (int position = first; position <= last; ++position) {
-        const std::string_view word = words[position];
-        if (!matcher.matches(word, signatures[position])) continue;
-        if (!keep(word, found, onFound, [word](std::string& slot) { slot.assign(word); }))
-            return ScanEnd::LimitReached;
+std::vector<std::string_view> findWords(const ScanRange& range, const WordList& words,
+                                        const std::vector<std::string>& previousSet,
+                                        const WordMatcher& matcher) {
+    if (range.source == ScanSource::PreviousSet) {
+        const int last = std::min(range.last, static_cast<int>(previousSet.size()));
+        return scanPositions(std::max(range.first, 1), last, matcher, [&](int position) {
+            return std::string_view(previousSet[static_cast<std::size_t>(position - 1)]);
+        });
     }
-    return ScanEnd::Finished;
-}
-
-ScanEnd scanPreviousSet(const WordMatcher& matcher, int first, int last, FoundWords& found,
-                        const FoundWordHook& onFound) {
-    first = std::max(first, 1);
-    last = std::min(last, static_cast<int>(found.results.size()));
-    for (int position = first; position <= last; ++position) {
-        std::string& word = found.results[static_cast<std::size_t>(position - 1)];
-        if (!matcher.matches(word)) continue;
-        // Storing may grow nothing here: foundCount < position <= size.
-        const auto moveInto = [&word](std::string& slot) {
-            if (&slot != &word) slot = std::move(word);
-        };
-        if (!keep(word, found, onFound, moveInto)) return ScanEnd::LimitReached;
-    }
-    return ScanEnd::Finished;
-}
-
-int storedCount(const FoundWords& found) noexcept {
-    return std::min(found.foundCount, kResultLimit - 1);
-}
-
-void trimToFound(FoundWords& found) {
-    const auto stored = static_cast<std::size_t>(storedCount(found));
-    if (found.results.size() > stored) found.results.resize(stored);
+    const int last = std::min(range.last, words.count());
+    return scanPositions(std::max(range.first, 0), last, matcher,
+                         [&](int position) { return words[position]; });
 }
 
 }  // namespace lettrix

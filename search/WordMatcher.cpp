@@ -18,8 +18,12 @@ std::size_t lengthBound(double value) {
     return static_cast<std::size_t>(value);
 }
 
-std::uint32_t bitOf(char letter) { return std::uint32_t{1} << (letter - 'a'); }
-bool isLetter(char c) { return c >= 'a' && c <= 'z'; }
+std::uint32_t bitOf(char letter) {
+    return std::uint32_t{1} << (letter - 'a');
+}
+bool isLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
 
 // The character at 0-based index `index`, or -1 (no character) outside the
 // word: a position beyond its end is the empty text, which equals no letter.
@@ -40,10 +44,15 @@ WordMatcher::WordMatcher(const SearchCriteria& criteria)
       lockToEnd_(criteria.lockToEnd),
       endSpan_(criteria.endSpan) {
     setLengthBounds(criteria);
-    for (const RequiredLetter& required : criteria.requiredLetters) addRequired(required);
-    for (const char letter : criteria.excludedLetters) addExcluded(letter);
+    for (const RequiredLetter& required : criteria.requiredLetters)
+        addRequired(required);
+    for (const char letter : criteria.excludedLetters)
+        addExcluded(letter);
     patternInForce_ = criteria.relativeCount > 1;
     if (patternInForce_) pattern_ = criteria.relativePattern;
+    usesMasks_ = required_ != 0 || excluded_ != 0;
+    readsLetters_ = !locks_.empty() || !excludedAt_.empty() || !counted_.empty() ||
+                    !excludedOthers_.empty() || patternInForce_;
 }
 
 void WordMatcher::setLengthBounds(const SearchCriteria& criteria) {
@@ -79,14 +88,14 @@ void WordMatcher::addExcluded(char letter) {
         excludedOthers_ += letter;
 }
 
-bool WordMatcher::matches(std::string_view word, const WordSignature& signature) const noexcept {
-    const std::size_t n = word.size();
-    if (n < shortest_ || n > longest_) return false;
-    if (!lettersFit(signature)) return false;
-    // The bounds guarantee n >= endSpan when the positions count from the end.
-    const std::ptrdiff_t shift =
-        lockToEnd_ ? static_cast<std::ptrdiff_t>(n) - static_cast<std::ptrdiff_t>(endSpan_) : 0;
-    if (!locksHold(word, shift)) return false;
+bool WordMatcher::lettersHold(std::string_view word) const noexcept {
+    // The length bounds guarantee n >= endSpan when positions count from the end.
+    const std::ptrdiff_t shift = endShift(word);
+    return locksHold(word, shift) && othersHold(word, shift);
+}
+
+// Every test that reads letters except the position locks.
+bool WordMatcher::othersHold(std::string_view word, std::ptrdiff_t shift) const noexcept {
     if (!counted_.empty() && !countsHold(word)) return false;
     if (!excludedOthers_.empty() && word.find_first_of(excludedOthers_) != word.npos) return false;
     if (!excludedAtPositionsHold(word, shift)) return false;
@@ -113,14 +122,26 @@ bool WordMatcher::excludedAtPositionsHold(std::string_view word,
     return true;
 }
 
+bool WordMatcher::windowMatches(std::string_view word, std::size_t start) const noexcept {
+    for (std::size_t t = 0; t < pattern_.size(); ++t)
+        if (pattern_[t] != '?' && pattern_[t] != word[start + t]) return false;
+    return true;
+}
+
 bool WordMatcher::patternFound(std::string_view word) const noexcept {
     const std::size_t m = pattern_.size();
     if (word.size() < m) return false;
-    for (std::size_t start = 0; start + m <= word.size(); ++start) {
-        std::size_t t = 0;
-        while (t < m && (pattern_[t] == '?' || pattern_[t] == word[start + t])) ++t;
-        if (t == m) return true;
+    const std::size_t lastStart = word.size() - m;
+    if (m == 0 || pattern_[0] == '?') {
+        for (std::size_t start = 0; start <= lastStart; ++start)
+            if (windowMatches(word, start)) return true;
+        return false;
     }
+    // A compiled pattern begins with a letter, so only the places where that
+    // letter stands can start a window; find() jumps from one to the next.
+    for (std::size_t start = word.find(pattern_[0]); start <= lastStart;
+         start = word.find(pattern_[0], start + 1))
+        if (windowMatches(word, start)) return true;
     return false;
 }
 

@@ -18,18 +18,32 @@ namespace lettrix {
 // and by letter masks first, and reads a word's letters only after that.
 // Built once per run; matching allocates nothing.
 class WordMatcher {
-public:
+  public:
     explicit WordMatcher(const SearchCriteria& criteria);
 
-    // For any word, e.g. one of a previous result set.
+    // For any word, e.g. one of a previous result set or a list read without
+    // signatures. The position locks are tried before the letter masks are
+    // built, since they read a letter or two where the masks read them all.
     bool matches(std::string_view word) const noexcept {
-        return matches(word, WordSignature::of(word));
+        if (!lengthFits(word.size())) return false;
+        const std::ptrdiff_t shift = endShift(word);
+        if (!locks_.empty() && !locksHold(word, shift)) return false;
+        if (usesMasks_ && !lettersFit(WordSignature::of(word))) return false;
+        return !readsLetters_ || othersHold(word, shift);
     }
 
     // For a list word whose signature was computed when the list was loaded.
-    bool matches(std::string_view word, const WordSignature& signature) const noexcept;
+    // Inline, because a scan calls it for every word of the list and most
+    // words fail on their length or their letter masks alone.
+    bool matches(std::string_view word, const WordSignature& signature) const noexcept {
+        // Non-short-circuit: one branch on the combined answer predicts far
+        // better than one per test on a list where each test is a coin toss.
+        if (!(lengthFits(word.size()) & lettersFit(signature))) return false;
+        if (!firstLockHolds(word)) return false;
+        return !readsLetters_ || lettersHold(word);
+    }
 
-private:
+  private:
     // A letter the word must hold at least `count` times, when the masks
     // alone cannot tell (three times or more, or not a..z).
     struct CountedLetter {
@@ -41,15 +55,32 @@ private:
     void addRequired(const RequiredLetter& required);
     void addExcluded(char letter);
 
+    bool lengthFits(std::size_t n) const noexcept { return (n >= shortest_) & (n <= longest_); }
     bool lettersFit(const WordSignature& signature) const noexcept {
-        return (signature.letters & required_) == required_ &&
-               (signature.repeated & requiredTwice_) == requiredTwice_ &&
-               (signature.letters & excluded_) == 0;
+        return ((signature.letters & required_) == required_) &
+               ((signature.repeated & requiredTwice_) == requiredTwice_) &
+               ((signature.letters & excluded_) == 0);
     }
+    // What is added to a stored position to test it in this word.
+    std::ptrdiff_t endShift(std::string_view word) const noexcept {
+        return lockToEnd_ ? static_cast<std::ptrdiff_t>(word.size()) - endSpan_ : 0;
+    }
+    // The first position lock, tested inline: it rejects most of the words
+    // that pass the masks without a call.
+    bool firstLockHolds(std::string_view word) const noexcept {
+        if (locks_.empty()) return true;
+        const std::ptrdiff_t index = locks_.front().position - 1 + endShift(word);
+        return index >= 0 && index < static_cast<std::ptrdiff_t>(word.size()) &&
+               word[static_cast<std::size_t>(index)] == locks_.front().letter;
+    }
+    // The tests that read the word's letters one by one.
+    bool lettersHold(std::string_view word) const noexcept;
+    bool othersHold(std::string_view word, std::ptrdiff_t shift) const noexcept;
     bool locksHold(std::string_view word, std::ptrdiff_t shift) const noexcept;
     bool countsHold(std::string_view word) const noexcept;
     bool excludedAtPositionsHold(std::string_view word, std::ptrdiff_t shift) const noexcept;
     bool patternFound(std::string_view word) const noexcept;
+    bool windowMatches(std::string_view word, std::size_t start) const noexcept;
 
     // Lengths that pass the length filter and the end anchoring, inclusive.
     std::size_t shortest_ = 0;
@@ -63,6 +94,8 @@ private:
     std::vector<LetterAtPosition> excludedAt_;
     std::string pattern_;  // empty when no pattern is in force
     bool patternInForce_ = false;
+    bool readsLetters_ = false;  // some test needs more than length and masks
+    bool usesMasks_ = false;     // some letter is required or excluded
     bool lockToEnd_ = false;
     int endSpan_ = 0;
 };

@@ -5,9 +5,9 @@ namespace lettrix {
 WordSignature WordSignature::of(std::string_view word) noexcept {
     WordSignature signature;
     for (const char c : word) {
-        const unsigned letter = static_cast<unsigned char>(c) - 'a';
-        if (letter >= 26) continue;
-        const std::uint32_t bit = std::uint32_t{1} << letter;
+        // Branch-free: any byte outside a..z gives the bit 0.
+        const unsigned letter = static_cast<unsigned char>(c) - unsigned{'a'};
+        const std::uint32_t bit = letter < 26 ? std::uint32_t{1} << (letter & 31u) : 0;
         signature.repeated |= signature.letters & bit;
         signature.letters |= bit;
     }

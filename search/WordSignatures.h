@@ -22,7 +22,7 @@ struct WordSignature {
 // One signature per position of a word list, 0 (the empty word) included,
 // computed once when the list is loaded.
 class WordSignatures {
-public:
+  public:
     WordSignatures() : signatures_(1) {}
     explicit WordSignatures(const WordList& words);
 
@@ -30,7 +30,7 @@ public:
     const WordSignature& operator[](int position) const noexcept { return signatures_[position]; }
     int count() const noexcept { return static_cast<int>(signatures_.size()) - 1; }
 
-private:
+  private:
     std::vector<WordSignature> signatures_;
 };
 

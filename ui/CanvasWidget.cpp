@@ -25,27 +25,47 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void CanvasWidget::clear() {
+    for (const TextItem& item : texts_)
+        updateItem(item);
+    for (const RectItem& item : rectangles_)
+        updateItem(item);
     texts_.clear();
     rectangles_.clear();
     cursor_ = {};
-    update();
+}
+
+void CanvasWidget::updateItem(const TextItem& item) {
+    const QFontMetricsF metrics(designFont(item.fontSize));
+    const QRectF bounds(toPixels(item.at),
+                        QSizeF(metrics.horizontalAdvance(item.text), metrics.height()));
+    // A margin for glyphs that reach past their advance (italics, hinting).
+    update(bounds.toAlignedRect().adjusted(-2, -2, 2, 2));
+}
+
+void CanvasWidget::updateItem(const RectItem& item) {
+    update(QRectF(toPixels(item.from), toPixels(item.to))
+               .normalized()
+               .toAlignedRect()
+               .adjusted(-1, -1, 1, 1));
 }
 
 void CanvasWidget::print(std::string_view text, bool lineEnd) {
     const QString shown = fromEngineText(text);
-    if (!shown.isEmpty()) texts_.push_back({cursor_, fontSize_, shown});
+    if (!shown.isEmpty()) {
+        texts_.push_back({cursor_, fontSize_, shown});
+        updateItem(texts_.back());
+    }
     if (lineEnd) {
         cursor_ = {0, cursor_.y + lineHeightInTwips()};
     } else {
         cursor_.x += textWidthInTwips(shown);
     }
-    update();
 }
 
 void CanvasWidget::rectangle(Point from, Point to, Rgb colour) {
     rectangles_.push_back({from, to, QColor(colour.red, colour.green, colour.blue)});
+    updateItem(rectangles_.back());
     cursor_ = to;
-    update();
 }
 
 double CanvasWidget::textWidthInTwips(const QString& text) const {

@@ -45,6 +45,11 @@ class CanvasWidget : public QWidget, public lettrix::Canvas {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Repaints only what an item covers: the canvas lies under every
+    // control, and repainting all of them at each progress point of a run
+    // would cost far more than the run itself.
+    void updateItem(const TextItem& item);
+    void updateItem(const RectItem& item);
     double textWidthInTwips(const QString& text) const;
     double lineHeightInTwips() const;
 

@@ -1,0 +1,16 @@
+#include "ProgramDirectory.h"
+
+#include <system_error>
+
+namespace lettrix::cli {
+
+std::filesystem::path programDirectory(const char* argv0) {
+    std::error_code ec;
+    const auto self = std::filesystem::canonical("/proc/self/exe", ec);
+    if (!ec) return self.parent_path();
+    if (argv0 == nullptr || *argv0 == '\0') return std::filesystem::current_path(ec);
+    const auto named = std::filesystem::weakly_canonical(argv0, ec);
+    return ec ? std::filesystem::path(argv0).parent_path() : named.parent_path();
+}
+
+}  // namespace lettrix::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+namespace lettrix::cli {
+
+// The directory that holds the running program, with every symbolic link
+// resolved, so that a link in <prefix>/bin still finds the word list that
+// lies beside the real program. `argv0` is the fallback where the system
+// cannot name the running program.
+std::filesystem::path programDirectory(const char* argv0);
+
+}  // namespace lettrix::cli

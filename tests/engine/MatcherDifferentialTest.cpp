@@ -1,0 +1,176 @@
+// The fast matcher against a literal transcription of the per-word steps,
+// over many random grids on a real word list plus some awkward words.
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../support/LiteralMatcher.h"
+#include "CriteriaCompiler.h"
+#include "WordListLoader.h"
+#include "WordMatcher.h"
+#include "WordSignatures.h"
+
+namespace lettrix {
+namespace {
+
+// The benchmark list when the environment names it, otherwise the default
+// list shipped with the program.
+std::filesystem::path wordListPath() {
+    if (const char* bench = std::getenv("LETTRIX_BENCH_LIST"); bench && *bench) return bench;
+    return std::filesystem::path(LETTRIX_FIXTURES_DIR) / ".." / ".." / "data" / "wordm.txt";
+}
+
+const WordList& listWords() {
+    static const WordList words = [] {
+        WordListLoad load = loadWordList(wordListPath());
+        if (!load.ok()) ADD_FAILURE() << load.error;
+        // Words no clean list holds: capitals, the empty word, digits, other
+        // bytes, a "?" that must not act as a wildcard, and very long words.
+        for (const char* odd :
+             {"", "A", "Tree", "TREE", "tReE", "tr3e", "ing", "sing", "singing", "a?e", "ae",
+              "axxe", "e e", "caf\xc3\xa9", "\xff\xfe", "zzzzzz", "eeeeeeeeeeeeeeeeeeeeeeeeeeeeee",
+              "pneumonoultramicroscopicsilicovolcanoconiosis"})
+            load.words.append(odd);
+        return load.words;
+    }();
+    return words;
+}
+
+// Draws slots and options the way a user might fill the window, including
+// the combinations only a caller other than the window can make.
+class GridMaker {
+  public:
+    explicit GridMaker(unsigned seed) : random_(seed) {}
+
+    SlotEntries slots() {
+        SlotEntries slots;
+        const int filled = pick(0, 6);
+        for (int i = 0; i < filled; ++i) {
+            SlotEntry& slot = slots[pick(0, kSlotCount - 1)];
+            slot.letterText = letterText();
+            switch (pick(0, 9)) {
+                case 0:
+                    slot.positionLockFlag = true;
+                    slot.notFlag = true;
+                    break;
+                case 1:
+                case 2:
+                    slot.positionLockFlag = true;
+                    break;
+                case 3:
+                    slot.notFlag = true;
+                    break;
+                case 4:
+                case 5:
+                    slot.relativeLockFlag = true;
+                    break;
+                case 6:
+                    slot.relativeLockFlag = true;
+                    slot.notFlag = pick(0, 1);
+                    break;
+                default:
+                    break;
+            }
+        }
+        return slots;
+    }
+
+    SearchOptions options() {
+        static const char* const lengths[] = {
+            "",    "",   "",   "",    "3",
+            "5",   "7",  "9",  "2.9", "1",
+            "abc", " 6", "-4", "4x",  "99999999999999999999999999999"};
+        SearchOptions options;
+        options.lengthText = lengths[pick(0, std::size(lengths) - 1)];
+        options.includeShorter = pick(0, 3) == 0;
+        options.includeLonger = pick(0, 3) == 0;
+        options.lockToEnd = pick(0, 3) == 0;
+        return options;
+    }
+
+    bool chance(int oneIn) { return pick(0, oneIn - 1) == 0; }
+
+  private:
+    std::string letterText() {
+        // Common letters first, so that grids still find words.
+        static const std::string letters = "eeeaaassiioorrttnnlcdugpmhbyfkwvzxjq";
+        switch (pick(0, 19)) {
+            case 0:
+                return "";
+            case 1:
+                return " ";
+            case 2:
+                return "?";
+            default:
+                break;
+        }
+        const char c = letters[pick(0, letters.size() - 1)];
+        return std::string(1, pick(0, 1) ? static_cast<char>(c - 'a' + 'A') : c);
+    }
+
+    int pick(int low, std::size_t high) {
+        return std::uniform_int_distribution<int>(low, static_cast<int>(high))(random_);
+    }
+
+    std::mt19937 random_;
+};
+
+SearchCriteria criteriaFor(GridMaker& maker) {
+    const SlotEntries slots = maker.slots();
+    const SearchOptions options = maker.options();
+    // Mostly as GO compiles them; now and then without the corrections, so
+    // that lengths below 2 and negative ones reach the matcher too.
+    if (maker.chance(5)) return compileCriteria(slots, options).criteria;
+    return compileCriteria(slots, prepareOptions(slots, options).options).criteria;
+}
+
+// Compares both entry points of the fast matcher with the literal steps on
+// every `stride`-th word from `offset`, and on the odd words at the end.
+int compareOn(const SearchCriteria& criteria, int offset, int stride, int grid) {
+    const WordList& words = listWords();
+    static const WordSignatures signatures(words);
+    const WordMatcher fast(criteria);
+    const testing::LiteralMatcher literal(criteria);
+    int found = 0;
+    const auto check = [&](int i) {
+        const bool expected = literal.matches(words[i]);
+        found += expected;
+        EXPECT_EQ(fast.matches(words[i], signatures[i]), expected)
+            << "grid " << grid << " word '" << words[i] << "'";
+        EXPECT_EQ(fast.matches(words[i]), expected) << "grid " << grid << " word " << words[i];
+        return fast.matches(words[i], signatures[i]) == expected;
+    };
+    for (int i = 1 + offset; i <= words.count(); i += stride)
+        if (!check(i)) return found;
+    for (int i = words.count() - 17; i <= words.count(); ++i)
+        check(i);
+    return found;
+}
+
+TEST(MatcherDifferential, AgreesOnEveryWordOfTheListForManyGrids) {
+    ASSERT_GT(listWords().count(), 1000);
+    GridMaker maker(20240611);
+    int grids = 0;
+    int foundTotal = 0;
+    for (; grids < 250; ++grids) {
+        foundTotal += compareOn(criteriaFor(maker), 0, 1, grids);
+        if (HasFailure()) return;
+    }
+    // Random grids that match nothing would prove little.
+    EXPECT_GT(foundTotal, 1000);
+}
+
+TEST(MatcherDifferential, AgreesOnSampledWordsForThousandsOfGrids) {
+    GridMaker maker(7);
+    for (int grid = 0; grid < 10000; ++grid) {
+        compareOn(criteriaFor(maker), grid % 97, 97, grid);
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace lettrix
