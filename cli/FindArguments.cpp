@@ -53,6 +53,8 @@ constexpr FlagOption kFlagOptions[] = {
     {"--longer", [](FindArguments& a) { a.options.includeLonger = true; }},
     {"--end", [](FindArguments& a) { a.options.lockToEnd = true; }},
     {"--count", [](FindArguments& a) { a.countOnly = true; }},
+    {"--reversals", [](FindArguments& a) { a.mode = FindMode::Reversals; }},
+    {"--histogram", [](FindArguments& a) { a.mode = FindMode::Histogram; }},
     {"--help", [](FindArguments& a) { a.mode = FindMode::Help; }},
     {"--version", [](FindArguments& a) { a.mode = FindMode::Version; }},
 };
@@ -157,7 +159,8 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
                 return result;
             }
             flag->apply(parsed);
-            if (parsed.mode != FindMode::Find) return result;
+            // --help and --version answer at once, whatever follows them.
+            if (parsed.mode == FindMode::Help || parsed.mode == FindMode::Version) return result;
             continue;
         }
         const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
@@ -184,6 +187,8 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
 std::string findUsage() {
     return "Usage: lettrix-find [--words FILE] [--length TEXT] [--shorter] [--longer] [--end]\n"
            "                    [--within FILE|-] [--count] [--slot N=L[:FLAGS]]...\n"
+           "       lettrix-find --reversals [--words FILE] [--count]\n"
+           "       lettrix-find --histogram [--words FILE]\n"
            "       lettrix-find --help | --version\n"
            "\n"
            "Lists the words of the word list that fit a grid of twelve letter slots,\n"
@@ -202,6 +207,8 @@ std::string findUsage() {
            "                      (- reads standard input); the word list is not read\n"
            "  --words FILE        the word list (default: wordm.txt beside the program)\n"
            "  --count             print the number of words found instead of the words\n"
+           "  --reversals         list the words whose reversal is also a word\n"
+           "  --histogram         the number of words of each length from 2 to 22\n"
            "\n"
            "Every letter not marked not must occur, as often as the grid holds it.\n"
            "Exit status: 0 when some word was found, 1 when none, 2 on an error.\n"

@@ -9,7 +9,9 @@
 
 namespace lettrix::cli {
 
-enum class FindMode { Find, Help, Version };
+// Find is the grid search; Reversals and Histogram are the two word-list
+// tools, which ignore the grid.
+enum class FindMode { Find, Reversals, Histogram, Help, Version };
 
 // What the command line asks for, before anything is read or searched.
 struct FindArguments {

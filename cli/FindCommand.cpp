@@ -37,6 +37,17 @@ std::optional<Source> readList(const FindArguments& arguments,
         source.set = std::move(read.words);
         return source;
     }
+    std::optional<WordList> words = readWordListFor(arguments, programDirectory, streams);
+    if (!words) return std::nullopt;
+    source.words = std::move(*words);
+    return source;
+}
+
+}  // namespace
+
+std::optional<WordList> readWordListFor(const FindArguments& arguments,
+                                        const std::filesystem::path& programDirectory,
+                                        FindStreams streams) {
     const std::filesystem::path path = arguments.wordsPath
                                            ? std::filesystem::path(*arguments.wordsPath)
                                            : programDirectory / "wordm.txt";
@@ -49,12 +60,10 @@ std::optional<Source> readList(const FindArguments& arguments,
         streams.err << kProgram << "warning: \"" << path.string() << "\" holds more than "
                     << WordList::kCapacity << " words; the " << load.ignoredFields
                     << " after them were ignored\n";
-    source.words = std::move(load.words);
-    return source;
+    return std::move(load.words);
 }
 
-// The words, one a line, or their number; false when the output failed.
-bool report(const std::vector<std::string_view>& found, bool countOnly, std::ostream& out) {
+bool reportWords(const std::vector<std::string_view>& found, bool countOnly, std::ostream& out) {
     if (countOnly) {
         out << found.size() << '\n';
     } else {
@@ -66,8 +75,6 @@ bool report(const std::vector<std::string_view>& found, bool countOnly, std::ost
     out.flush();
     return static_cast<bool>(out);
 }
-
-}  // namespace
 
 int runFind(const FindArguments& arguments, const std::filesystem::path& programDirectory,
             FindStreams streams) {
@@ -86,7 +93,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
     const std::vector<std::string_view> found =
         findWords(range, source->words, source->set, matcher);
 
-    if (!report(found, arguments.countOnly, streams.out)) {
+    if (!reportWords(found, arguments.countOnly, streams.out)) {
         streams.err << kProgram << "cannot write the output\n";
         return kExitError;
     }

@@ -2,9 +2,13 @@
 
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 #include "FindArguments.h"
+#include "WordList.h"
 
 namespace lettrix::cli {
 
@@ -19,6 +23,15 @@ struct FindStreams {
     std::ostream& out;  // the words found, or their number
     std::ostream& err;  // errors and warnings, one line each
 };
+
+// Reads the word list of --words, or the default one. On failure writes one
+// line to `streams.err` and returns nothing; warns when words were ignored.
+std::optional<WordList> readWordListFor(const FindArguments& arguments,
+                                        const std::filesystem::path& programDirectory,
+                                        FindStreams streams);
+
+// Writes the words one a line, or only their number; false when writing failed.
+bool reportWords(const std::vector<std::string_view>& words, bool countOnly, std::ostream& out);
 
 // Runs the search the arguments ask for, exactly as a GO run would: the
 // same corrections, compile, choice of scan and order of the words found.

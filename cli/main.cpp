@@ -6,6 +6,7 @@
 #include "FindArguments.h"
 #include "FindCommand.h"
 #include "ProgramDirectory.h"
+#include "ToolCommands.h"
 
 int main(int argc, char** argv) {
     using namespace lettrix::cli;
@@ -24,8 +25,15 @@ int main(int argc, char** argv) {
             std::cout << "lettrix-find " LETTRIX_VERSION "\n";
             return std::cout.flush() ? kExitFound : kExitError;
         case FindMode::Find:
+        case FindMode::Reversals:
+        case FindMode::Histogram:
             break;
     }
-    return runFind(parsed.arguments, programDirectory(argc > 0 ? argv[0] : nullptr),
-                   {std::cin, std::cout, std::cerr});
+    const auto directory = programDirectory(argc > 0 ? argv[0] : nullptr);
+    const FindStreams streams{std::cin, std::cout, std::cerr};
+    if (parsed.arguments.mode == FindMode::Reversals)
+        return runReversals(parsed.arguments, directory, streams);
+    if (parsed.arguments.mode == FindMode::Histogram)
+        return runHistogram(parsed.arguments, directory, streams);
+    return runFind(parsed.arguments, directory, streams);
 }

@@ -127,6 +127,25 @@ link)
         --length 5)
     [ "$got" = quack ] || fail "through a link: [$got]"
     ;;
+tools)
+    # A sorted list with every initial, so the lookup can reach each letter.
+    printf '%s\r\n' a bee cat dog eel fig gnu hat ink jam kit level mom nun owl pots \
+        qua rat stop tab urn vat wit xi yak zoo abcdefghijklmnopqrstuv \
+        abcdefghijklmnopqrstuvw | sort >"$scratch/tools.txt"
+    expect "reversals" 0 "$(printf '%s\n' a level mom nun pots stop)" -- \
+        --words "$scratch/tools.txt" --reversals
+    expect "reversals counted" 0 6 -- --words "$scratch/tools.txt" --reversals --count
+    printf 'bee\r\ncat\r\n' >"$scratch/none.txt"
+    expect "no reversal" 1 "" -- --words "$scratch/none.txt" --reversals
+    got=$("$program" --words "$scratch/tools.txt" --histogram | cat -A)
+    want=$(printf '%s\n' " 2 :   1 " " 3 :   21 " " 4 :   2 " " 5 :   1 "; for l in $(seq 6 21); do
+        echo " $l :   0 "; done; echo " 22 :   1 "; echo ""; echo "Total words above:   26 ")
+    [ "$got" = "$(printf '%s\n' "$want" | cat -A)" ] || fail "histogram: [$got]"
+    printf '' >"$scratch/empty.txt"
+    got=$("$program" --words "$scratch/empty.txt" --histogram | tail -1)
+    [ "$got" = "Total words above:   0 " ] || fail "empty histogram: [$got]"
+    expect_error "histogram of a missing list" 'Cannot read' -- --words "$scratch/nope" --histogram
+    ;;
 *)
     fail "unknown group $group"
     ;;
