@@ -46,9 +46,15 @@ void ResultOutput::drawNotHeader() {
 
 bool ResultOutput::writeTempFile(const std::filesystem::path& file,
                                  const std::vector<std::string>& results, int count) const {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     const auto shown = std::min(static_cast<std::size_t>(std::max(count, 0)), results.size());
-    for (std::size_t i = 0; i < shown && out; ++i) out << results[i] << "\r\n";
+    // One write of the whole text: a stream insertion per word costs more
+    // than the rest of a run that finds every word.
+    std::string text;
+    text.reserve(shown * 12);
+    for (std::size_t i = 0; i < shown; ++i)
+        (text += results[i]) += "\r\n";
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
     return !out.fail();
 }

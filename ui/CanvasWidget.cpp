@@ -34,8 +34,22 @@ void CanvasWidget::clear() {
     cursor_ = {};
 }
 
+const QFont& CanvasWidget::fontOf(double points) const {
+    auto found = fonts_.find(points);
+    if (found == fonts_.end()) {
+        const QFont font = designFont(points);
+        found = fonts_.emplace(points, std::make_pair(font, QFontMetricsF(font))).first;
+    }
+    return found->second.first;
+}
+
+const QFontMetricsF& CanvasWidget::metricsOf(double points) const {
+    fontOf(points);
+    return fonts_.find(points)->second.second;
+}
+
 void CanvasWidget::updateItem(const TextItem& item) {
-    const QFontMetricsF metrics(designFont(item.fontSize));
+    const QFontMetricsF& metrics = metricsOf(item.fontSize);
     const QRectF bounds(toPixels(item.at),
                         QSizeF(metrics.horizontalAdvance(item.text), metrics.height()));
     // A margin for glyphs that reach past their advance (italics, hinting).
@@ -69,11 +83,11 @@ void CanvasWidget::rectangle(Point from, Point to, Rgb colour) {
 }
 
 double CanvasWidget::textWidthInTwips(const QString& text) const {
-    return pixelsToTwips(QFontMetricsF(designFont(fontSize_)).horizontalAdvance(text));
+    return pixelsToTwips(metricsOf(fontSize_).horizontalAdvance(text));
 }
 
 double CanvasWidget::lineHeightInTwips() const {
-    return pixelsToTwips(QFontMetricsF(designFont(fontSize_)).lineSpacing());
+    return pixelsToTwips(metricsOf(fontSize_).lineSpacing());
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
@@ -84,10 +98,9 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     }
     painter.setPen(palette().color(QPalette::WindowText));
     for (const TextItem& item : texts_) {
-        const QFont font = designFont(item.fontSize);
-        painter.setFont(font);
+        painter.setFont(fontOf(item.fontSize));
         const QPointF topLeft = toPixels(item.at);
-        painter.drawText(topLeft + QPointF(0, QFontMetricsF(font).ascent()), item.text);
+        painter.drawText(topLeft + QPointF(0, metricsOf(item.fontSize).ascent()), item.text);
     }
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "Canvas.h"
@@ -50,6 +54,10 @@ class CanvasWidget : public QWidget, public lettrix::Canvas {
     // would cost far more than the run itself.
     void updateItem(const TextItem& item);
     void updateItem(const RectItem& item);
+    // The canvas font at a size, and its metrics, made once per size: a run
+    // prints at every progress point.
+    const QFont& fontOf(double points) const;
+    const QFontMetricsF& metricsOf(double points) const;
     double textWidthInTwips(const QString& text) const;
     double lineHeightInTwips() const;
 
@@ -57,6 +65,7 @@ class CanvasWidget : public QWidget, public lettrix::Canvas {
     std::vector<RectItem> rectangles_;
     Point cursor_;
     double fontSize_ = 14;
+    mutable std::map<double, std::pair<QFont, QFontMetricsF>> fonts_;
 };
 
 }  // namespace lettrix::ui

@@ -12,16 +12,16 @@ namespace {
 
 // Splits a text file's bytes into lines ended by CR LF, LF or a lone CR; a
 // last line without its end still counts.
-std::vector<std::string> splitLines(const std::string& text) {
+std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.emplace_back(text, begin, i - begin);
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        begin = i + 1;
+    lines.reserve(text.size() / 8);
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crLf ? 2 : 1));
     }
-    if (begin < text.size()) lines.emplace_back(text, begin, std::string::npos);
     return lines;
 }
 
@@ -63,9 +63,11 @@ QString ResultListView::copyText() const {
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QStringList words;
     if (rows.isEmpty()) {
-        for (const std::string& line : model_.lines()) words << fromEngineText(line);
+        for (const std::string& line : model_.lines())
+            words << fromEngineText(line);
     } else {
-        for (const QModelIndex& row : rows) words << row.data().toString();
+        for (const QModelIndex& row : rows)
+            words << row.data().toString();
     }
     return words.isEmpty() ? QString() : words.join('\n') + '\n';
 }
