@@ -1,5 +1,9 @@
 #include "FieldReader.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lettrix {
 namespace {
 
@@ -11,6 +15,28 @@ bool isLineEnd(char c) {
 }
 bool isSeparator(char c) {
     return c == ',' || isLineEnd(c);
+}
+
+// Index of the first comma, CR or LF at or after `pos`, or `size`. A word
+// list is almost nothing but short plain fields, so this scan is most of
+// the time it takes to load one; sixteen bytes are tested at once where the
+// processor allows it.
+std::size_t findSeparator(const char* data, std::size_t pos, std::size_t size) noexcept {
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; pos + 16 <= size; pos += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, comma), _mm_cmpeq_epi8(chunk, cr)),
+            _mm_cmpeq_epi8(chunk, lf));
+        if (const int mask = _mm_movemask_epi8(hits)) return pos + __builtin_ctz(mask);
+    }
+#endif
+    while (pos < size && !isSeparator(data[pos]))
+        ++pos;
+    return pos;
 }
 
 }  // namespace
@@ -43,8 +69,7 @@ std::string_view FieldReader::readPlain() noexcept {
 }
 
 void FieldReader::skipToSeparator() noexcept {
-    while (pos_ < text_.size() && !isSeparator(text_[pos_]))
-        ++pos_;
+    pos_ = findSeparator(text_.data(), pos_, text_.size());
 }
 
 void FieldReader::consumeSeparator() noexcept {
