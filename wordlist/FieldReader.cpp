@@ -28,9 +28,9 @@ std::size_t findSeparator(const char* data, std::size_t pos, std::size_t size) n
     const __m128i lf = _mm_set1_epi8('\n');
     for (; pos + 16 <= size; pos += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
-        const __m128i hits = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(chunk, comma), _mm_cmpeq_epi8(chunk, cr)),
-            _mm_cmpeq_epi8(chunk, lf));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, comma), _mm_cmpeq_epi8(chunk, cr)),
+                         _mm_cmpeq_epi8(chunk, lf));
         if (const int mask = _mm_movemask_epi8(hits)) return pos + __builtin_ctz(mask);
     }
 #endif
