@@ -4,7 +4,6 @@
 #include "Twips.h"
 #include "WindowFont.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QPushButton>
 #include <QTextEdit>
@@ -17,14 +16,17 @@ HelpWindow::HelpWindow(const QString& documentPath) : QWidget(nullptr, Qt::Windo
     // The help window must not keep the program alive on its own: the
     // program ends with the main window, whether or not help is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Never deleted on close: the title-bar close then only hides the
+    // window, as "Close" does, and the document stays for the next time.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(twipsToPixels(9195), twipsToPixels(7260));
     buildControls();
     loadDocument(documentPath);
 }
 
 void HelpWindow::showHelp() {
+    if (isVisible()) raise();
     show();
-    raise();
     activateWindow();
 }
 
@@ -32,18 +34,16 @@ QTextDocument* HelpWindow::document() const {
     return text_->document();
 }
 
-void HelpWindow::closeEvent(QCloseEvent* event) {
-    hide();
-    event->ignore();
-}
-
 void HelpWindow::buildControls() {
     text_ = new QTextEdit(this);
     text_->setObjectName("RichTextBox1");
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Lines wrap at the box's width, a word longer than the width too, so no
+    // text ever needs a horizontal scroll bar.
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
-    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     placeInTwips(*text_, 240, 240, 8655, 6255);
 

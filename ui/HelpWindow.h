@@ -25,9 +25,6 @@ class HelpWindow : public QWidget {
 
     QTextDocument* document() const;
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     void buildControls();
     void loadDocument(const QString& path);

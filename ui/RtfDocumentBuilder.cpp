@@ -1,5 +1,7 @@
 #include "RtfDocumentBuilder.h"
 
+#include "RtfLimits.h"
+
 #include <QHash>
 #include <QSet>
 #include <QTextDocument>
@@ -62,10 +64,23 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document) : cursor_(&docum
 
 void RtfDocumentBuilder::build(QByteArrayView rtf) {
     tokenizer_ = RtfTokenizer(rtf);
-    for (RtfToken token = tokenizer_.next(); token.kind != RtfToken::Kind::End;
+    // One edit block: the document reports its change once, at the end,
+    // instead of once for every piece of text.
+    cursor_.beginEditBlock();
+    for (RtfToken token = tokenizer_.next();
+         token.kind != RtfToken::Kind::End && !documentClosed_ && !truncated_;
          token = tokenizer_.next()) {
         handle(token);
+        if (shownParagraphs_ > kMaxShownParagraphs) truncated_ = true;
+        if (tables_.cellsCreated() > kMaxShownTableCells) truncated_ = true;
     }
+    finishDocument();
+    cursor_.endEditBlock();
+}
+
+// The last paragraph needs no \par: it takes the paragraph properties in
+// force where the document ends.
+void RtfDocumentBuilder::finishDocument() {
     flushBytes();
     flushText();
     // A document that ends inside a table has nothing left to place there.
@@ -128,7 +143,12 @@ void RtfDocumentBuilder::closeGroup() {
         --overflowDepth_;
         return;
     }
-    if (groups_.size() <= 1) return;  // a stray closing brace is ignored
+    // The brace that closes the document's own group ends the document, as
+    // in every word processor: whatever follows it is not part of it.
+    if (groups_.size() <= 2) {
+        documentClosed_ = true;
+        return;
+    }
     // A table read after text was formatted would leave a stale format behind.
     if (state().destination == RtfDestination::FontTable ||
         state().destination == RtfDestination::ColourTable) {
@@ -179,7 +199,9 @@ bool RtfDocumentBuilder::specialWord(const RtfToken& token) {
     } else if (word == "cell" || word == "nestcell") {
         endCell();
     } else if (word == "row" || word == "nestrow") {
+        flushText();
         tables_.endRow();
+        ++shownParagraphs_;
     } else if (word == "trowd") {
         tables_.defineRow();
     } else if (word == "cellx") {
@@ -197,7 +219,7 @@ bool RtfDocumentBuilder::specialWord(const RtfToken& token) {
 }
 
 void RtfDocumentBuilder::destinationWord(const RtfToken& token) {
-    if (groups_.size() <= 1) return;  // only a group can be a destination
+    if (groups_.size() <= 2) return;  // the document itself is never a destination
     if (token.word == "fonttbl") {
         state().destination = RtfDestination::FontTable;
     } else if (token.word == "colortbl") {
@@ -210,7 +232,7 @@ void RtfDocumentBuilder::destinationWord(const RtfToken& token) {
 void RtfDocumentBuilder::controlSymbol(char symbol) {
     if (symbol == '*') {
         // "{\*\dest ...}": an optional destination; none of them is shown.
-        if (groups_.size() > 1) state().destination = RtfDestination::Skipped;
+        if (groups_.size() > 2) state().destination = RtfDestination::Skipped;
         return;
     }
     if (symbol == '\\' || symbol == '{' || symbol == '}') {
@@ -251,22 +273,32 @@ void RtfDocumentBuilder::unicodeCharacter(std::int32_t value) {
     // Values above 32767 are written as negative 16-bit numbers.
     const std::int64_t code = value < 0 ? std::int64_t{value} + 65536 : value;
     if (code <= 0 || code > kMaxCodePoint) return;
+    // Characters beyond the first 65536 arrive as two \u words, one per
+    // UTF-16 surrogate; kept as they are, the two meet again in the text.
+    if (code <= 0xFFFF) return appendText(QString(QChar(static_cast<char16_t>(code))));
     const char32_t character = static_cast<char32_t>(code);
     appendText(QString::fromUcs4(&character, 1));
 }
 
-void RtfDocumentBuilder::appendText(const QString& text) {
-    if (state().destination != RtfDestination::Body || text.isEmpty()) return;
+void RtfDocumentBuilder::appendText(const QString& input) {
+    if (state().destination != RtfDestination::Body || input.isEmpty()) return;
+    const QString text = longRuns_.apply(input);
     const RtfCharState& chars = state().chars;
     const bool inTable = state().paragraph.inTable;
-    if (!pending_.isEmpty() && (chars != pendingChars_ || inTable != pendingInTable_)) {
-        flushText();
-    }
+    // Past the bound of format runs the text joins the pending run, whose
+    // format it then takes.
+    const bool formatChanged =
+        chars != pendingChars_ && runsInParagraph_ + 1 < kMaxFormatRunsPerParagraph;
+    if (!pending_.isEmpty() && (formatChanged || inTable != pendingInTable_)) flushText();
     if (pending_.isEmpty()) {
         pendingChars_ = chars;
         pendingInTable_ = inTable;
     }
-    pending_ += text;
+    const qsizetype room = kMaxShownCharacters - shownCharacters_;
+    if (text.size() > room) truncated_ = true;
+    const QStringView shown = QStringView(text).first(std::min(text.size(), room));
+    shownCharacters_ += shown.size();
+    pending_ += shown;
 }
 
 void RtfDocumentBuilder::flushBytes() {
@@ -278,10 +310,14 @@ void RtfDocumentBuilder::flushText() {
     tables_.prepareContent(pendingInTable_);
     cursor_.insertText(pending_, charFormat(pendingChars_));
     pending_.clear();
+    ++runsInParagraph_;
 }
 
 void RtfDocumentBuilder::endParagraph() {
     flushText();
+    ++shownParagraphs_;
+    longRuns_.reset();
+    runsInParagraph_ = 0;
     tables_.prepareContent(state().paragraph.inTable);
     cursor_.setBlockFormat(toBlockFormat(state().paragraph));
     cursor_.insertBlock(cursor_.blockFormat(), charFormat(state().chars));
@@ -289,6 +325,9 @@ void RtfDocumentBuilder::endParagraph() {
 
 void RtfDocumentBuilder::endCell() {
     flushText();
+    ++shownParagraphs_;
+    longRuns_.reset();
+    runsInParagraph_ = 0;
     tables_.prepareContent(true);
     cursor_.setBlockFormat(toBlockFormat(state().paragraph));
     tables_.endCell();

@@ -2,6 +2,7 @@
 
 #include "RtfCodePage.h"
 #include "RtfFormat.h"
+#include "RtfLongRuns.h"
 #include "RtfTableWriter.h"
 #include "RtfTables.h"
 #include "RtfTokenizer.h"
@@ -26,12 +27,18 @@ struct RtfGroupState {
 
 // Reads the tokens of a rich-text document into a QTextDocument. It keeps one
 // state per open group up to a fixed depth; deeper groups share the deepest
-// state, so no nesting can exhaust memory or the stack.
+// state, so no nesting can exhaust memory or the stack. Reading ends where
+// the document's outermost group closes, or where the shown text reaches the
+// bounds of RtfLimits.h.
 class RtfDocumentBuilder {
   public:
     explicit RtfDocumentBuilder(QTextDocument& document);
 
+    // Reads rtf, which begins with the document's opening brace.
     void build(QByteArrayView rtf);
+
+    // Whether the document was cut short at the bounds of RtfLimits.h.
+    bool truncated() const { return truncated_; }
 
   private:
     void handle(const RtfToken& token);
@@ -51,6 +58,7 @@ class RtfDocumentBuilder {
     void flushText();
     void endParagraph();
     void endCell();
+    void finishDocument();
     QTextCharFormat charFormat(const RtfCharState& chars);
 
     RtfGroupState& state() { return groups_.back(); }
@@ -61,10 +69,16 @@ class RtfDocumentBuilder {
     RtfCodePage codePage_;
     RtfFontTable fonts_;
     RtfColourTable colours_;
+    LongRunBreaker longRuns_;
     std::vector<RtfGroupState> groups_;
     int overflowDepth_ = 0;
     int defaultFont_ = 0;
     int fallbackLeft_ = 0;
+    bool documentClosed_ = false;
+    bool truncated_ = false;
+    qsizetype shownCharacters_ = 0;
+    qsizetype shownParagraphs_ = 0;
+    qsizetype runsInParagraph_ = 0;
 
     QString pending_;
     RtfCharState pendingChars_;

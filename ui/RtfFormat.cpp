@@ -105,14 +105,21 @@ QTextBlockFormat toBlockFormat(const RtfParagraphState& state) {
     format.setTextIndent(twipsToPixels(state.firstIndent));
     format.setTopMargin(twipsToPixels(state.spaceBefore));
     format.setBottomMargin(twipsToPixels(state.spaceAfter));
-    QList<QTextOption::Tab> tabs;
-    for (int stop : state.tabStops)
-        tabs.append(QTextOption::Tab(twipsToPixels(stop), QTextOption::LeftTab));
+    // Rich text measures tab stops from the paragraph's left edge, Qt from
+    // the start of the line, which for the first line lies at the left
+    // indent plus the first-line indent.
+    const int firstLineStart = state.leftIndent + state.firstIndent;
+    QList<int> stops = state.tabStops;
     // A hanging paragraph ("\fi-360\li360", the usual list item) has an
     // implied tab stop at its left indent, so the text after a bullet and its
     // tab lines up with the wrapped lines below.
-    if (state.firstIndent < 0 && state.leftIndent > 0 && state.tabStops.isEmpty()) {
-        tabs.append(QTextOption::Tab(twipsToPixels(state.leftIndent), QTextOption::LeftTab));
+    if (state.firstIndent < 0 && stops.isEmpty()) stops.append(state.leftIndent);
+    QList<QTextOption::Tab> tabs;
+    for (int stop : stops) {
+        if (stop > firstLineStart) {
+            tabs.append(
+                QTextOption::Tab(twipsToPixels(stop - firstLineStart), QTextOption::LeftTab));
+        }
     }
     if (!tabs.isEmpty()) format.setTabPositions(tabs);
     return format;

@@ -13,7 +13,8 @@ inline constexpr qint64 kMaxRtfFileBytes = 16 * 1024 * 1024;
 
 // Reads rich text (RTF) into a document. Bytes that do not begin with
 // "{\rtf" are shown as plain text instead. Never fails: malformed rich text
-// yields whatever could be read from it.
+// yields whatever could be read from it, and text beyond the bounds of
+// RtfLimits.h is replaced by a closing note.
 std::unique_ptr<QTextDocument> readRtf(const QByteArray& bytes);
 
 struct RtfFileResult {
@@ -23,7 +24,8 @@ struct RtfFileResult {
     QString reason;                           // why it was not, for the user
 };
 
-// Reads a rich-text file, refusing one larger than maxBytes.
+// Reads a rich-text file, refusing one larger than maxBytes and one that is
+// neither rich text nor plain text (it holds zero bytes).
 RtfFileResult loadRtfFile(const QString& path, qint64 maxBytes = kMaxRtfFileBytes);
 
 }  // namespace lettrix::ui

@@ -36,6 +36,7 @@ void RtfTableWriter::prepareContent(bool inTable) {
         startTable();
     } else if (!rowOpen_) {
         table_->appendRows(1);
+        cellsCreated_ += table_->columns();
         ++row_;
         column_ = 0;
         rowOpen_ = true;
@@ -55,6 +56,7 @@ void RtfTableWriter::endRow() {
 }
 
 void RtfTableWriter::startTable() {
+    dropEmptyParagraph();
     QTextTableFormat format;
     format.setBorder(1);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
@@ -70,16 +72,28 @@ void RtfTableWriter::startTable() {
     if (!widths.isEmpty()) format.setColumnWidthConstraints(widths);
     const int columns = std::max<int>(boundaries_.size(), 1);
     table_ = cursor_.insertTable(1, columns, format);
+    cellsCreated_ += columns;
     row_ = 0;
     column_ = 0;
     rowOpen_ = true;
     cellPending_ = false;
 }
 
+// A table is a paragraph of its own. The empty paragraph that the last \par
+// opened would otherwise stand above it as a blank line.
+void RtfTableWriter::dropEmptyParagraph() {
+    if (cursor_.block().length() != 1) return;
+    QTextCursor previous = cursor_;
+    if (!previous.movePosition(QTextCursor::PreviousBlock)) return;
+    if (previous.currentFrame() != cursor_.currentFrame()) return;
+    cursor_.deletePreviousChar();
+}
+
 void RtfTableWriter::moveToCell() {
     if (column_ >= table_->columns()) {
         if (table_->columns() < kMaxColumns) {
             table_->appendColumns(1);
+            cellsCreated_ += table_->rows();
         }
         column_ = table_->columns() - 1;  // past the limit, the last cell takes the rest
     }

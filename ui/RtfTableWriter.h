@@ -27,8 +27,12 @@ class RtfTableWriter {
     void endCell();
     void endRow();
 
+    // Every cell made so far, in all tables, for the reader to bound.
+    qsizetype cellsCreated() const { return cellsCreated_; }
+
   private:
     void startTable();
+    void dropEmptyParagraph();
     void moveToCell();
 
     QTextCursor& cursor_;
@@ -38,6 +42,7 @@ class RtfTableWriter {
     int column_ = 0;
     bool rowOpen_ = false;
     bool cellPending_ = false;
+    qsizetype cellsCreated_ = 0;
 };
 
 }  // namespace lettrix::ui

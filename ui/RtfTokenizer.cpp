@@ -75,7 +75,9 @@ RtfToken RtfTokenizer::readControl() {
             const int high = pos_ < input_.size() ? hexValue(input_[pos_]) : -1;
             const int low = pos_ + 1 < input_.size() ? hexValue(input_[pos_ + 1]) : -1;
             if (high < 0 || low < 0) {
-                token.kind = RtfToken::Kind::ControlSymbol;  // a broken escape, ignored
+                // A broken escape is ignored, with the one hex digit it has.
+                if (high >= 0) ++pos_;
+                token.kind = RtfToken::Kind::ControlSymbol;
                 token.word = QByteArray(1, c);
                 return token;
             }

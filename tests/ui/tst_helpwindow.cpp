@@ -1,0 +1,246 @@
+#include "HelpWindow.h"
+#include "Twips.h"
+#include "WindowFont.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QtTest>
+#include <functional>
+
+using lettrix::ui::HelpWindow;
+
+namespace {
+
+const QString kDocumentName = QStringLiteral("How to use.rtf");
+
+QString shippedDocument() {
+    return QDir(QStringLiteral(LETTRIX_BIN_DIR)).filePath(kDocumentName);
+}
+
+int visibleHelpWindows() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "Help" && widget->isVisible()) ++count;
+    }
+    return count;
+}
+
+QPushButton* closeButton(HelpWindow& window) {
+    return window.findChild<QPushButton*>("Command1");
+}
+
+bool anyFragment(const QTextDocument& document,
+                 const std::function<bool(const QTextBlock&, const QTextCharFormat&)>& test) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (test(block, it.fragment().charFormat())) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void isAHiddenTopLevelWindowWithItsControls();
+    void layoutInPixelsAt96Dpi();
+    void helpTwiceShowsOneWindow();
+    void closeHidesAndKeepsTheDocumentWithoutRereading();
+    void titleBarCloseBehavesAsClose();
+    void reportsADocumentItCannotShow_data();
+    void reportsADocumentItCannotShow();
+    void shippedDocumentIsRichText();
+
+  private:
+    QTemporaryDir dir_;
+    QString copyPath_;
+};
+
+void TestHelpWindow::initTestCase() {
+    lettrix::ui::installFontSubstitution();
+    QVERIFY2(QFile::exists(shippedDocument()), qPrintable(shippedDocument()));
+}
+
+// Every test gets its own copy of the shipped document, which it may delete.
+void TestHelpWindow::init() {
+    QVERIFY(dir_.isValid());
+    copyPath_ = dir_.filePath(kDocumentName);
+    QFile::remove(copyPath_);
+    QVERIFY(QFile::copy(shippedDocument(), copyPath_));
+}
+
+void TestHelpWindow::isAHiddenTopLevelWindowWithItsControls() {
+    HelpWindow window(copyPath_);
+    QCOMPARE(window.objectName(), "Help");
+    QCOMPARE(window.windowTitle(), "Lettrix   Help");
+    QVERIFY(window.isWindow());
+    QVERIFY(!window.parentWidget());
+    QCOMPARE(window.windowModality(), Qt::NonModal);
+    QVERIFY(!window.isVisible());
+    // Closing help must never end the program; only the main window does.
+    QVERIFY(!window.testAttribute(Qt::WA_QuitOnClose));
+
+    auto* text = window.findChild<QTextEdit*>("RichTextBox1");
+    QVERIFY(text);
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text->document(), window.document());
+
+    QPushButton* button = closeButton(window);
+    QVERIFY(button);
+    QCOMPARE(button->text(), "Close");
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->font().pointSizeF(), 13.5);
+    QCOMPARE(button->font().family(), QString::fromLatin1(lettrix::ui::kDesignFamily));
+}
+
+void TestHelpWindow::layoutInPixelsAt96Dpi() {
+    if (lettrix::ui::logicalDpi() != 96.0) QSKIP("the screen is not at 96 dpi");
+    HelpWindow window(copyPath_);
+    window.showHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(613, 484));  // 9195 x 7260 twips
+    QCOMPARE(window.findChild<QTextEdit*>("RichTextBox1")->geometry(), QRect(16, 16, 577, 417));
+    QCOMPARE(closeButton(window)->geometry(), QRect(232, 440, 153, 33));
+}
+
+void TestHelpWindow::helpTwiceShowsOneWindow() {
+    HelpWindow window(copyPath_);
+    window.showHelp();
+    window.showHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(visibleHelpWindows(), 1);
+}
+
+void TestHelpWindow::closeHidesAndKeepsTheDocumentWithoutRereading() {
+    HelpWindow window(copyPath_);
+    QTextDocument* document = window.document();
+    const QString text = document->toPlainText();
+    QVERIFY(text.contains("Lettrix"));
+
+    window.showHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(closeButton(window), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+
+    // Neither a deleted nor a replaced file is seen again.
+    QVERIFY(QFile::remove(copyPath_));
+    window.showHelp();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.document(), document);
+    QCOMPARE(window.document()->toPlainText(), text);
+
+    QFile replacement(copyPath_);
+    QVERIFY(replacement.open(QIODevice::WriteOnly));
+    replacement.write(R"({\rtf1 Something else})");
+    replacement.close();
+    QTest::mouseClick(closeButton(window), Qt::LeftButton);
+    window.showHelp();
+    QCOMPARE(window.document()->toPlainText(), text);
+}
+
+void TestHelpWindow::titleBarCloseBehavesAsClose() {
+    QPointer<HelpWindow> window = new HelpWindow(copyPath_);
+    const QString text = window->document()->toPlainText();
+    window->showHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // close() delivers the same close event as the title-bar control.
+    QVERIFY(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+
+    window->showHelp();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->document()->toPlainText(), text);
+    delete window;
+}
+
+void TestHelpWindow::reportsADocumentItCannotShow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expectedStart");
+
+    QTest::newRow("missing") << "absent.rtf" << QByteArray()
+                             << "The help document could not be found: ";
+    QTest::newRow("a folder") << "folder" << QByteArray()
+                              << "The help document could not be read: ";
+    QTest::newRow("binary") << "binary.rtf" << QByteArray("\x00\x01\x02\x03", 4)
+                            << "The help document could not be read: ";
+}
+
+// One short line naming the file, and the window still works.
+void TestHelpWindow::reportsADocumentItCannotShow() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expectedStart);
+    const QString path = dir_.filePath(name);
+    if (name == "folder") {
+        QVERIFY(QDir(dir_.path()).mkpath(name));
+    } else if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    HelpWindow window(path);
+    const QString shown = window.document()->toPlainText();
+    QVERIFY2(shown.startsWith(expectedStart + QDir::toNativeSeparators(path)), qPrintable(shown));
+    QVERIFY(!shown.contains('\n'));
+    window.showHelp();
+    QVERIFY(window.isVisible());
+    QTest::mouseClick(closeButton(window), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+}
+
+// The document that comes with the program is read as rich text: bold,
+// larger headings, the table of the three flags and hanging list items.
+void TestHelpWindow::shippedDocumentIsRichText() {
+    HelpWindow window(shippedDocument());
+    const QTextDocument& document = *window.document();
+    const QString text = document.toPlainText();
+    for (const char* phrase :
+         {"How to use Lettrix", "position lock", "relative lock", "(NOT)",
+          "Lock positions to end of word", "include words shorter than specified length",
+          "include words longer than specified length", "Search within this set.", "clear criteria",
+          "wordm.txt", "174,000", "lettrix-find --slot 1=s:pos --slot 3=e --length 5",
+          "--reversals", "--histogram"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(phrase)), phrase);
+    }
+    QVERIFY(!text.contains('\\'));
+    QVERIFY(!text.contains("fonttbl"));
+
+    QVERIFY(anyFragment(document, [](const QTextBlock& block, const QTextCharFormat& format) {
+        return block.text() == "The slot grid" && format.fontWeight() >= QFont::Bold &&
+               format.fontPointSize() > 12;
+    }));
+    QVERIFY(anyFragment(document, [](const QTextBlock& block, const QTextCharFormat&) {
+        return block.blockFormat().textIndent() < 0 && block.text().startsWith(u'\u2022');
+    }));
+
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (!table) table = qobject_cast<QTextTable*>(frame);
+    }
+    QVERIFY(table);
+    QCOMPARE(table->rows(), 4);
+    QCOMPARE(table->columns(), 2);
+}
+
+QTEST_MAIN(TestHelpWindow)
+#include "tst_helpwindow.moc"
