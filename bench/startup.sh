@@ -3,7 +3,10 @@
 # mapped, with the 174,000-word benchmark list as its wordm.txt, and reads
 # its peak memory once the window stands. Needs a display: run it as
 #
-#   xvfb-run -a bench/startup.sh [PROGRAM] [WORD_LIST] [RUNS]
+#   xvfb-run -a -s "-noreset" bench/startup.sh [PROGRAM] [WORD_LIST] [RUNS]
+#
+# (-noreset: otherwise the server resets when a run ends, and the next run
+# may find no display.)
 #
 # Defaults: build/default/bin/lettrix, build/bench-words.txt, 10 runs.
 set -euo pipefail
@@ -24,7 +27,17 @@ for _ in $(seq "$runs"); do
     start=$(date +%s%N)
     "$dir/lettrix" &
     pid=$!
-    until xdotool search --onlyvisible --name '^Lettrix$' >/dev/null 2>&1; do :; done
+    until xdotool search --onlyvisible --name '^Lettrix$' >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "startup: the program ended before its window was shown" >&2
+            exit 1
+        fi
+        if (($(date +%s%N) - start > 20000000000)); then
+            echo "startup: no window after 20 s" >&2
+            kill "$pid"
+            exit 1
+        fi
+    done
     shown=$(date +%s%N)
     times+=($(((shown - start) / 1000000)))
     sleep 0.3

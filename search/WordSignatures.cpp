@@ -1,13 +1,26 @@
 #include "WordSignatures.h"
 
+#include <array>
+
 namespace lettrix {
+namespace {
+
+// The bit of each byte: a..z give bits 0..25, every other byte none. One
+// table read per letter keeps the signatures of a whole list cheap to make
+// at start-up.
+constexpr std::array<std::uint32_t, 256> kLetterBits = [] {
+    std::array<std::uint32_t, 256> bits{};
+    for (unsigned c = 'a'; c <= 'z'; ++c)
+        bits[c] = std::uint32_t{1} << (c - 'a');
+    return bits;
+}();
+
+}  // namespace
 
 WordSignature WordSignature::of(std::string_view word) noexcept {
     WordSignature signature;
     for (const char c : word) {
-        // Branch-free: any byte outside a..z gives the bit 0.
-        const unsigned letter = static_cast<unsigned char>(c) - unsigned{'a'};
-        const std::uint32_t bit = letter < 26 ? std::uint32_t{1} << (letter & 31u) : 0;
+        const std::uint32_t bit = kLetterBits[static_cast<unsigned char>(c)];
         signature.repeated |= signature.letters & bit;
         signature.letters |= bit;
     }
