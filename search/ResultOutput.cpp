@@ -69,12 +69,4 @@ void ResultOutput::showAllResults(const std::vector<std::string>& results, int c
     if (!loaded) view_.setLines(results, count);
 }
 
-void ResultOutput::finishResultDisplay(const std::vector<std::string>& results, int foundCount,
-                                       int stored) {
-    if (foundCount >= kLiveDisplayLimit) showAllResults(results, stored);
-    showFoundCount(foundCount);
-    drawNotHeader();
-    showResultView();
-}
-
 }  // namespace lettrix

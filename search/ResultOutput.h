@@ -14,7 +14,7 @@ namespace lettrix {
 // The output side of a search run and of the reversal search: the results
 // view, the status line and the "(NOT)" header.
 class ResultOutput {
-public:
+  public:
     static constexpr const char* kTempFileName = "tempfile.txt";
 
     ResultOutput(ResultView& view, Canvas& canvas, std::filesystem::path programDirectory);
@@ -31,11 +31,10 @@ public:
     // directory), the words go into the view straight from memory and no
     // file is left behind: the user always sees every word found.
     void showAllResults(const std::vector<std::string>& results, int count);
-    void finishResultDisplay(const std::vector<std::string>& results, int foundCount, int stored);
 
     std::filesystem::path tempFilePath() const { return directory_ / kTempFileName; }
 
-private:
+  private:
     bool writeTempFile(const std::filesystem::path& file, const std::vector<std::string>& results,
                        int count) const;
     void drawStatusLine(const std::string& text);

@@ -113,19 +113,18 @@ void SearchRun::limitStop() {
     state_.searching = false;
     window_.showMessage(limitMessage(state_.resultLimit));
     window_.setCriteriaEnabled(true);
-    output_.showFoundCount(state_.foundCount);
-    window_.untickWithinSet();
-    output_.drawNotHeader();
-    output_.showResultView();
-    window_.setIdleControlsVisible(true);
-    window_.setButtonCaption("GO");
-    state_.searching = false;
+    showEndState();
 }
 
 void SearchRun::endOfRun() {
-    const int stored = std::min(state_.foundCount, state_.resultLimit - 1);
+    // Below the live display limit the view already holds every word found.
     if (state_.foundCount >= kLiveDisplayLimit)
-        output_.showAllResults(state_.results, stored);
+        output_.showAllResults(state_.results, std::min(state_.foundCount, state_.resultLimit - 1));
+    showEndState();
+    window_.setButtonColour(state_.goColour);
+}
+
+void SearchRun::showEndState() {
     output_.showFoundCount(state_.foundCount);
     window_.untickWithinSet();
     output_.drawNotHeader();
@@ -133,13 +132,11 @@ void SearchRun::endOfRun() {
     window_.setIdleControlsVisible(true);
     window_.setButtonCaption("GO");
     state_.searching = false;
-    window_.setButtonColour(state_.goColour);
 }
 
 void SearchRun::closingSteps() {
     state_.previousCount = state_.foundCount;
-    const bool offerSet =
-        state_.foundCount > 10 && state_.foundCount < state_.resultLimit;
+    const bool offerSet = state_.foundCount > 10 && state_.foundCount < state_.resultLimit;
     window_.setWithinSetEnabled(offerSet);
     if (offerSet) window_.setWithinSetShown();
     window_.setCriteriaEnabled(true);

@@ -17,7 +17,7 @@ class WordMatcher;
 // running one, so all run state lives in the shared RunState, never in the
 // handler.
 class SearchRun {
-public:
+  public:
     static constexpr const char* kNoCriterionMessage = "You must enter a search criteria first";
 
     SearchRun(const WordData& data, RunState& state, RunWindow& window, ResultOutput& output)
@@ -27,7 +27,7 @@ public:
 
     static std::string limitMessage(int resultLimit);
 
-private:
+  private:
     void stop();
     bool hasCriterion() const;
     void run();
@@ -37,6 +37,9 @@ private:
     void storeFound(std::string_view word);
     void limitStop();
     void endOfRun();
+    // The count line, the header, the view and the idle button, shown at the
+    // end of a run and by the limit stop.
+    void showEndState();
     void closingSteps();
 
     const WordData& data_;

@@ -58,6 +58,11 @@ void HelpWindow::buildControls() {
 
 void HelpWindow::loadDocument(const QString& path) {
     RtfFileResult result = loadRtfFile(path);
+    if (result.document && result.document->toPlainText().trimmed().isEmpty()) {
+        // A blank window would look broken; say what is wrong instead.
+        text_->setPlainText("The help document is empty: " + QDir::toNativeSeparators(path));
+        return;
+    }
     if (result.document) {
         QTextDocument* document = result.document.release();
         document->setParent(text_);

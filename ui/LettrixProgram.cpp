@@ -23,12 +23,15 @@ std::filesystem::path pathIn(const QString& directory, const char* name) {
 }
 
 QString ignoredWordsWarning(const std::filesystem::path& file, std::int64_t ignored) {
+    const QString after = ignored == 1
+                              ? QStringLiteral("the 1 word after them is ignored")
+                              : QStringLiteral("the %1 words after them are ignored").arg(ignored);
     return QStringLiteral(
                "The word list \"%1\" holds more than %2 words. Lettrix uses the first "
-               "%2; the %3 words after them are ignored.")
+               "%2; %3.")
         .arg(QString::fromStdString(file.string()))
         .arg(WordList::kCapacity)
-        .arg(ignored);
+        .arg(after);
 }
 
 }  // namespace
