@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "AppLook.h"
@@ -59,37 +60,39 @@ void BM_StartUpUntilShown(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpUntilShown)->Unit(benchmark::kMillisecond);
 
-// A lone blank in the first slot: every word fits.
-void BM_GoFindingEveryWord(benchmark::State& state) {
+// GO clicks on the grid that `fillGrid` enters, each until the view holds
+// and has painted the words found.
+void runGo(benchmark::State& state, const std::function<void(const ui::MainControls&)>& fillGrid) {
     const BenchDirectory dir;
     auto program = startProgram(dir);
     const auto& c = program->window().controls();
-    c.rows[0].letter->setText(QStringLiteral(" "));
-    for (auto _ : state) {
-        c.findword->click();
-        QCoreApplication::processEvents();  // the view paints what it holds
-    }
-    state.counters["found"] = static_cast<double>(program->state().foundCount);
-    state.counters["view_lines"] = static_cast<double>(c.richTextBox1->lines().size());
-}
-BENCHMARK(BM_GoFindingEveryWord)->Unit(benchmark::kMillisecond);
-
-// Five-letter words beginning with s that hold an e: a typical query.
-void BM_GoTypicalGrid(benchmark::State& state) {
-    const BenchDirectory dir;
-    auto program = startProgram(dir);
-    const auto& c = program->window().controls();
-    c.rows[0].letter->setText(QStringLiteral("S"));
-    c.rows[0].positionLock->setChecked(true);
-    c.rows[4].letter->setText(QStringLiteral("E"));
-    c.rows[4].positionLock->setChecked(true);
-    c.rows[2].letter->setText(QStringLiteral("A"));
-    c.text2->setText(QStringLiteral("5"));
+    fillGrid(c);
     for (auto _ : state) {
         c.findword->click();
         QCoreApplication::processEvents();
     }
     state.counters["found"] = static_cast<double>(program->state().foundCount);
+    state.counters["view_lines"] = static_cast<double>(c.richTextBox1->lines().size());
+}
+
+// A lone blank in the first slot: every word fits.
+void BM_GoFindingEveryWord(benchmark::State& state) {
+    runGo(state, [](const ui::MainControls& c) { c.rows[0].letter->setText(QStringLiteral(" ")); });
+}
+BENCHMARK(BM_GoFindingEveryWord)->Unit(benchmark::kMillisecond);
+
+// Five-letter words beginning with s and ending in e, without an a: a
+// typical query.
+void BM_GoTypicalGrid(benchmark::State& state) {
+    runGo(state, [](const ui::MainControls& c) {
+        c.rows[0].letter->setText(QStringLiteral("S"));
+        c.rows[0].positionLock->setChecked(true);
+        c.rows[4].letter->setText(QStringLiteral("E"));
+        c.rows[4].positionLock->setChecked(true);
+        c.rows[2].letter->setText(QStringLiteral("A"));
+        c.rows[2].notFlag->setChecked(true);
+        c.text2->setText(QStringLiteral("5"));
+    });
 }
 BENCHMARK(BM_GoTypicalGrid)->Unit(benchmark::kMillisecond);
 
