@@ -2,7 +2,9 @@
 // sees during and after a run, Stop, Help during a run, a search within the
 // last set, and the temporary file that must never be left behind.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -255,6 +257,25 @@ class GoRunTest : public QObject {
         QVERIFY(!c().check6->isEnabled());
         QCOMPARE(c().findword->text(), QStringLiteral("GO"));
         QVERIFY(c().rows[0].letter->isEnabled());
+    }
+
+    void copiesTheSelectedWordsOrAllOfThem() {
+        QVERIFY(f->start(wordList(30, [](int p) { return p <= 3; })));
+        askForQ();
+        c().findword->click();
+        auto* view = c().richTextBox1;
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        const QString all =
+            QString::fromStdString(withQ(1) + "\n" + withQ(2) + "\n" + withQ(3) + "\n");
+        QCOMPARE(QGuiApplication::clipboard()->text(), all);
+        view->selectionModel()->select(view->model()->index(2, 0), QItemSelectionModel::Select);
+        view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromStdString(withQ(1) + "\n" + withQ(3) + "\n"));
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), all);
     }
 
     void exitDuringARunEndsAtOnce() {
