@@ -55,7 +55,6 @@ bool LettrixProgram::start() {
     state_.searching = false;
     state_.goColour = window_.buttonColour();
     data_.buildIndexes();
-    lookup_ = std::make_unique<WordLookup>(data_.words, data_.index);
     bindCommands();
     window_.show();
     window_.controls().rows[0].letter->setFocus(Qt::OtherFocusReason);
@@ -86,6 +85,9 @@ void LettrixProgram::bindCommands() {
 }
 
 void LettrixProgram::reversalSearch() {
+    // Only this hidden command looks words up, so start-up does not pay for
+    // the lookup's table.
+    if (!lookup_) lookup_ = std::make_unique<WordLookup>(data_.words, data_.index);
     runReversalSearch(data_.words, *lookup_, state_, output_, window_);
 }
 
