@@ -1,5 +1,7 @@
 #include "WordLookup.h"
 
+#include <algorithm>
+
 namespace lettrix {
 namespace {
 
@@ -17,11 +19,25 @@ std::uint64_t prefixOf(std::string_view word) noexcept {
 
 }  // namespace
 
-WordLookup::WordLookup(const WordList& words, const LetterIndex& index)
-    : words_(words), index_(index) {
+WordLookup::WordLookup(const WordList& words, const LetterIndex& index) : words_(words) {
     prefixes_.resize(static_cast<std::size_t>(words.count()) + 1);
     for (int i = 1; i <= words.count(); ++i)
         prefixes_[i] = prefixOf(words[i]);
+    buildStretches(index);
+}
+
+void WordLookup::buildStretches(const LetterIndex& index) {
+    const int count = words_.count();
+    // Entries 1..recorded are the index's unbroken run of recorded letters.
+    int recorded = 0;
+    while (recorded < 26 && index[recorded + 1] > 0 && index[recorded + 1] <= count)
+        ++recorded;
+    for (int letter = 1; letter <= 26; ++letter) {
+        Stretch& stretch = stretches_[letter - 1];
+        const int from = std::min(letter, recorded);
+        stretch.lo = from > 0 ? index[from] : 1;
+        stretch.hi = letter < recorded ? index[letter + 1] : count;
+    }
 }
 
 bool WordLookup::keyAtMost(std::string_view key, std::uint64_t keyPrefix,
@@ -34,9 +50,9 @@ bool WordLookup::keyAtMost(std::string_view key, std::uint64_t keyPrefix,
 bool WordLookup::contains(std::string_view key) const noexcept {
     if (key.empty() || key.front() < 'a' || key.front() > 'z') return false;
     const int count = words_.count();
-    const int letter = LetterIndex::entryOf(key.front());
-    int lo = index_[letter];
-    int hi = key.front() < 'z' ? index_[letter + 1] : count;
+    const Stretch stretch = stretches_[LetterIndex::entryOf(key.front()) - 1];
+    int lo = stretch.lo;
+    int hi = stretch.hi;
 
     const std::uint64_t keyPrefix = prefixOf(key);
     while (hi - lo > 4) {

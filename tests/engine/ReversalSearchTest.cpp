@@ -31,10 +31,9 @@ WordList makeList(const std::vector<std::string>& lines) {
     return words;
 }
 
-// The lookup finds a word only when every letter a..z begins some word of
-// the list (the index stops at the first missing letter). This adds a word
-// for each letter that is never a hit, since its reversal begins with "~",
-// and puts the list in ordinal order.
+// Puts the list in ordinal order, with a word for each letter a..z that is
+// never a hit (its reversal begins with "~"), so that the index records every
+// letter as it does for the default list.
 std::vector<std::string> withEveryLetter(std::vector<std::string> lines) {
     for (char letter = 'a'; letter <= 'z'; ++letter)
         lines.push_back(std::string(1, letter) + "~");
@@ -235,19 +234,22 @@ TEST(ReversalSearch, FullListReachesOneHundredPercentAndStaysThere) {
 }
 
 // The search screens reversals before the lookup; what it finds must still
-// be exactly what the lookup alone answers, also where the lookup misses a
-// word because the list lacks a letter.
-TEST(ReversalSearch, FindsWhatTheLookupAloneFinds) {
+// be every word whose reversal is a word, as a plain set answers it, also
+// where the list lacks letters and the index stops at the first of them.
+TEST(ReversalSearch, FindsWhatAPlainSetFinds) {
     const std::vector<std::string> lists[] = {
-        scanList(5000), {"abba", "ac", "ca", "level", "stop", "pots", "zz"},  // letters missing
+        scanList(5000),
+        {"abba", "ac", "ca", "level", "pots", "stop", "zz"},
+        {"smackings", "soh", "sos", "yaps", "zacks"},
+        {"ab", "ba", "cd", "dc", "x", "y", "z"},
     };
     for (const auto& lines : lists) {
         const Dictionary dict(lines);
+        const std::set<std::string> set(lines.begin(), lines.end());
         std::vector<std::string> expected;
         for (const std::string& word : lines)
-            if (dict.lookup.contains(std::string(word.rbegin(), word.rend())))
-                expected.push_back(word);
-        EXPECT_EQ(reversalWords(dict.words, dict.lookup), expected);
+            if (set.contains(std::string(word.rbegin(), word.rend()))) expected.push_back(word);
+        EXPECT_EQ(reversalWords(dict.words, dict.lookup), expected) << lines.front();
     }
 }
 

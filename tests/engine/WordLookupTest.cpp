@@ -1,3 +1,5 @@
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,21 +68,67 @@ TEST(WordLookup, KeysWithoutALetterStretchAreNotFound) {
         EXPECT_FALSE(dict.contains(key)) << key;
 }
 
-TEST(WordLookup, IndexWithMissingLettersStaysInsideTheList) {
-    // No word begins with c: entries 3..26 are 0, so the lookup works on
-    // stretches that start at 0 or end before they begin.
+TEST(WordLookup, IndexWithMissingLettersStillAnswersEveryKey) {
+    // No word begins with c: entries 3..26 are 0, yet the words past the
+    // gap are found and the keys in no stretch are not.
     std::vector<std::string> lines;
-    for (int i = 0; i < 40; ++i)
-        lines.push_back("a" + std::to_string(100 + i));
-    for (int i = 0; i < 40; ++i)
-        lines.push_back("b" + std::to_string(100 + i));
+    for (const char* initial : {"a", "b"})
+        for (int i = 100; i < 140; ++i)
+            lines.push_back(std::string(initial).append(std::to_string(i)));
     lines.push_back("d1");
     lines.push_back("zz");
     const Dictionary dict(lines);
-    EXPECT_TRUE(dict.contains("a100"));
-    EXPECT_TRUE(dict.contains("a139"));
-    for (const char* key : {"c", "d1", "zz", "q", "y", "b139"})
-        dict.contains(key);  // must not crash
+    for (const char* key : {"a100", "a139", "b100", "b139", "d1", "zz"})
+        EXPECT_TRUE(dict.contains(key)) << key;
+    for (const char* key : {"c", "d", "d2", "q", "y", "z", "zzz", "b140"})
+        EXPECT_FALSE(dict.contains(key)) << key;
+}
+
+// Ascending lists that lack some initials, at the start, in the middle and
+// at the end, each with its words and their reversals checked against a
+// plain set of the words: the index stops at the first missing letter, and
+// the lookup must still answer every key exactly.
+TEST(WordLookup, ListsLackingInitialsAnswerLikeAPlainSet) {
+    struct Case {
+        const char* name;
+        std::string initials;  // the letters that begin words
+        std::vector<std::string> extra;
+    };
+    const std::vector<Case> cases = {
+        {"no a", "bcdefghijklmnopqrstuvwxyz", {}},
+        {"no e, q, x, y", "abcdfghijklmnoprstuvwz", {"sos", "level", "stop", "pots"}},
+        {"nothing after d", "abcd", {"abba", "dad", "cab", "bac"}},
+        {"only z", "z", {"zz", "zaz"}},
+        {"two words past the gaps", "", {"smackings", "soh", "sos", "yaps", "zacks"}},
+        {"single letters with gaps", "", {"ab", "ba", "cd", "dc", "x", "y", "z"}},
+    };
+    std::mt19937 random(12);  // fixed: the same lists every run
+    for (const Case& c : cases) {
+        // Words of one to five letters; later letters drawn from all 26, so
+        // that many reversals begin with a letter the list lacks.
+        std::set<std::string> set(c.extra.begin(), c.extra.end());
+        for (char initial : c.initials)
+            for (int n = 0; n < 60; ++n) {
+                std::string word(1, initial);
+                for (int length = 1 + static_cast<int>(random() % 5); --length > 0;)
+                    word += static_cast<char>('a' + random() % 26);
+                set.insert(word);
+            }
+        const std::vector<std::string> lines(set.begin(), set.end());  // ascending
+        const Dictionary dict(lines);
+        const WordLookup lookup(dict.words, dict.index);
+        int reversalsFound = 0;
+        for (const std::string& word : lines) {
+            EXPECT_TRUE(lookup.contains(word)) << c.name << ": " << word;
+            const std::string reversal(word.rbegin(), word.rend());
+            EXPECT_EQ(lookup.contains(reversal), set.contains(reversal))
+                << c.name << ": reversal " << reversal;
+            reversalsFound += set.contains(reversal);
+            const std::string longer = word + "a";
+            EXPECT_EQ(lookup.contains(longer), set.contains(longer)) << c.name << ": " << longer;
+        }
+        EXPECT_GT(reversalsFound, 0) << c.name;  // the reversal checks saw hits too
+    }
 }
 
 TEST(WordLookup, EmptyListFindsNothing) {
