@@ -1,7 +1,7 @@
 #include "ResultOutput.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <system_error>
 #include <utility>
 
@@ -44,8 +44,15 @@ void ResultOutput::drawNotHeader() {
     canvas_.setFontSize(kCanvasFontSize);
 }
 
-bool ResultOutput::writeTempFile(const std::filesystem::path& file,
-                                 const std::vector<std::string>& results, int count) const {
+ResultOutput::TempFile ResultOutput::writeTempFile(const std::filesystem::path& file,
+                                                   const std::vector<std::string>& results,
+                                                   int count) const {
+    // Created exclusively: another copy of the program started from the same
+    // directory may be using the name this very moment, and a stale file may
+    // lie there from a copy that was killed. Neither is ours to overwrite or
+    // delete; the caller then shows the words from memory instead.
+    std::FILE* out = std::fopen(file.c_str(), "wbx");
+    if (!out) return TempFile::NotCreated;
     const auto shown = std::min(static_cast<std::size_t>(std::max(count, 0)), results.size());
     // One write of the whole text: a stream insertion per word costs more
     // than the rest of a run that finds every word.
@@ -53,19 +60,20 @@ bool ResultOutput::writeTempFile(const std::filesystem::path& file,
     text.reserve(shown * 12);
     for (std::size_t i = 0; i < shown; ++i)
         (text += results[i]) += "\r\n";
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return !out.fail();
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    const bool closed = std::fclose(out) == 0;
+    return written && closed ? TempFile::Written : TempFile::Failed;
 }
 
 void ResultOutput::showAllResults(const std::vector<std::string>& results, int count) {
     const std::filesystem::path file = tempFilePath();
-    const bool written = writeTempFile(file, results, count);
+    const TempFile temp = writeTempFile(file, results, count);
     view_.clear();
-    const bool loaded = written && view_.loadFile(file);
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
+    const bool loaded = temp == TempFile::Written && view_.loadFile(file);
+    if (temp != TempFile::NotCreated) {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+    }
     if (!loaded) view_.setLines(results, count);
 }
 

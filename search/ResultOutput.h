@@ -27,16 +27,20 @@ class ResultOutput {
     void showFoundCount(int count);
     void drawNotHeader();
     // Shows the first `count` results, one a line, through the temporary file. Where
-    // that file cannot be written, read back or deleted (a read-only program
-    // directory), the words go into the view straight from memory and no
-    // file is left behind: the user always sees every word found.
+    // that file cannot be created, written or read back (a read-only program
+    // directory, or the name taken by another copy of the program or by a
+    // stale file), the words go into the view straight from memory: the user
+    // always sees exactly the words found. Only a file this call created is
+    // deleted, and it always is.
     void showAllResults(const std::vector<std::string>& results, int count);
 
     std::filesystem::path tempFilePath() const { return directory_ / kTempFileName; }
 
   private:
-    bool writeTempFile(const std::filesystem::path& file, const std::vector<std::string>& results,
-                       int count) const;
+    enum class TempFile { NotCreated, Failed, Written };
+
+    TempFile writeTempFile(const std::filesystem::path& file,
+                           const std::vector<std::string>& results, int count) const;
     void drawStatusLine(const std::string& text);
 
     ResultView& view_;

@@ -234,16 +234,20 @@ class GoRunTest : public QObject {
         QCOMPARE(viewLines().size(), std::size_t{600});
     }
 
-    void overwritesAStaleTemporaryFileAndRemovesIt() {
-        ProgramFixture::writeFile(f->dir.filePath(QStringLiteral("tempfile.txt")),
-                                  "stale\r\nwords\r\n");
+    // A stale file may be another copy's file in use: it is neither
+    // overwritten nor deleted, and the run still shows its own words.
+    void leavesAStaleTemporaryFileAloneAndShowsItsOwnWords() {
+        const QString stale = f->dir.filePath(QStringLiteral("tempfile.txt"));
+        ProgramFixture::writeFile(stale, "stale\r\nwords\r\n");
         std::vector<std::string> expected;
         QVERIFY(f->start(wordList(
             600, [](int p) { return p > 100; }, &expected)));
         askForQ();
         c().findword->click();
         QCOMPARE(viewLines(), expected);
-        QVERIFY(!tempFileLeft());
+        QFile file(stale);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("stale\r\nwords\r\n"));
     }
 
     void theLimitStopsTheRunWithAMessage() {
