@@ -57,7 +57,7 @@ void HelpWindow::buildControls() {
 }
 
 void HelpWindow::loadDocument(const QString& path) {
-    RtfFileResult result = loadRtfFile(path);
+    rtf::RtfFileResult result = rtf::loadRtfFile(path);
     if (result.document && result.document->toPlainText().trimmed().isEmpty()) {
         // A blank window would look broken; say what is wrong instead.
         text_->setPlainText("The help document is empty: " + QDir::toNativeSeparators(path));
@@ -72,7 +72,7 @@ void HelpWindow::loadDocument(const QString& path) {
     // Nothing else depends on the help document, so a missing one is only
     // reported here, in the window that would have shown it.
     const QString shownPath = QDir::toNativeSeparators(path);
-    text_->setPlainText(result.status == RtfFileResult::Status::Missing
+    text_->setPlainText(result.status == rtf::RtfFileResult::Status::Missing
                             ? "The help document could not be found: " + shownPath
                             : "The help document could not be read: " + shownPath + " (" +
                                   result.reason + ")");

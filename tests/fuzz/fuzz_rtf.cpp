@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const std::unique_ptr<QTextDocument> document = lettrix::ui::readRtf(bytes);
+    const std::unique_ptr<QTextDocument> document = lettrix::rtf::readRtf(bytes);
     if (!document) std::abort();
     // The closing note may add a little beyond the bound; never much more.
     const qsizetype shown = document->characterCount();
-    if (shown > lettrix::ui::kMaxShownCharacters + 1000) std::abort();
-    if (document->blockCount() > lettrix::ui::kMaxShownParagraphs + 10) std::abort();
+    if (shown > lettrix::rtf::kMaxShownCharacters + 1000) std::abort();
+    if (document->blockCount() > lettrix::rtf::kMaxShownParagraphs + 10) std::abort();
     return 0;
 }

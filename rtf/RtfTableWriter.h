@@ -6,7 +6,7 @@
 
 class QTextTable;
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 // Builds QTextTables from the row model of rich text: "\trowd" and "\cellxN"
 // define a row's cells, paragraphs marked "\intbl" fill them, "\cell" moves
@@ -45,4 +45,4 @@ class RtfTableWriter {
     qsizetype cellsCreated_ = 0;
 };
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 // The font table: "{\fonttbl{\f0\fswiss Arial;}{\f1 Times New Roman;}}".
 // Each entry is selected by \fN and named by the text up to its semicolon.
@@ -42,4 +42,4 @@ class RtfColourTable {
     bool hasComponent_ = false;
 };
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

@@ -1,6 +1,6 @@
 #include "RtfLongRuns.h"
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 QString LongRunBreaker::apply(QStringView text) {
     QString result;
@@ -17,4 +17,4 @@ QString LongRunBreaker::apply(QStringView text) {
     return result;
 }
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

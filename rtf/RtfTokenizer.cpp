@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 namespace {
 
@@ -119,4 +119,4 @@ void RtfTokenizer::readParameter(RtfToken& token) {
     token.parameter = static_cast<std::int32_t>(value);
 }
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

@@ -7,7 +7,7 @@
 #include <QTextCharFormat>
 #include <cstdint>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 // Character properties of rich text, as the control words set them.
 struct RtfCharState {
@@ -48,4 +48,4 @@ QTextCharFormat toCharFormat(const RtfCharState& state, const QString& family,
                              const QColor& colour);
 QTextBlockFormat toBlockFormat(const RtfParagraphState& state);
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

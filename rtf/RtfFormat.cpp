@@ -1,12 +1,12 @@
 #include "RtfFormat.h"
 
-#include "Twips.h"
+#include "ScreenTwips.h"
 
 #include <QFont>
 #include <QTextOption>
 #include <algorithm>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 namespace {
 
@@ -125,4 +125,4 @@ QTextBlockFormat toBlockFormat(const RtfParagraphState& state) {
     return format;
 }
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

@@ -4,7 +4,7 @@
 #include <QByteArrayView>
 #include <cstdint>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 // One lexical unit of a rich-text stream.
 struct RtfToken {
@@ -46,4 +46,4 @@ class RtfTokenizer {
     qsizetype pos_ = 0;
 };
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 // Qt lays out a run of characters without a break opportunity in time that
 // grows with the square of its length: a quarter of a million letters in one
@@ -23,4 +23,4 @@ class LongRunBreaker {
     qsizetype run_ = 0;
 };
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

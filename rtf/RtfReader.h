@@ -5,7 +5,7 @@
 #include <QTextDocument>
 #include <memory>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 // Files larger than this are refused: a help document is a few kilobytes,
 // and a file this size is certainly not one.
@@ -28,4 +28,4 @@ struct RtfFileResult {
 // neither rich text nor plain text (it holds zero bytes).
 RtfFileResult loadRtfFile(const QString& path, qint64 maxBytes = kMaxRtfFileBytes);
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 // How much of a document is shown at most. A help document holds a few
 // thousand characters; these bounds are far above any real one but keep a
@@ -22,4 +22,4 @@ inline constexpr qsizetype kMaxFormatRunsPerParagraph = 500;
 inline constexpr const char* kTruncatedNote =
     "The rest of this document is not shown: it is too long.";
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

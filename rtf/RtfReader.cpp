@@ -10,7 +10,7 @@
 #include <QTextCursor>
 #include <optional>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 namespace {
 
@@ -127,4 +127,4 @@ RtfFileResult loadRtfFile(const QString& path, qint64 maxBytes) {
     return result;
 }
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 namespace {
 
@@ -55,4 +55,4 @@ void RtfColourTable::addText(QByteArrayView text) {
     }
 }
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

@@ -1,8 +1,9 @@
 #include "RtfLimits.h"
 #include "RtfReader.h"
-#include "Twips.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -10,7 +11,7 @@
 #include <QTextTable>
 #include <QtTest>
 
-using namespace lettrix::ui;
+using namespace lettrix::rtf;
 
 namespace {
 
@@ -75,6 +76,7 @@ class TestRtfReader : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void initTestCase();
     void readsTextAndFormats_data();
     void readsTextAndFormats();
     void paragraphIndentsAndSpacing();
@@ -85,6 +87,12 @@ class TestRtfReader : public QObject {
     void breaksEndlessWordsButKeepsTheText();
     void loadsFiles();
 };
+
+// The lengths below are pixels at 96 dpi (15 twips a pixel), the offscreen
+// screen's logical dpi.
+void TestRtfReader::initTestCase() {
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
+}
 
 void TestRtfReader::readsTextAndFormats_data() {
     QTest::addColumn<QByteArray>("rtf");
@@ -196,14 +204,15 @@ void TestRtfReader::readsTextAndFormats() {
 void TestRtfReader::paragraphIndentsAndSpacing() {
     const auto document = readRtf(R"({\rtf1\li1440\ri720\fi-360\sb240\sa120\tx2880 a\par\pard b})");
     const QTextBlockFormat indented = document->firstBlock().blockFormat();
-    QCOMPARE(indented.leftMargin(), twipsToPixels(1440));
-    QCOMPARE(indented.rightMargin(), twipsToPixels(720));
-    QCOMPARE(indented.textIndent(), twipsToPixels(-360));
-    QCOMPARE(indented.topMargin(), twipsToPixels(240));
-    QCOMPARE(indented.bottomMargin(), twipsToPixels(120));
-    // Qt measures tabs from the start of the first line, at 1440 - 360.
+    QCOMPARE(indented.leftMargin(), 96);
+    QCOMPARE(indented.rightMargin(), 48);
+    QCOMPARE(indented.textIndent(), -24);
+    QCOMPARE(indented.topMargin(), 16);
+    QCOMPARE(indented.bottomMargin(), 8);
+    // Qt measures tabs from the start of the first line, at 1440 - 360:
+    // the stop at 2880 lies 1800 twips on.
     QCOMPARE(indented.tabPositions().size(), 1);
-    QCOMPARE(indented.tabPositions().front().position, twipsToPixels(2880 - 1080));
+    QCOMPARE(indented.tabPositions().front().position, 120);
 
     const QTextBlockFormat reset = document->lastBlock().blockFormat();
     QCOMPARE(reset.leftMargin(), 0);
@@ -234,7 +243,7 @@ void TestRtfReader::tableCellsAndTheTextAfterThem() {
     QCOMPARE(describe(*document), "before\n[b:Flag]\nMeaning\na\nb\nc\nafter");
     const auto widths = table->format().columnWidthConstraints();
     QCOMPARE(widths.size(), 2);
-    QCOMPARE(widths[1].rawValue(), twipsToPixels(4320 - 1440));
+    QCOMPARE(widths[1].rawValue(), 192);  // 4320 - 1440 twips
 }
 
 void TestRtfReader::boundsHostileDocuments_data() {

@@ -1,6 +1,6 @@
 #include "RtfCodePage.h"
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 namespace {
 
@@ -36,4 +36,4 @@ QString RtfCodePage::take() {
     return text;
 }
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

@@ -1,12 +1,12 @@
 #include "RtfTableWriter.h"
 
-#include "Twips.h"
+#include "ScreenTwips.h"
 
 #include <QTextTable>
 #include <QTextTableFormat>
 #include <algorithm>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 namespace {
 
@@ -101,4 +101,4 @@ void RtfTableWriter::moveToCell() {
     cellPending_ = false;
 }
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 namespace {
 
@@ -342,4 +342,4 @@ QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState& chars) {
     return cachedFormat_;
 }
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

@@ -12,7 +12,7 @@
 
 class QTextDocument;
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 // Where the text of the current group goes.
 enum class RtfDestination { Body, FontTable, ColourTable, Skipped };
@@ -88,4 +88,4 @@ class RtfDocumentBuilder {
     bool formatCached_ = false;
 };
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringDecoder>
 
-namespace lettrix::ui {
+namespace lettrix::rtf {
 
 // Turns the 8-bit text of a rich-text document into Unicode, in the code page
 // that the document names with \ansicpgN (Windows-1252 when it names none).
@@ -30,4 +30,4 @@ class RtfCodePage {
     QByteArray bytes_;
 };
 
-}  // namespace lettrix::ui
+}  // namespace lettrix::rtf
