@@ -17,13 +17,18 @@ int main(int argc, char** argv) {
         std::cerr << "lettrix-find: " << parsed.error << " (see lettrix-find --help)\n";
         return kExitError;
     }
+    // The usage and the version fail like any other output: with the reason.
+    const auto printed = [](const std::string& text) {
+        std::cout << text;
+        if (std::cout.flush()) return kExitFound;
+        std::cerr << "lettrix-find: cannot write the output\n";
+        return kExitError;
+    };
     switch (parsed.arguments.mode) {
         case FindMode::Help:
-            std::cout << findUsage();
-            return std::cout.flush() ? kExitFound : kExitError;
+            return printed(findUsage());
         case FindMode::Version:
-            std::cout << "lettrix-find " LETTRIX_VERSION "\n";
-            return std::cout.flush() ? kExitFound : kExitError;
+            return printed("lettrix-find " LETTRIX_VERSION "\n");
         case FindMode::Find:
         case FindMode::Reversals:
         case FindMode::Histogram:

@@ -128,13 +128,19 @@ link)
     [ "$got" = quack ] || fail "through a link: [$got]"
     ;;
 tools)
-    # A sorted list with every initial, so the lookup can reach each letter.
+    # A sorted list with every initial.
     printf '%s\r\n' a bee cat dog eel fig gnu hat ink jam kit level mom nun owl pots \
         qua rat stop tab urn vat wit xi yak zoo abcdefghijklmnopqrstuv \
         abcdefghijklmnopqrstuvw | sort >"$scratch/tools.txt"
     expect "reversals" 0 "$(printf '%s\n' a level mom nun pots stop)" -- \
         --words "$scratch/tools.txt" --reversals
     expect "reversals counted" 0 6 -- --words "$scratch/tools.txt" --reversals --count
+    # Lists that lack initials: the words past the gap are found all the same.
+    printf '%s\n' smackings soh sos yaps zacks >"$scratch/gaps.txt"
+    expect "reversals past missing initials" 0 "sos" -- --words "$scratch/gaps.txt" --reversals
+    printf '%s\n' ab ba cd dc x y z >"$scratch/gaps.txt"
+    expect "reversals with few initials" 0 "$(printf '%s\n' ab ba cd dc x y z)" -- \
+        --words "$scratch/gaps.txt" --reversals
     printf 'bee\r\ncat\r\n' >"$scratch/none.txt"
     expect "no reversal" 1 "" -- --words "$scratch/none.txt" --reversals
     got=$("$program" --words "$scratch/tools.txt" --histogram | cat -A)
@@ -145,6 +151,36 @@ tools)
     got=$("$program" --words "$scratch/empty.txt" --histogram | tail -1)
     [ "$got" = "Total words above:   0 " ] || fail "empty histogram: [$got]"
     expect_error "histogram of a missing list" 'Cannot read' -- --words "$scratch/nope" --histogram
+    ;;
+exits)
+    # Every kind of output to a full device: status 2 and the reason, never
+    # a success with the words lost.
+    printf '%s\n' level pots stop >"$scratch/reversible.txt"
+    for args in "find:--slot 1=s:pos" "count:--slot 1=s:pos --count" "reversals:--reversals" \
+        "histogram:--histogram" "help:--help" "version:--version"; do
+        read -r -a argv <<<"${args#*:}"
+        list=$small
+        [ "${args%%:*}" = reversals ] && list=$scratch/reversible.txt
+        "$program" --words "$list" "${argv[@]}" >/dev/full 2>"$scratch/err"
+        rc=$?
+        [ "$rc" = 2 ] || fail "${args%%:*} to a full device: status $rc"
+        grep -q "^lettrix-find: cannot write the output$" "$scratch/err" ||
+            fail "${args%%:*} to a full device: [$(cat "$scratch/err")]"
+    done
+    got=$("$program" --help 2>"$scratch/err")
+    rc=$?
+    [ "$rc" = 0 ] && [ ! -s "$scratch/err" ] || fail "--help: status $rc [$(cat "$scratch/err")]"
+    [ "$(head -1 <<<"$got")" = "Usage: lettrix-find [--words FILE] [--length TEXT] [--shorter] [--longer] [--end]" ] ||
+        fail "--help: [$got]"
+    for option in --words --length --shorter --longer --end --within --count --slot \
+        --reversals --histogram; do
+        grep -q -- "^  $option" <<<"$got" || fail "--help does not explain $option"
+    done
+    got=$("$program" --version 2>"$scratch/err")
+    rc=$?
+    [ "$rc" = 0 ] && [ ! -s "$scratch/err" ] || fail "--version: status $rc [$(cat "$scratch/err")]"
+    [[ $got =~ ^lettrix-find\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version: [$got]"
+    expect_error "set is a directory" 'word set .*: it is a directory' -- --within "$scratch" --slot 1=a
     ;;
 *)
     fail "unknown group $group"

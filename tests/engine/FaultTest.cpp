@@ -3,6 +3,7 @@
 // read that does not end and never pull the bytes into memory.
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,11 @@ bool makeSparseOversizedFile(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::resize_file(path, kMaxWordFileBytes + 1, ec);
     return !ec;
+}
+
+// Test listings and failures name the case instead of dumping its bytes.
+void PrintTo(const BadFile& file, std::ostream* out) {
+    *out << file.name;
 }
 
 class LoadBadWordFile : public ::testing::TestWithParam<BadFile> {};

@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,26 +34,23 @@ FakeCanvas drawnChart(const WordList& words) {
     return canvas;
 }
 
-TEST(LengthHistogram, CountsEqualOnePassPerLength) {
+TEST(LengthHistogram, CountsEachLengthFromTwoToTwentyTwo) {
     std::vector<std::string> lines = {"", "a", "ab", "cd", "abc", "\xe9\xe9"};
+    // 1, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3 words of the lengths 0, 3, ..., 30.
     for (int length = 0; length <= 30; length += 3) {
         const auto some = wordsOfLength(length, length % 4 + 1);
         lines.insert(lines.end(), some.begin(), some.end());
     }
-    const WordList words = makeList(lines);
-    const LengthCounts counts = countWordLengths(words);
+    const LengthCounts counts = countWordLengths(makeList(lines));
 
-    int total = 0;
-    for (int length = 0; length <= LengthCounts::kLongest; ++length) {
-        const auto expected = length < LengthCounts::kShortest
-                                  ? 0
-                                  : std::count_if(lines.begin(), lines.end(), [&](const auto& w) {
-                                        return static_cast<int>(w.size()) == length;
-                                    });
-        EXPECT_EQ(counts.byLength[length], expected) << length;
-        total += static_cast<int>(expected);
+    // Lengths 0, 1 and 24 to 30 are in no count; "\xe9\xe9" is two bytes long.
+    const std::map<int, int> expected = {{2, 3},  {3, 5},  {6, 3},  {9, 2},
+                                         {12, 1}, {15, 4}, {18, 3}, {21, 2}};
+    for (int length = 0; length <= 22; ++length) {
+        const auto found = expected.find(length);
+        EXPECT_EQ(counts.byLength[length], found == expected.end() ? 0 : found->second) << length;
     }
-    EXPECT_EQ(counts.total, total);
+    EXPECT_EQ(counts.total, 23);
 }
 
 TEST(LengthHistogram, TwentyTwoLettersCountAndTwentyThreeDoNot) {

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct ParseCase {
     std::string content;
     std::vector<std::string> words;
 };
+
+// Test listings and failures name the case instead of dumping its bytes.
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ParseWordList : public ::testing::TestWithParam<ParseCase> {};
 
@@ -71,7 +77,7 @@ TEST(WordList, PositionZeroAndOutOfRangeAreTheEmptyWord) {
 std::string numberedWords(int count) {
     std::string content;
     for (int i = 0; i < count; ++i)
-        content += "w" + std::to_string(i) + "\r\n";
+        content.append("w").append(std::to_string(i)).append("\r\n");
     return content;
 }
 
@@ -88,7 +94,8 @@ TEST(WordList, CapacityIsLoadedInFullAndTheSurplusCounted) {
         ASSERT_TRUE(load.ok());
         EXPECT_EQ(load.words.count(), c.loaded) << c.fields;
         EXPECT_EQ(load.ignoredFields, c.ignored) << c.fields;
-        EXPECT_EQ(load.words[WordList::kCapacity], "w" + std::to_string(WordList::kCapacity - 1));
+        EXPECT_EQ(load.words[WordList::kCapacity],
+                  std::string("w").append(std::to_string(WordList::kCapacity - 1)));
     }
 }
 
