@@ -101,6 +101,38 @@ check_layout() {
     done
 }
 
+# The text of a stand-alone "License: NAME" paragraph of a Debian copyright
+# file, its continuation lines turned back into lines, empty ones dropped.
+license_text() {
+    awk -v name="License: $2" '
+        $0 == name { getline; if (/^ /) inside = 1 }
+        inside && !/^ / { exit }
+        inside { sub(/^ /, ""); if ($0 != ".") print }
+    ' "$1"
+}
+plain_lines() { sed 's/[[:space:]]*$//' "$1" | sed '/^$/d'; }
+
+check_copyright() {
+    local copyright="$1/share/doc/lettrix/copyright"
+    if [ ! -f "$copyright" ]; then
+        fail "no copyright file at $copyright"
+        return
+    fi
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+        "$copyright" || fail "the copyright file does not name its format"
+    if diff <(license_text "$copyright" Expat) <(plain_lines "$source/LICENSE") >/dev/null; then
+        pass "the copyright file holds LICENSE"
+    else
+        fail "the copyright file's Expat licence differs from LICENSE"
+    fi
+    if diff <(license_text "$copyright" SCOWL) <(plain_lines "$source/data/SCOWL-COPYRIGHT.txt") \
+        >/dev/null; then
+        pass "the copyright file holds the word list's notice"
+    else
+        fail "the copyright file's SCOWL notice differs from data/SCOWL-COPYRIGHT.txt"
+    fi
+}
+
 check_finder() {
     local prefix="$1" pkgdir="$1/lib/lettrix" count expected
     if [ ! -f "$pkgdir/wordm.txt" ]; then
@@ -266,6 +298,7 @@ case "$mode" in
 esac
 
 check_layout "$prefix"
+check_copyright "$prefix"
 check_finder "$prefix"
 check_window "$prefix"
 check_desktop "$prefix"
