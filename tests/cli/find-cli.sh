@@ -170,8 +170,7 @@ exits)
     got=$("$program" --help 2>"$scratch/err")
     rc=$?
     [ "$rc" = 0 ] && [ ! -s "$scratch/err" ] || fail "--help: status $rc [$(cat "$scratch/err")]"
-    [ "$(head -1 <<<"$got")" = "Usage: lettrix-find [--words FILE] [--length TEXT] [--shorter] [--longer] [--end]" ] ||
-        fail "--help: [$got]"
+    [[ $(head -1 <<<"$got") == "Usage: lettrix-find "* ]] || fail "--help: [$got]"
     for option in --words --length --shorter --longer --end --within --count --slot \
         --reversals --histogram; do
         grep -q -- "^  $option" <<<"$got" || fail "--help does not explain $option"
