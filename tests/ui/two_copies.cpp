@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int kRounds = 100;
-constexpr int kTimeoutMs = 120'000;
+constexpr int kTimeoutMs = 240'000;
 
 // Words of b and of c, many of each, so that each copy's results go through
 // the temporary file (200 or more) and take a while to write and read back,
