@@ -1,15 +1,83 @@
 #include "AppLook.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 
 #include "WindowFont.h"
 
 namespace lettrix::ui {
+namespace {
+
+constexpr const char* kFlatFillProperty = "lettrixFlatFill";
+
+class LettrixStyle : public QProxyStyle {
+  public:
+    LettrixStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element == CE_PushButton && button && (button->state & State_HasFocus)) {
+            // Fusion keeps a button's focus frame for focus that came from
+            // the keyboard; a user who typed the last letter and is now on
+            // GO must see where Return will go.
+            QStyleOptionButton shown = *button;
+            shown.state |= State_KeyboardFocusChange;
+            QProxyStyle::drawControl(element, &shown, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelButtonCommand && widget &&
+            widget->property(kFlatFillProperty).toBool()) {
+            drawFlatPanel(*option, *painter);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+  private:
+    // One flat fill in the button's colour, a little darker while pressed,
+    // inside a one-pixel outline; a focused button gets a two-pixel frame
+    // in the highlight colour instead. The caption and Fusion's own focus
+    // frame are drawn over it as on any button.
+    static void drawFlatPanel(const QStyleOption& option, QPainter& painter) {
+        const bool pressed = option.state & (State_Sunken | State_On);
+        const bool focused = option.state & State_HasFocus;
+        const QColor fill = option.palette.color(QPalette::Button);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(option.rect, pressed ? fill.darker(115) : fill);
+        const QColor outline = focused ? option.palette.color(QPalette::Highlight)
+                                       : option.palette.color(QPalette::Window).darker(160);
+        const int width = focused ? 2 : 1;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(outline);
+        const QRect r = option.rect;
+        painter.drawRect(r.left(), r.top(), r.width(), width);
+        painter.drawRect(r.left(), r.bottom() - width + 1, r.width(), width);
+        painter.drawRect(r.left(), r.top(), width, r.height());
+        painter.drawRect(r.right() - width + 1, r.top(), width, r.height());
+        painter.restore();
+    }
+};
+
+}  // namespace
 
 void applyLettrixLook() {
     installFontSubstitution();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new LettrixStyle);
+}
+
+void paintFlatInButtonColour(QPushButton& button) {
+    button.setProperty(kFlatFillProperty, true);
 }
 
 }  // namespace lettrix::ui
