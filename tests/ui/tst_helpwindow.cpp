@@ -247,7 +247,8 @@ void TestHelpWindow::shippedDocumentIsRichText() {
           "Lock positions to end of word", "include words shorter than specified length",
           "include words longer than specified length", "Search within this set.", "clear criteria",
           "wordm.txt", "174,000", "lettrix-find --slot 1=s:pos --slot 3=e --length 5",
-          "--reversals", "--histogram"}) {
+          "--reversals", "--histogram", "space bar", "Beyond the grid", "Save As\u2026",
+          "lettrix FILE"}) {
         QVERIFY2(text.contains(QString::fromUtf8(phrase)), phrase);
     }
     QVERIFY(!text.contains('\\'));
