@@ -22,9 +22,9 @@ class LettrixStyle : public QProxyStyle {
                      const QWidget* widget) const override {
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         if (element == CE_PushButton && button && (button->state & State_HasFocus)) {
-            // Fusion keeps a button's focus frame for focus that came from
-            // the keyboard; a user who typed the last letter and is now on
-            // GO must see where Return will go.
+            // Fusion draws a button's focus frame only once the Tab key has
+            // moved the focus in its window; a user who typed the last
+            // letter and is now on GO must see where Return will go.
             QStyleOptionButton shown = *button;
             shown.state |= State_KeyboardFocusChange;
             QProxyStyle::drawControl(element, &shown, painter, widget);
@@ -45,9 +45,9 @@ class LettrixStyle : public QProxyStyle {
 
   private:
     // One flat fill in the button's colour, a little darker while pressed,
-    // inside a one-pixel outline; a focused button gets a two-pixel frame
-    // in the highlight colour instead. The caption and Fusion's own focus
-    // frame are drawn over it as on any button.
+    // inside a one-pixel grey outline; a focused button's outline is two
+    // pixels of the highlight colour instead. The caption is drawn over it
+    // as on any button.
     static void drawFlatPanel(const QStyleOption& option, QPainter& painter) {
         const bool pressed = option.state & (State_Sunken | State_On);
         const bool focused = option.state & State_HasFocus;
