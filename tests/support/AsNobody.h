@@ -68,6 +68,8 @@ inline int execAsNobody(const std::string& program, const std::vector<std::strin
     const pid_t child = ::fork();
     if (child == 0) {
         if (!dropRootForNobody()) ::_exit(kCannotDropRoot);
+        // The caller's folder may be closed to nobody; "/" never is.
+        if (::chdir("/") != 0) ::_exit(kCannotStart);
         ::execv(argv[0], argv.data());
         ::_exit(kCannotStart);
     }
@@ -80,8 +82,7 @@ inline std::string describeNobodyStatus(int status) {
         case kCannotDropRoot:
             return "the child could not change to user and group 65534";
         case kCannotStart:
-            return "the child could not start the test program as user 65534: "
-                   "every folder on its path must be open to other users";
+            return "the child could not start the test program as user 65534";
         case -1:
             return "the child did not end normally";
         default:

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -28,8 +29,19 @@ int rerunAsNobody() {
     QString testCase = QString::fromLatin1(QTest::currentTestFunction());
     if (const char* tag = QTest::currentDataTag(); tag && *tag)
         testCase += u':' + QString::fromUtf8(tag);
-    return lettrix::testing::execAsNobody(QCoreApplication::applicationFilePath().toStdString(),
-                                          {testCase.toStdString()});
+    const std::vector<std::string> arguments{testCase.toStdString()};
+    const QString self = QCoreApplication::applicationFilePath();
+    const int status = lettrix::testing::execAsNobody(self.toStdString(), arguments);
+    if (status != lettrix::testing::kCannotStart) return status;
+    // The build folder may be closed to other users (a checkout in root's
+    // home): a copy in a folder open to all runs instead.
+    QTemporaryDir open;
+    QFile::setPermissions(open.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                           QFileDevice::ExeOther);
+    const QString copy = open.filePath(QStringLiteral("tst_faults"));
+    if (!QFile::copy(self, copy)) return status;
+    return lettrix::testing::execAsNobody(copy.toStdString(), arguments);
 }
 
 // Permission cases prove nothing as root, who reads and writes whatever the
