@@ -1,6 +1,7 @@
 #include "AppLook.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -69,11 +70,32 @@ class LettrixStyle : public QProxyStyle {
     }
 };
 
+// Return and Enter press a focused button on the key press, and a held key
+// repeats its press: without this, holding Return on GO a moment too long
+// would start a run and stop it again at its first progress point.
+class HeldReturnPressesOnce : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !qobject_cast<QPushButton*>(watched)) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        return key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    }
+};
+
 }  // namespace
 
 void applyLettrixLook() {
     installFontSubstitution();
     QApplication::setStyle(new LettrixStyle);
+    static auto* const heldReturn = [] {
+        auto* filter = new HeldReturnPressesOnce(qApp);
+        qApp->installEventFilter(filter);
+        return filter;
+    }();
+    Q_UNUSED(heldReturn);
 }
 
 void paintFlatInButtonColour(QPushButton& button) {

@@ -430,6 +430,26 @@ class MainWindowTest : public QObject {
         QCOMPARE(f->controls().findword->text(), QStringLiteral("GO"));
     }
 
+    // Held down, the key repeats its press; GO must not take the repeats
+    // for further clicks (the second would stop the run it started).
+    void aHeldReturnPressesGoOnce() {
+        const auto& c = f->controls();
+        row(5).letter->setText(QStringLiteral("E"));
+        c.findword->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(c.findword, Qt::Key_Return);
+        QCOMPARE(c.richTextBox1->lines(), (std::vector<std::string>{"apple", "bee"}));
+        row(5).letter->setText(QStringLiteral("P"));
+        c.findword->setFocus(Qt::TabFocusReason);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                           true);
+            QApplication::sendEvent(c.findword, &held);
+        }
+        QTest::keyRelease(c.findword, Qt::Key_Return);
+        QCOMPARE(c.richTextBox1->lines(), (std::vector<std::string>{"apple", "bee"}));
+        QCOMPARE(f->program->state().previousCount, 2);
+    }
+
     void theFocusedButtonShowsAFocusFrame_data() {
         QTest::addColumn<QString>("button");
         QTest::newRow("GO, after the last slot") << "findword";
