@@ -15,6 +15,17 @@ QPointF toPixels(Canvas::Point point) {
     return {point.x * dpi / kTwipsPerInch, point.y * dpi / kTwipsPerInch};
 }
 
+// A histogram bar for a few words is narrower than a pixel, and one for no
+// word has no width at all; each is still drawn one device pixel wide, so
+// that every length shows its stub. The display list keeps the true size.
+QRectF atLeastOneDevicePixel(QRectF pixels, double devicePixelRatio) {
+    const double least = 1.0 / devicePixelRatio;
+    pixels = pixels.normalized();
+    if (pixels.width() < least) pixels.setWidth(least);
+    if (pixels.height() < least) pixels.setHeight(least);
+    return pixels;
+}
+
 }  // namespace
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
@@ -93,9 +104,10 @@ double CanvasWidget::lineHeightInTwips() const {
 void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const RectItem& item : rectangles_) {
-        painter.fillRect(QRectF(toPixels(item.from), toPixels(item.to)).normalized(), item.colour);
-    }
+    for (const RectItem& item : rectangles_)
+        painter.fillRect(atLeastOneDevicePixel(QRectF(toPixels(item.from), toPixels(item.to)),
+                                               devicePixelRatioF()),
+                         item.colour);
     painter.setPen(palette().color(QPalette::WindowText));
     for (const TextItem& item : texts_) {
         painter.setFont(fontOf(item.fontSize));

@@ -51,6 +51,8 @@ void HelpWindow::buildControls() {
     closeButton_->setObjectName("Command1");
     closeButton_->setFont(designFont(13.5));
     placeInTwips(*closeButton_, 3480, 6600, 2295, 495);
+    // Return and Enter on the focused button close the window, as Space does.
+    closeButton_->setAutoDefault(true);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
 
     setTabOrder(text_, closeButton_);

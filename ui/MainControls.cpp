@@ -7,6 +7,7 @@
 #include <map>
 #include <type_traits>
 
+#include "AppLook.h"
 #include "CanvasWidget.h"
 #include "ResultListView.h"
 #include "Twips.h"
@@ -98,6 +99,7 @@ void buildButtons(QWidget& window, MainControls& c, TabOrder& order) {
     QPalette palette = c.findword->palette();
     palette.setColor(QPalette::Button, QColor(kGoRed, kGoGreen, kGoBlue));
     c.findword->setPalette(palette);
+    paintFlatInButtonColour(*c.findword);
     c.clearall = make<QPushButton>(window, "clearall", QStringLiteral("clear criteria"),
                                    {7680, 7080, 1815, 375}, kWindowFont, order, 23);
     c.end = make<QPushButton>(window, "end", QStringLiteral("Exit"), {9720, 7080, 1095, 375}, 8.25,
@@ -105,8 +107,10 @@ void buildButtons(QWidget& window, MainControls& c, TabOrder& order) {
     c.backward = make<QPushButton>(window, "backward", QString(), {5400, 8760, 135, 330},
                                    kWindowFont, order, 59);
     c.backward->hide();
+    // Return and Enter press the focused button, as Space does: the focus
+    // lands on GO after the last slot, and the search starts from there.
     for (QPushButton* button : {c.count, c.findword, c.clearall, c.end, c.backward, c.helpbutton})
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
 }
 
 void buildResultView(QWidget& window, MainControls& c, TabOrder& order) {

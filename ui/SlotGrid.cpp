@@ -47,6 +47,12 @@ void SlotGrid::connectRow(int k) {
 }
 
 void SlotGrid::slotTextChanged(int k) {
+    const qsizetype before = settledLength_[static_cast<std::size_t>(k)];
+    applySlotRules(k);
+    showFirstCharacter(k, before);
+}
+
+void SlotGrid::applySlotRules(int k) {
     QLineEdit* box = c_.rows[static_cast<std::size_t>(k)].letter;
     const QString upper = upperCased(box->text());
     if (upper != box->text()) box->setText(upper);
@@ -60,6 +66,21 @@ void SlotGrid::slotTextChanged(int k) {
                next->text().isEmpty()) {
         next->setFocus(Qt::OtherFocusReason);
     }
+}
+
+// Only a slot's first character counts, so a slot that holds several shows
+// its start: after a paste or a write by the program the cursor goes to the
+// front, where the box scrolls to show it. A character typed on the end, or
+// one deleted, leaves the cursor where the user put it, so that typing and
+// Backspace go on as usual. `before` is the slot's length before the change
+// (the write that upper-cases it raises this handling again, nested, and
+// must not count as a second change).
+void SlotGrid::showFirstCharacter(int k, qsizetype before) {
+    QLineEdit* box = c_.rows[static_cast<std::size_t>(k)].letter;
+    const qsizetype now = box->text().size();
+    const bool typedOrDeleted = now == before + 1 || now < before;
+    if (now > 1 && !typedOrDeleted) box->setCursorPosition(0);
+    settledLength_[static_cast<std::size_t>(k)] = now;
 }
 
 bool SlotGrid::eventFilter(QObject* watched, QEvent* event) {

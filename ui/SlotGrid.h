@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 
 #include "MainControls.h"
 
@@ -26,11 +27,16 @@ class SlotGrid : public QObject {
   private:
     void connectRow(int k);
     void slotTextChanged(int k);
+    void applySlotRules(int k);
+    void showFirstCharacter(int k, qsizetype before);
     void positionLockClicked(int k, bool set);
     void relativeLockClicked(int k, bool set);
     void notClicked(int k, bool set);
 
     const MainControls& c_;
+    // Each slot's length after its last change: tells a typed character
+    // from a paste.
+    std::array<qsizetype, 12> settledLength_{};
 };
 
 }  // namespace lettrix::ui

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AsNobody.h"
 #include "FieldReader.h"
 #include "TestFiles.h"
 #include "WordListLoader.h"
@@ -140,14 +141,30 @@ TEST(LoadWordList, FailuresNameThePathAndTheReason) {
     }
 }
 
+// The check runs as an unprivileged user: in a child process when the tests
+// run as root, for whom no permission bit stops a read.
 TEST(LoadWordList, UnreadableFileIsAnError) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     testing::TempDir dir;
     const auto file = dir.write("wordm.txt", "apple\r\n");
-    std::filesystem::permissions(file, std::filesystem::perms::none);
-    const WordListLoad load = loadWordList(file);
-    EXPECT_FALSE(load.ok());
-    EXPECT_NE(load.error.find("Permission denied"), std::string::npos) << load.error;
+    // The folder is open to every user; the file to nobody's reads.
+    using std::filesystem::perms;
+    std::filesystem::permissions(dir.path(),
+                                 perms::owner_all | perms::group_exec | perms::others_exec);
+    std::filesystem::permissions(file, perms::none);
+    const auto check = [&file] {
+        const WordListLoad load = loadWordList(file);
+        EXPECT_FALSE(load.ok());
+        EXPECT_NE(load.error.find(file.string()), std::string::npos) << load.error;
+        EXPECT_NE(load.error.find("Permission denied"), std::string::npos) << load.error;
+        EXPECT_EQ(load.words.count(), 0);
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    };
+    if (!testing::runningAsRoot()) {
+        check();
+        return;
+    }
+    const int status = testing::runAsNobody(check);
+    EXPECT_EQ(status, 0) << testing::describeNobodyStatus(status);
 }
 
 TEST(WordList, MemoryStaysNearTheTextSize) {

@@ -12,14 +12,38 @@ failures=0
 
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# Waits up to 10 s for a window with exactly this name; prints its id.
+# Waits up to 30 s for a window with exactly this name to be mapped on the
+# screen with a size; prints its id. A window that only exists, or is still
+# being laid out, would not take a click yet.
 wait_window() {
-    for _ in $(seq 100); do
-        id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
+    for _ in $(seq 300); do
+        local id
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+        if [ -n "$id" ] && [ "$(window_size "$id" WIDTH)" -gt 0 ] 2>/dev/null; then
+            echo "$id"
+            return 0
+        fi
         sleep 0.1
     done
     return 1
+}
+
+# One value (WIDTH or HEIGHT) of a window's size in pixels.
+window_size() {
+    xdotool getwindowgeometry --shell "$1" 2>/dev/null | sed -n "s/^$2=//p"
+}
+
+# Clicks the middle of a control given in twips, as the window is designed
+# (its client area 11055 x 8115 twips), scaled to the window's real size in
+# pixels, whatever the screen's dpi.
+click_control() {
+    local window=$1 left=$2 top=$3 width=$4 height=$5
+    local w h
+    w=$(window_size "$window" WIDTH)
+    h=$(window_size "$window" HEIGHT)
+    local x=$(( (2 * left + width) * w / (2 * 11055) ))
+    local y=$(( (2 * top + height) * h / (2 * 8115) ))
+    xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
 # Waits up to 10 s for a process to end; prints its status.
@@ -59,8 +83,8 @@ exit_button() {
     local pid=$!
     local window
     if window=$(wait_window Lettrix); then
-        # "Exit" lies at (9720, 7080) twips, 1095 x 375: its middle in pixels.
-        xdotool mousemove --window "$window" 684 484 click 1
+        # "Exit": at (9720, 7080) twips, 1095 x 375.
+        click_control "$window" 9720 7080 1095 375
     else
         fail "exit: the window did not open"
     fi

@@ -3,14 +3,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
+#include "../support/AsNobody.h"
 #include "CanvasWidget.h"
 #include "HelpWindow.h"
 #include "ProgramFixture.h"
@@ -18,8 +21,35 @@
 
 namespace {
 
-bool runningAsRoot() {
-    return ::geteuid() == 0;
+using lettrix::testing::runningAsRoot;
+
+// Runs the current test case (function and data row) again, alone, in this
+// program started as the unprivileged user 65534; returns its status.
+int rerunAsNobody() {
+    QString testCase = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char* tag = QTest::currentDataTag(); tag && *tag)
+        testCase += u':' + QString::fromUtf8(tag);
+    const std::vector<std::string> arguments{testCase.toStdString()};
+    const QString self = QCoreApplication::applicationFilePath();
+    const int status = lettrix::testing::execAsNobody(self.toStdString(), arguments);
+    if (status != lettrix::testing::kCannotStart) return status;
+    // The build folder may be closed to other users (a checkout in root's
+    // home): a copy in a folder open to all runs instead.
+    QTemporaryDir open;
+    QFile::setPermissions(open.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                           QFileDevice::ExeOther);
+    const QString copy = open.filePath(QStringLiteral("tst_faults"));
+    if (!QFile::copy(self, copy)) return status;
+    return lettrix::testing::execAsNobody(copy.toStdString(), arguments);
+}
+
+// Permission cases prove nothing as root, who reads and writes whatever the
+// permissions say: as root the case runs again as nobody, and the status of
+// that run decides.
+void passesAsNobody() {
+    const int status = rerunAsNobody();
+    QVERIFY2(status == 0, lettrix::testing::describeNobodyStatus(status).c_str());
 }
 
 // Words without an x, "b" then four letters a..p spelling i in base 16.
@@ -104,8 +134,7 @@ class FaultsTest : public QObject {
     void unreadableWordListEndsBeforeTheWindowWithAMessage() {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
-        if (kind == "unreadable" && runningAsRoot())
-            QSKIP("root reads a file whatever its permissions");
+        if (kind == "unreadable" && runningAsRoot()) return passesAsNobody();
         QByteArray words;  // null: the fixture writes no word list
         if (kind == "directory") QVERIFY(QDir(f->dir.path()).mkdir(QStringLiteral("wordm.txt")));
         if (kind == "unreadable") {
@@ -141,8 +170,10 @@ class FaultsTest : public QObject {
         QTest::newRow("20 MB in one line")
             << "q" + QByteArray(20 * 1024 * 1024, 'e') + "\r\nquay\r\n"
             << 2 << "Q" << 2 << "";
+        // Fixed bytes (a fixed seed), so fixed counts: 778 fields, of which
+        // "zebra" and three others begin with z.
         QTest::newRow("random bytes with NUL") << randomBinary(64 * 1024) + "\nzebra\n"
-                                               << -1 << "Z" << -1 << "";
+                                               << 778 << "Z" << 4 << "";
         // A quote that is never closed ends at its line end.
         QTest::newRow("unbalanced quotes")
             << QByteArray("\"apple\r\nant,\"a,b\r\nbee\"\r\n") << 4 << "A" << 3 << "";
@@ -166,12 +197,12 @@ class FaultsTest : public QObject {
             QVERIFY2(f->messages.front().contains(message), qPrintable(f->messages.front()));
             QVERIFY(f->messages.front().contains(QStringLiteral("174000")));
         }
-        if (count >= 0) QCOMPARE(f->program->data().words.count(), count);
+        QCOMPARE(f->program->data().words.count(), count);
 
         c().rows[0].letter->setText(slot0);
         c().rows[0].positionLock->setChecked(true);
         goAndExpectIdle();
-        if (found >= 0) QCOMPARE(f->program->state().foundCount, found);
+        QCOMPARE(f->program->state().foundCount, found);
         QCOMPARE(static_cast<int>(viewLines().size()), f->program->state().foundCount);
         QCOMPARE(statusText(),
                  QStringLiteral(" %1   words found").arg(f->program->state().foundCount));
@@ -232,7 +263,7 @@ class FaultsTest : public QObject {
     // --- no room for the temporary file -------------------------------------
 
     void readOnlyDirectoryStillShowsEveryWord() {
-        if (runningAsRoot()) QSKIP("root writes into a read-only directory");
+        if (runningAsRoot()) return passesAsNobody();
         QVERIFY(f->start(manyWords(600)));
         const PermissionsBack back{f->dir.path(), QFile::permissions(f->dir.path())};
         QVERIFY(
@@ -287,13 +318,17 @@ class FaultsTest : public QObject {
         QCOMPARE(f->program->state().previousCount, found);
         QVERIFY(c().check6->isEnabled());
 
-        // The stopped run's words are still there to search within.
+        // The stopped run's words are still there to search within: exactly
+        // those of them that hold a c are found, and there are some.
+        std::vector<std::string> withC;
+        for (const std::string& word : shown)
+            if (word.find('c') != std::string::npos) withC.push_back(word);
+        QVERIFY(!withC.empty() && withC.size() < shown.size());
         c().check6->setChecked(true);
-        c().rows[4].letter->setText(QStringLiteral("A"));
+        c().rows[4].letter->setText(QStringLiteral("C"));
         goAndExpectIdle();
-        for (const std::string& word : viewLines())
-            QVERIFY(word.find('a') != std::string::npos);
-        QVERIFY(f->program->state().foundCount <= found);
+        QCOMPARE(viewLines(), withC);
+        QCOMPARE(f->program->state().foundCount, static_cast<int>(withC.size()));
     }
 
     void closingTheWindowDuringARunEndsWithStatusZero() {

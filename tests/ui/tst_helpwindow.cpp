@@ -1,4 +1,5 @@
 #include "HelpWindow.h"
+#include "ProgramFixture.h"
 #include "Twips.h"
 #include "WindowFont.h"
 
@@ -59,6 +60,8 @@ class TestHelpWindow : public QObject {
     void isAHiddenTopLevelWindowWithItsControls();
     void layoutInPixelsAt96Dpi();
     void helpTwiceShowsOneWindow();
+    void returnAndEnterOnCloseHideTheWindow_data();
+    void returnAndEnterOnCloseHideTheWindow();
     void closeHidesAndKeepsTheDocumentWithoutRereading();
     void titleBarCloseBehavesAsClose();
     void reportsADocumentItCannotShow_data();
@@ -118,12 +121,37 @@ void TestHelpWindow::layoutInPixelsAt96Dpi() {
     QCOMPARE(closeButton(window)->geometry(), QRect(232, 440, 153, 33));
 }
 
+// What the user sees after two clicks on the real Help button of a running
+// program: one help window, the program's own.
 void TestHelpWindow::helpTwiceShowsOneWindow() {
+    ProgramFixture program;
+    QVERIFY(program.start("apple\r\nbee\r\n"));
+    QCOMPARE(visibleHelpWindows(), 0);
+    QPushButton* help = program.controls().helpbutton;
+    QTest::mouseClick(help, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&program.program->help()));
+    QTest::mouseClick(help, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(visibleHelpWindows(), 1);
+    QVERIFY(program.program->help().isVisible());
+}
+
+void TestHelpWindow::returnAndEnterOnCloseHideTheWindow_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestHelpWindow::returnAndEnterOnCloseHideTheWindow() {
+    QFETCH(int, key);
     HelpWindow window(copyPath_);
     window.showHelp();
-    window.showHelp();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(visibleHelpWindows(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    closeButton(window)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), closeButton(window));
+    const auto modifier = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifier);
+    QVERIFY(!window.isVisible());
 }
 
 void TestHelpWindow::closeHidesAndKeepsTheDocumentWithoutRereading() {
@@ -219,7 +247,8 @@ void TestHelpWindow::shippedDocumentIsRichText() {
           "Lock positions to end of word", "include words shorter than specified length",
           "include words longer than specified length", "Search within this set.", "clear criteria",
           "wordm.txt", "174,000", "lettrix-find --slot 1=s:pos --slot 3=e --length 5",
-          "--reversals", "--histogram"}) {
+          "--reversals", "--histogram", "space bar", "Beyond the grid", "Save As\u2026",
+          "lettrix FILE"}) {
         QVERIFY2(text.contains(QString::fromUtf8(phrase)), phrase);
     }
     QVERIFY(!text.contains('\\'));

@@ -2,6 +2,8 @@
 // and focus rules, the flag interlocks, "clear criteria" and Exit.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,10 +11,63 @@
 #include <QTest>
 
 #include "CanvasWidget.h"
+#include "HelpWindow.h"
 #include "ProgramFixture.h"
 #include "ResultListView.h"
 
 using lettrix::ui::SlotRow;
+
+namespace {
+
+// Pixels of a button's picture in exactly this colour, as a share of all.
+double shareIn(const QImage& image, QColor colour) {
+    qsizetype same = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() == colour.rgb()) ++same;
+    return double(same) / (qsizetype(image.width()) * image.height());
+}
+
+// Pixels that belong to a focus frame: the highlight is a clear blue, and
+// no other part of a button (grey, the green of GO, the red of Stop, black
+// text) comes near it.
+int focusFramePixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.blue() - pixel.red() >= 60 && pixel.blue() - pixel.green() >= 20) ++count;
+        }
+    return count;
+}
+
+// Pixels dark enough to be the caption's letters.
+int captionPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 100) ++count;
+    return count;
+}
+
+QImage pictureOf(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// "b" then four letters a..p spelling i in base 16: enough words for a run
+// that stops to show its progress.
+QByteArray manyWords(int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        QByteArray word = "b";
+        for (int digit = 0, n = i; digit < 4; ++digit, n /= 16)
+            word += static_cast<char>('a' + n % 16);
+        bytes += word + "\r\n";
+    }
+    return bytes;
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -197,6 +252,52 @@ class MainWindowTest : public QObject {
         QCOMPARE(row(3).letter->text(), QString());
     }
 
+    // Only the first character counts, so a slot that holds several shows
+    // its start; typing on, one character at a time, still appends.
+    void aSlotWithSeveralCharactersShowsItsStart_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("cursor");
+        const QString pasted = QStringLiteral("h\u00e9llo w\u00f6rld 123");
+        const QString upper = QStringLiteral("H\u00c9LLO W\u00d6RLD 123");
+        QTest::newRow("pasted") << "paste" << pasted << upper << 0;
+        QTest::newRow("pasted over a letter") << "paste over" << pasted << upper << 0;
+        QTest::newRow("written by the program") << "write" << pasted << upper << 0;
+        QTest::newRow("typed one by one") << "type"
+                                          << "abc"
+                                          << "ABC" << 3;
+    }
+    void aSlotWithSeveralCharactersShowsItsStart() {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(int, cursor);
+        QLineEdit* slot = row(0).letter;
+        row(1).letter->setText(QStringLiteral("B"));  // the focus stays in slot 1
+        focusSlot(0);
+        if (how == "write") {
+            slot->setText(text);
+        } else if (how == "type") {
+            type(slot, text);
+        } else {
+            if (how == "paste over") {
+                type(slot, QStringLiteral("q"));
+                slot->selectAll();
+            }
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keySequence(slot, QKeySequence::Paste);
+        }
+        QCOMPARE(slot->text(), shown);
+        QCOMPARE(slot->cursorPosition(), cursor);
+        QCOMPARE(focusName(), QStringLiteral("Text1_0"));
+        // The first character stands inside the box, where the user sees it
+        // (the box scrolls to its cursor when it is painted).
+        slot->grab();
+        const QRect cursorBox = slot->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        if (cursor == 0) QVERIFY(slot->contentsRect().contains(cursorBox.center()));
+    }
+
     void deletingALetterLeavesTheSlotEmptyWithTheFocus() {
         row(1).letter->setText(QStringLiteral("B"));
         focusSlot(0);
@@ -285,6 +386,129 @@ class MainWindowTest : public QObject {
         QVERIFY(!c.check5->isEnabled());
         QVERIFY(c.check6->isEnabled() && c.check6->isChecked());
         QCOMPARE(focusName(), QStringLiteral("Text1_0"));
+    }
+
+    // --- the buttons from the keyboard, and how they look -------------------
+
+    void returnAndEnterPressTheFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::newRow("GO, Return") << "findword" << int(Qt::Key_Return);
+        QTest::newRow("GO, Enter") << "findword" << int(Qt::Key_Enter);
+        QTest::newRow("Help, Return") << "helpbutton" << int(Qt::Key_Return);
+        QTest::newRow("clear criteria, Enter") << "clearall" << int(Qt::Key_Enter);
+        QTest::newRow("Exit, Return") << "end" << int(Qt::Key_Return);
+    }
+    void returnAndEnterPressTheFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        const auto& c = f->controls();
+        row(5).letter->setText(QStringLiteral("E"));
+        f->window().findChild<QPushButton*>(button)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusName(), button);
+        const auto modifier = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifier);
+        if (button == "findword") {
+            QCOMPARE(c.richTextBox1->lines(), (std::vector<std::string>{"apple", "bee"}));
+            QVERIFY(c.richTextBox1->isVisible());
+        } else {
+            QVERIFY(c.richTextBox1->lines().empty());
+        }
+        QCOMPARE(f->program->help().isVisible(), button == "helpbutton");
+        QCOMPARE(row(5).letter->text(), button == "clearall" ? QString() : QStringLiteral("E"));
+        QCOMPARE(f->exits, button == "end" ? QList<int>{0} : QList<int>{});
+    }
+
+    // The whole path from the keyboard: the last slot's letter moves the
+    // focus to GO, and Return there runs the search.
+    void returnAfterTheLastSlotRunsTheSearch() {
+        focusSlot(11);
+        type(row(11).letter, QStringLiteral("e"));
+        QCOMPARE(focusName(), QStringLiteral("findword"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f->controls().richTextBox1->lines(), (std::vector<std::string>{"apple", "bee"}));
+        QCOMPARE(f->controls().findword->text(), QStringLiteral("GO"));
+    }
+
+    // Held down, the key repeats its press; GO must not take the repeats
+    // for further clicks (the second would stop the run it started).
+    void aHeldReturnPressesGoOnce() {
+        const auto& c = f->controls();
+        row(5).letter->setText(QStringLiteral("E"));
+        c.findword->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(c.findword, Qt::Key_Return);
+        QCOMPARE(c.richTextBox1->lines(), (std::vector<std::string>{"apple", "bee"}));
+        row(5).letter->setText(QStringLiteral("P"));
+        c.findword->setFocus(Qt::TabFocusReason);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                           true);
+            QApplication::sendEvent(c.findword, &held);
+        }
+        QTest::keyRelease(c.findword, Qt::Key_Return);
+        QCOMPARE(c.richTextBox1->lines(), (std::vector<std::string>{"apple", "bee"}));
+        QCOMPARE(f->program->state().previousCount, 2);
+    }
+
+    void theFocusedButtonShowsAFocusFrame_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("GO, after the last slot") << "findword";
+        QTest::newRow("Help") << "helpbutton";
+        QTest::newRow("clear criteria") << "clearall";
+        QTest::newRow("Exit") << "end";
+    }
+    void theFocusedButtonShowsAFocusFrame() {
+        QFETCH(QString, button);
+        auto* control = f->window().findChild<QPushButton*>(button);
+        QCOMPARE(focusFramePixels(pictureOf(control)), 0);
+        if (button == "findword") {
+            focusSlot(11);
+            type(row(11).letter, QStringLiteral("z"));
+        } else {
+            // Focus given by the program, not by the Tab key.
+            control->setFocus(Qt::OtherFocusReason);
+        }
+        QCOMPARE(focusName(), button);
+        const QImage focused = pictureOf(control);
+        // At least a frame of one pixel all round.
+        const int frame = 2 * (control->width() + control->height()) - 4;
+        QVERIFY2(focusFramePixels(focused) >= frame,
+                 qPrintable(QStringLiteral("%1 of %2").arg(focusFramePixels(focused)).arg(frame)));
+        QVERIFY(captionPixels(focused) > 0);
+    }
+
+    // GO is filled flat in its light green and Stop in its light red, with
+    // the caption, and during the run the focus, still to be seen.
+    void goIsFlatGreenAndStopFlatRed() {
+        delete f;
+        f = new ProgramFixture;
+        QVERIFY(f->start(manyWords(3000)));
+        QVERIFY(QTest::qWaitForWindowActive(&f->window()));
+        const auto& c = f->controls();
+        const QColor green(192, 255, 192), red(255, 192, 192);
+        const QImage idle = pictureOf(c.findword);
+        QVERIFY2(shareIn(idle, green) > 0.6, qPrintable(QString::number(shareIn(idle, green))));
+        QVERIFY(captionPixels(idle) > 0);
+
+        QImage running;
+        QString caption;
+        QMetaObject::invokeMethod(
+            c.findword,
+            [&] {
+                caption = c.findword->text();
+                running = pictureOf(c.findword);
+            },
+            Qt::QueuedConnection);
+        row(0).letter->setText(QStringLiteral("B"));
+        c.findword->click();
+        QCOMPARE(caption, QStringLiteral("Stop"));
+        QVERIFY2(shareIn(running, red) > 0.5, qPrintable(QString::number(shareIn(running, red))));
+        QCOMPARE(shareIn(running, green), 0.0);
+        QVERIFY(captionPixels(running) > 0);
+        QVERIFY(focusFramePixels(running) > 0);  // the run puts the focus on Stop
+
+        QCOMPARE(c.findword->text(), QStringLiteral("GO"));
+        QVERIFY(shareIn(pictureOf(c.findword), green) > 0.5);
     }
 
     // --- ending the program -------------------------------------------------

@@ -2,6 +2,7 @@
 // the reversal search fills the view and offers the set; the histogram
 // draws its bars and lines on the canvas.
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include "CanvasWidget.h"
 #include "ProgramFixture.h"
 #include "ResultListView.h"
+#include "Twips.h"
 
 namespace {
 
@@ -19,6 +21,19 @@ QByteArray toolList() {
                          "jam",  "kit", "level", "mom", "nun", "owl", "pots", "qua", "rat",
                          "stop", "tab", "urn",   "vat", "wit", "xi",  "yak",  "zoo"};
     return words.join("\r\n") + "\r\n";
+}
+
+// `count` words: `prefix`, then `digits` letters a..p spelling 0, 1, 2, ...
+// in base 16, most significant first, so that the list stays in order.
+QByteArray numberedWords(const QByteArray& prefix, int count, int digits) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        QByteArray word = prefix;
+        for (int digit = digits - 1; digit >= 0; --digit)
+            word += static_cast<char>('a' + (i >> (4 * digit)) % 16);
+        bytes += word + "\r\n";
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -82,6 +97,36 @@ class ToolsTest : public QObject {
         QCOMPARE(c.canvas->texts()[1].at.y, 1100.0);
         c.count->click();
         QCOMPARE(c.canvas->rectangles().size(), std::size_t{21});
+    }
+
+    // A bar for a few words is narrower than a pixel, and one for no word
+    // has no width at all: each still shows as a stub one pixel wide, while
+    // the drawing keeps the bars' true widths in twips.
+    void everyBarShowsAtLeastOnePixelWide() {
+        delete f;
+        f = new ProgramFixture;
+        // Length 3: 120 words, 30 twips; length 5: 1 word; length 6: 600
+        // words, 150 twips; no word of any other length.
+        QVERIFY(f->start("apple\r\n" + numberedWords("b", 120, 2) + numberedWords("cc", 600, 4)));
+        QCOMPARE(lettrix::ui::logicalDpi(), 96.0);  // 15 twips a pixel
+        const auto& c = f->controls();
+        c.count->click();
+        const auto& bars = c.canvas->rectangles();
+        QCOMPARE(bars[0].to.x, 1500.0);   // length 2
+        QCOMPARE(bars[1].to.x, 1530.0);   // length 3
+        QCOMPARE(bars[3].to.x, 1500.25);  // length 5
+        QCOMPARE(bars[4].to.x, 1650.0);   // length 6
+
+        const QImage picture = c.canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int length = 2; length <= 22; ++length) {
+            const int middle = (150 + 300 * length) / 15;  // the pixel row through the bar
+            int width = 0;
+            while (picture.pixelColor(100 + width, middle) == QColor(Qt::black))
+                ++width;
+            const int expected = length == 3 ? 2 : length == 6 ? 10 : 1;
+            QVERIFY2(width == expected,
+                     qPrintable(QStringLiteral("length %1: %2 pixels").arg(length).arg(width)));
+        }
     }
 };
 
