@@ -90,11 +90,12 @@ class CommonnessBuilder {
         bool good = length > 0 && length <= kMaxWordLength && i < size && text[i] == '\t';
         int level = 0;
         if (good) {
-            const std::size_t digits = ++i;
-            while (i < size && i - digits < 4 && static_cast<unsigned char>(text[i] - '0') < 10)
+            const std::size_t first = ++i;
+            while (i < size && i - first < 4 && static_cast<unsigned char>(text[i] - '0') < 10)
                 level = level * 10 + (text[i++] - '0');
+            const std::size_t digits = i - first;
             if (i < size && text[i] == '\r') ++i;
-            good = i > digits && i - digits <= 3 && level <= kUnlistedLevel &&
+            good = digits > 0 && digits <= 3 && level <= kUnlistedLevel &&
                    (i == size || text[i] == '\n');
         }
         if (!good) {

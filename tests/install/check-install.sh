@@ -71,7 +71,7 @@ check_layout() {
     local programs=(lettrix-find)
     [ "$with_window" -eq 1 ] && programs+=(lettrix)
 
-    for data in wordm.txt "How to use.rtf" SCOWL-COPYRIGHT.txt; do
+    for data in wordm.txt commonness.txt "How to use.rtf" SCOWL-COPYRIGHT.txt; do
         if cmp -s "$source/data/$data" "$pkgdir/$data"; then
             pass "$data installed unchanged"
         else

@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "cat\t10\r\ndog\t20\r\nemu\t35",
                   {{"cat", 10}, {"dog", 20}, {"emu", 35}},
                   3},
+        LevelCase{"CrLfLevelBounds",
+                  "aa\t\r\nbb\t099\r\ncc\t5\r\r\ndd\t1000\r\nee\t\r",
+                  {{"aa", 100}, {"bb", 99}, {"cc", 100}, {"dd", 100}, {"ee", 100}},
+                  1},
         LevelCase{
             "LevelBounds",
             "aa\t0\nbb\t100\ncc\t101\ndd\t007\nee\t1000\nff\t-5\ngg\t+5\n",
