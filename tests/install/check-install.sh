@@ -239,6 +239,15 @@ check_package_fields() {
             fail "Depends lacks $package: $depends"
     done
     pass "Depends: $depends"
+    # The definitions need WordNet's database, which is only recommended:
+    # everything else works without it.
+    local recommends
+    recommends="$(dpkg-deb -f "$deb" Recommends)"
+    if [[ ", $recommends," == *", wordnet-base,"* || ", $recommends," == *", wordnet-base "* ]]; then
+        pass "Recommends: $recommends"
+    else
+        fail "Recommends lacks wordnet-base: $recommends"
+    fi
     if dpkg-deb -c "$deb" | grep -q ' \./usr/local/'; then
         fail "the package installs under /usr/local"
     fi
