@@ -122,7 +122,8 @@ class CommonnessBuilder {
         }
         at = std::min(i + 1, text.size());
         return Entry{static_cast<std::uint32_t>(start), static_cast<std::uint8_t>(length),
-                     static_cast<std::uint8_t>(level)};
+                     static_cast<std::uint8_t>(level),
+                     CommonnessLevels::middleOf(text.substr(start, length))};
     }
 
     static void sortAndMerge(CommonnessLevels& levels) {
@@ -154,12 +155,19 @@ int CommonnessLevels::levelOf(std::string_view word) const noexcept {
         (word.size() > 1 && !isLetter(word[1])))
         return kUnlistedLevel;
     const std::size_t bucket = bucketOf(word);
+    // Within the bucket the words are ordered by their middle letters, then
+    // by what follows them (a word that ends sooner sorts first, and no
+    // letter is 0, so the number orders them as their bytes do).
+    const std::uint16_t middle = middleOf(word);
+    const std::string_view rest = word.substr(std::min<std::size_t>(word.size(), 4));
+    const auto before = [&](const Entry& entry) {
+        if (entry.middle != middle) return entry.middle < middle;
+        const std::string_view candidate = this->word(entry);
+        return compareWords(candidate.substr(std::min<std::size_t>(candidate.size(), 4)), rest) < 0;
+    };
     const auto first = entries_.begin() + bucketStarts_[bucket];
     const auto last = entries_.begin() + bucketStarts_[bucket + 1];
-    const auto found =
-        std::lower_bound(first, last, word, [this](const Entry& entry, std::string_view key) {
-            return compareWords(this->word(entry), key) < 0;
-        });
+    const auto found = std::partition_point(first, last, before);
     if (found == last || this->word(*found) != word) return kUnlistedLevel;
     return found->level;
 }

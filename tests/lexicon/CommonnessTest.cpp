@@ -125,7 +125,8 @@ TEST(CommonnessLevels, FindsEveryWordOfADenseTable) {
     std::vector<std::pair<std::string, int>> expected;
     int level = 0;
     for (char first = 'a'; first <= 'z'; ++first)
-        for (const std::string rest : {"", "a", "aa", "ab", "m", "z", "zz", "zzz"}) {
+        for (const std::string rest :
+             {"", "a", "aa", "ab", "abc", "abcd", "abcde", "abcdf", "abd", "m", "z", "zz", "zzz"}) {
             const std::string word = first + rest;
             content += word + "\t" + std::to_string(level) + "\n";
             expected.emplace_back(word, level);
@@ -135,7 +136,8 @@ TEST(CommonnessLevels, FindsEveryWordOfADenseTable) {
     ASSERT_EQ(load.levels.size(), expected.size());
     for (const auto& [word, wanted] : expected)
         EXPECT_EQ(load.levels.levelOf(word), wanted) << word;
-    for (const char* absent : {"aac", "ac", "zzzzz", "mb", "zy"})
+    for (const char* absent :
+         {"aac", "ac", "zzzzz", "mb", "zy", "aabcdd", "aabcdg", "aabcdef", "aabca"})
         EXPECT_EQ(load.levels.levelOf(absent), kUnlistedLevel) << absent;
 }
 
