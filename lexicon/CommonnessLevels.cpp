@@ -190,7 +190,8 @@ CommonnessLoad loadCommonness(const std::filesystem::path& file) {
     // hours, and reading a mapping whose file was cut short meanwhile would
     // kill it. The copy costs a fraction of a millisecond.
     using Bytes = std::vector<char, LargePageAllocator<char>>;
-    auto copy = std::make_shared<const Bytes>(mapped.bytes().begin(), mapped.bytes().end());
+    auto copy = std::make_shared<Bytes>(mapped.bytes().size());
+    if (!copy->empty()) std::memcpy(copy->data(), mapped.bytes().data(), copy->size());
     const std::string_view text(copy->data(), copy->size());
     auto [levels, binary] = CommonnessBuilder::build(std::move(copy), text);
     if (binary)
