@@ -1,7 +1,11 @@
 #include "FindArguments.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
+
+#include "Pattern.h"
+#include "Quoted.h"
 
 namespace lettrix::cli {
 namespace {
@@ -41,11 +45,50 @@ std::string applyLength(FindArguments& a, const std::string& v) {
 
 std::string applySlot(FindArguments& a, const std::string& v);
 
+template <query::TileRule rule>
+std::string applyTiles(FindArguments& a, const std::string& v) {
+    query::TilesParse parse = query::LetterTiles::parse(rule, v);
+    if (!parse.ok()) return std::move(parse.error);
+    a.tiles.push_back({rule, v});
+    return {};
+}
+
+// Levels run from 10 to 100; anything larger lets every word through, so
+// a huge number is read as this rather than refused.
+constexpr int kLevelCeiling = 1000;
+
+std::string applyCommon(FindArguments& a, const std::string& v) {
+    if (a.commonLevel) return "option --common given twice";
+    const bool digits =
+        !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits)
+        return "--common " + query::quoted(v) + ": the level must be a whole number, such as 35";
+    int level = kLevelCeiling;
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), level);
+    a.commonLevel = error == std::errc() ? std::min(level, kLevelCeiling) : kLevelCeiling;
+    return {};
+}
+
+std::string applySort(FindArguments& a, const std::string& v) {
+    const std::optional<query::WordOrder> order = query::parseWordOrder(v);
+    if (!order)
+        return "--sort " + query::quoted(v) +
+               ": unknown order (the orders are list, common, length and alpha)";
+    a.order = *order;
+    return {};
+}
+
 constexpr ValueOption kValueOptions[] = {
     {"--words", applyWords},
     {"--within", applyWithin},
     {"--length", applyLength},
     {"--slot", applySlot},
+    {"--anagram", applyTiles<query::TileRule::Anagram>},
+    {"--rack", applyTiles<query::TileRule::Rack>},
+    {"--with", applyTiles<query::TileRule::With>},
+    {"--without", applyTiles<query::TileRule::Without>},
+    {"--common", applyCommon},
+    {"--sort", applySort},
 };
 
 constexpr FlagOption kFlagOptions[] = {
@@ -53,6 +96,8 @@ constexpr FlagOption kFlagOptions[] = {
     {"--longer", [](FindArguments& a) { a.options.includeLonger = true; }},
     {"--end", [](FindArguments& a) { a.options.lockToEnd = true; }},
     {"--count", [](FindArguments& a) { a.countOnly = true; }},
+    {"--levels", [](FindArguments& a) { a.showLevels = true; }},
+    {"--define", [](FindArguments& a) { a.define = true; }},
     {"--reversals", [](FindArguments& a) { a.mode = FindMode::Reversals; }},
     {"--histogram", [](FindArguments& a) { a.mode = FindMode::Histogram; }},
     {"--help", [](FindArguments& a) { a.mode = FindMode::Help; }},
@@ -137,18 +182,42 @@ std::string_view optionName(const std::string& arg, std::optional<std::string>& 
     return std::string_view(arg).substr(0, equals);
 }
 
+std::string applyPattern(FindArguments& a, const std::string& text) {
+    query::PatternCompile compile = query::Pattern::compile(text);
+    if (!compile.ok()) return std::move(compile.error);
+    a.patterns.push_back(text);
+    return {};
+}
+
 }  // namespace
 
 bool FindArguments::hasCriterion() const {
     return !options.lengthText.empty() ||
            std::any_of(slots.begin(), slots.end(),
-                       [](const SlotEntry& slot) { return !slot.letterText.empty(); });
+                       [](const SlotEntry& slot) { return !slot.letterText.empty(); }) ||
+           !patterns.empty() || !tiles.empty() || commonLevel.has_value();
+}
+
+bool FindArguments::needsCommonness() const {
+    return commonLevel.has_value() || showLevels || order == query::WordOrder::Common;
 }
 
 FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
     FindArgumentsResult result;
     FindArguments& parsed = result.arguments;
+    bool operandsOnly = false;  // after "--", every argument is a pattern
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (operandsOnly || args[i].empty() || args[i].front() != '-') {
+            if (std::string error = applyPattern(parsed, args[i]); !error.empty()) {
+                result.error = std::move(error);
+                return result;
+            }
+            continue;
+        }
+        if (args[i] == "--") {
+            operandsOnly = true;
+            continue;
+        }
         std::optional<std::string> inlineValue;
         const std::string_view name = optionName(args[i], inlineValue);
         const auto flag = std::find_if(std::begin(kFlagOptions), std::end(kFlagOptions),
@@ -166,9 +235,7 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
         const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
                                          [name](const ValueOption& o) { return o.name == name; });
         if (option == std::end(kValueOptions)) {
-            result.error =
-                (name.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") +
-                std::string(name) + "'";
+            result.error = "unknown option '" + std::string(name) + "'";
             return result;
         }
         if (!inlineValue && i + 1 == args.size()) {

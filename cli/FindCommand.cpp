@@ -8,8 +8,11 @@
 #include "CriteriaCompiler.h"
 #include "LineWriter.h"
 #include "MappedWordFile.h"
+#include "Pattern.h"
+#include "QueryFilter.h"
 #include "ScanChoice.h"
 #include "StreamScan.h"
+#include "WordAnnotations.h"
 #include "WordListLoader.h"
 #include "WordMatcher.h"
 #include "WordSet.h"
@@ -46,38 +49,79 @@ Grid compileGrid(const FindArguments& arguments) {
     return grid;
 }
 
-// A run within the previous set of --within: every word of the set, in
-// order. False, after one line on `err`, when the set cannot be read.
-template <typename Accept, typename Found>
-bool findInSet(const FindArguments& arguments, const Accept& accept, Found&& found,
-               FindStreams streams) {
-    WordSetRead read = readWordSet(*arguments.withinPath, streams.in);
-    if (!read.ok()) {
-        streams.err << kProgram << read.error << '\n';
-        return false;
-    }
-    for (const std::string& word : read.words)
-        if (accept(word)) found(word);
-    return true;
-}
+// What a run scans: the previous set of --within, or the word list's bytes.
+struct Source {
+    std::vector<std::string> set;
+    MappedWordFile list;
+    std::filesystem::path listPath;
+};
 
-// A run over the word list, read where it lies rather than loaded: the
-// words, their order and the warning are those of a run over the loaded
-// list. False, after one line on `err`, when the list cannot be read.
-template <typename Accept, typename Found>
-bool findInList(const FindArguments& arguments, const Grid& grid,
-                const std::filesystem::path& programDirectory, const Accept& accept, Found&& found,
-                FindStreams streams) {
-    const std::filesystem::path path = wordListPath(arguments, programDirectory);
-    const MappedWordFileOpen open = openWordFile(path);
+std::optional<Source> openSource(const FindArguments& arguments,
+                                 const std::filesystem::path& programDirectory,
+                                 FindStreams streams) {
+    Source source;
+    if (arguments.withinPath) {
+        WordSetRead read = readWordSet(*arguments.withinPath, streams.in);
+        if (!read.ok()) {
+            streams.err << kProgram << read.error << '\n';
+            return std::nullopt;
+        }
+        source.set = std::move(read.words);
+        return source;
+    }
+    source.listPath = wordListPath(arguments, programDirectory);
+    MappedWordFileOpen open = openWordFile(source.listPath);
     if (!open.ok()) {
         streams.err << kProgram << open.error << '\n';
-        return false;
+        return std::nullopt;
+    }
+    source.list = std::move(open.file);
+    return source;
+}
+
+// Passes `found` the words a run finds, in the order it finds them. A run
+// over the word list reads it where it lies rather than loading it: the
+// words, their order and the capacity warning are those of a run over the
+// loaded list.
+template <typename Accept, typename Found>
+void scanSource(const FindArguments& arguments, const Source& source, const Grid& grid,
+                const Accept& accept, Found&& found, std::ostream& err) {
+    if (arguments.withinPath) {
+        for (const std::string& word : source.set)
+            if (accept(word)) found(std::string_view(word));
+        return;
     }
     const int letter = stretchLetter(grid.compiled.slots, grid.prepared.options);
-    const StreamedScan scan = scanWordText(open.file.text(), letter, accept, found);
-    warnIgnored(path, scan.ignoredFields, streams.err);
-    return true;
+    const StreamedScan scan = scanWordText(source.list.text(), letter, accept, found);
+    warnIgnored(source.listPath, scan.ignoredFields, err);
+}
+
+query::QueryFilter compileQuery(const FindArguments& arguments) {
+    query::QueryFilter filter;
+    // Each was compiled once already, when the arguments were parsed.
+    for (const std::string& text : arguments.patterns)
+        if (query::PatternCompile compile = query::Pattern::compile(text); compile.ok())
+            filter.add(std::move(*compile.pattern));
+    for (const TileArgument& tiles : arguments.tiles)
+        if (query::TilesParse parse = query::LetterTiles::parse(tiles.rule, tiles.letters);
+            parse.ok())
+            filter.add(std::move(*parse.tiles));
+    return filter;
+}
+
+// One output line: the word, then its level, then its definitions.
+void writeLine(const FindArguments& arguments, std::string_view word, WordAnnotations& annotations,
+               LineWriter& writer) {
+    writer.append(word);
+    if (arguments.showLevels) {
+        writer.append('\t');
+        writer.append(std::to_string(annotations.levelOf(word)));
+    }
+    if (arguments.define) {
+        writer.append('\t');
+        writer.append(annotations.definitionOf(word));
+    }
+    writer.endLine();
 }
 
 }  // namespace
@@ -116,26 +160,40 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
     }
     const Grid grid = compileGrid(arguments);
     const WordMatcher matcher(grid.compiled.criteria);
-    const auto accept = [&](std::string_view word) { return matcher.matches(word); };
+    const query::QueryFilter filter = compileQuery(arguments);
+    const std::optional<Source> source = openSource(arguments, programDirectory, streams);
+    if (!source) return kExitError;
 
-    // Each word goes out as soon as it is found; nothing holds the list.
+    WordAnnotations annotations(programDirectory / "commonness.txt",
+                                lexicon::defaultWordNetDirectory(), streams.err);
+    const auto accept = [&](std::string_view word) {
+        return matcher.matches(word) && filter.matches(word) &&
+               (!arguments.commonLevel || annotations.levelOf(word) <= *arguments.commonLevel);
+    };
+    // In list order each word goes out as soon as it is found; only another
+    // order holds the words found (as views into the source) to sort them.
     LineWriter writer(streams.out);
+    const bool listOrder = arguments.order == query::WordOrder::List || arguments.countOnly;
     std::size_t count = 0;
+    std::vector<std::string_view> held;
     const auto found = [&](std::string_view word) {
         ++count;
         if (arguments.countOnly) return;
-        writer.append(word);
-        writer.endLine();
+        if (listOrder)
+            writeLine(arguments, word, annotations, writer);
+        else
+            held.push_back(word);
     };
-    const bool read = arguments.withinPath
-                          ? findInSet(arguments, accept, found, streams)
-                          : findInList(arguments, grid, programDirectory, accept, found, streams);
-    if (!read) return kExitError;
+    scanSource(arguments, *source, grid, accept, found, streams.err);
 
     if (arguments.countOnly) {
         writer.append(std::to_string(count));
         writer.endLine();
     }
+    query::sortWords(held, arguments.order,
+                     [&](std::string_view word) { return annotations.levelOf(word); });
+    for (const std::string_view word : held)
+        writeLine(arguments, word, annotations, writer);
     if (!writer.finish()) {
         streams.err << kProgram << "cannot write the output\n";
         return kExitError;
