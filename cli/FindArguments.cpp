@@ -48,7 +48,10 @@ std::string applySlot(FindArguments& a, const std::string& v);
 template <query::TileRule rule>
 std::string applyTiles(FindArguments& a, const std::string& v) {
     query::TilesParse parse = query::LetterTiles::parse(rule, v);
-    if (!parse.ok()) return std::move(parse.error);
+    if (!parse.ok()) {
+        constexpr std::string_view kNames[] = {"--anagram", "--rack", "--with", "--without"};
+        return std::string(kNames[static_cast<int>(rule)]) + ": " + parse.error;
+    }
     a.tiles.push_back({rule, v});
     return {};
 }
@@ -252,15 +255,20 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
 }
 
 std::string findUsage() {
-    return "Usage: lettrix-find [--words FILE] [--length TEXT] [--shorter] [--longer] [--end]\n"
-           "                    [--within FILE|-] [--count] [--slot N=L[:FLAGS]]...\n"
+    return "Usage: lettrix-find [GRID OPTIONS] [--anagram L] [--rack L] [--with L] [--without L]\n"
+           "                    [--common N] [--sort ORDER] [--levels] [--define] [--count]\n"
+           "                    [--words FILE] [--within FILE|-] [PATTERN]...\n"
            "       lettrix-find --reversals [--words FILE] [--count]\n"
            "       lettrix-find --histogram [--words FILE]\n"
            "       lettrix-find --help | --version\n"
            "\n"
-           "Lists the words of the word list that fit a grid of twelve letter slots,\n"
-           "exactly as a GO in the Lettrix window does.\n"
+           "Lists the words of the word list that fit every criterion given: the grid of\n"
+           "twelve letter slots of the Lettrix window (a grid search finds exactly the\n"
+           "words a GO in the window finds), one-line patterns, letter tiles and\n"
+           "commonness. The words come in the order of the list unless --sort says\n"
+           "otherwise.\n"
            "\n"
+           "Grid options:\n"
            "  --slot N=L[:FLAGS]  slot N (1 to 12, the letter's position) holds the letter L;\n"
            "                      ' ' or _ is a blank slot. FLAGS is a comma list of\n"
            "                      pos (position lock), rel (relative lock), not (NOT);\n"
@@ -270,17 +278,47 @@ std::string findUsage() {
            "  --longer            include words longer than the specified length\n"
            "  --end               lock positions to the end of the word (slot 12 is the\n"
            "                      last letter); needs a position lock\n"
+           "\n"
+           "Every grid letter not marked not must occur, as often as the grid holds it.\n"
+           "\n"
+           "Beyond the grid:\n"
+           "  PATTERN             the whole word, letter by letter: ? or . any one\n"
+           "                      character, * any run of characters, [abc] one of them,\n"
+           "                      [^abc] none of them, @ a vowel, # a consonant\n"
+           "  --anagram LETTERS   words of exactly these letters, rearranged; ? is a blank\n"
+           "                      tile that stands for any one letter\n"
+           "  --rack LETTERS      words that can be spelled from these letters, each used\n"
+           "                      at most as often as given; ? is a blank tile\n"
+           "  --with LETTERS      words holding every one of these letters (a repeated\n"
+           "                      letter at least as often)\n"
+           "  --without LETTERS   words holding none of these letters\n"
+           "  --common N          only words of commonness level N or less (10 is the most\n"
+           "                      common, 80 rare; a word not rated is 100)\n"
+           "\n"
+           "Output:\n"
+           "  --sort ORDER        list (the default: the order of the word list), common\n"
+           "                      (most common first), length (shortest first) or alpha\n"
+           "  --levels            add a tab and the commonness level after each word\n"
+           "  --define            add a tab and the word's meaning from WordNet: the first\n"
+           "                      sense of each part of speech, (n.) (v.) (adj.) (adv.)\n"
+           "  --count             print the number of words found instead of the words\n"
+           "\n"
+           "Sources and tools:\n"
+           "  --words FILE        the word list (default: wordm.txt beside the program)\n"
            "  --within FILE|-     search within a previous result set, one word a line\n"
            "                      (- reads standard input); the word list is not read\n"
-           "  --words FILE        the word list (default: wordm.txt beside the program)\n"
-           "  --count             print the number of words found instead of the words\n"
            "  --reversals         list the words whose reversal is also a word\n"
            "  --histogram         the number of words of each length from 2 to 22\n"
+           "  --help              show this help and exit\n"
+           "  --version           show the version and exit\n"
            "\n"
-           "Every letter not marked not must occur, as often as the grid holds it.\n"
            "Exit status: 0 when some word was found, 1 when none, 2 on an error.\n"
            "\n"
-           "Example: lettrix-find --slot 1=s:pos --slot 3=e --length 5\n";
+           "Examples:\n"
+           "  lettrix-find '?r?s??e'                        a crossword's seven letters\n"
+           "  lettrix-find --rack retains? --length 8 --sort common\n"
+           "  lettrix-find '?????' --with a --without rtsl --slot 1=c:pos\n"
+           "  lettrix-find --slot 1=s:pos --slot 3=e --length 5\n";
 }
 
 }  // namespace lettrix::cli
