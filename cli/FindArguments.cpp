@@ -45,13 +45,24 @@ std::string applyLength(FindArguments& a, const std::string& v) {
 
 std::string applySlot(FindArguments& a, const std::string& v);
 
+std::string_view tileOption(query::TileRule rule) {
+    switch (rule) {
+        case query::TileRule::Anagram:
+            return "--anagram";
+        case query::TileRule::Rack:
+            return "--rack";
+        case query::TileRule::With:
+            return "--with";
+        case query::TileRule::Without:
+            break;
+    }
+    return "--without";
+}
+
 template <query::TileRule rule>
 std::string applyTiles(FindArguments& a, const std::string& v) {
     query::TilesParse parse = query::LetterTiles::parse(rule, v);
-    if (!parse.ok()) {
-        constexpr std::string_view kNames[] = {"--anagram", "--rack", "--with", "--without"};
-        return std::string(kNames[static_cast<int>(rule)]) + ": " + parse.error;
-    }
+    if (!parse.ok()) return std::string(tileOption(rule)) + ": " + parse.error;
     a.tiles.push_back({rule, v});
     return {};
 }
