@@ -266,12 +266,9 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
 }
 
 std::string findUsage() {
-    return "Usage: lettrix-find [GRID OPTIONS] [--anagram L] [--rack L] [--with L] [--without L]\n"
-           "                    [--common N] [--sort ORDER] [--levels] [--define] [--count]\n"
-           "                    [--words FILE] [--within FILE|-] [PATTERN]...\n"
-           "       lettrix-find --reversals [--words FILE] [--count]\n"
-           "       lettrix-find --histogram [--words FILE]\n"
-           "       lettrix-find --help | --version\n"
+    return "Usage: lettrix-find [OPTION]... [PATTERN]...\n"
+           "  or:  lettrix-find --reversals [--words FILE] [--count]\n"
+           "  or:  lettrix-find --histogram [--words FILE]\n"
            "\n"
            "Lists the words of the word list that fit every criterion given: the grid of\n"
            "twelve letter slots of the Lettrix window (a grid search finds exactly the\n"
@@ -326,10 +323,16 @@ std::string findUsage() {
            "Exit status: 0 when some word was found, 1 when none, 2 on an error.\n"
            "\n"
            "Examples:\n"
-           "  lettrix-find '?r?s??e'                        a crossword's seven letters\n"
-           "  lettrix-find --rack retains? --length 8 --sort common\n"
-           "  lettrix-find '?????' --with a --without rtsl --slot 1=c:pos\n"
-           "  lettrix-find --slot 1=s:pos --slot 3=e --length 5\n";
+           "  lettrix-find '?r?s??e'\n"
+           "                      a crossword's seven letters: r second, s fourth, e last\n"
+           "  lettrix-find --rack 'retains?' --length 8 --sort common --levels\n"
+           "                      eight-letter words from a Scrabble rack with a blank,\n"
+           "                      the most common first, each with its level\n"
+           "  lettrix-find '??[^a]??' --with a --without slte --common 20\n"
+           "                      Wordle after SLATE showed a yellow A: common words\n"
+           "                      with an a, but not in the middle, and no s, l, t or e\n"
+           "  lettrix-find --slot 1=s:pos --slot 3=e --length 5\n"
+           "                      the grid: five letters, s first, an e anywhere\n";
 }
 
 }  // namespace lettrix::cli
