@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Times the whole lettrix-find process against the equivalent grep pipeline
-# for the grids of bench_matcher, on the same 174,000-word file, checks that
-# both find the same words in the same order, and prints each ratio.
+# Times the whole lettrix-find process against the equivalent grep on the
+# same 174,000-word file, for the grids of bench_matcher and for one-line
+# patterns against their grep -E equivalents; checks that both print the
+# same words in the same order, and prints each ratio and the time of
+# starting a process that does nothing (/bin/true), the floor under both.
 #
 #   bench/vs-grep.sh [PROGRAM [LIST]] [RUNS]
 # PROGRAM defaults to build/default/bin/lettrix-find, LIST to
 # $LETTRIX_BENCH_LIST or build/bench-words.txt, RUNS to 30.
+#
+# Each run is timed on its own and the median is reported, the two tools in
+# turn, so that the load of a shared machine falls on both alike.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/default/bin/lettrix-find}
@@ -13,6 +18,9 @@ list=${2:-${LETTRIX_BENCH_LIST:-build/bench-words.txt}}
 runs=${3:-30}
 [ -x "$program" ] || { echo "vs-grep: no program at $program" >&2; exit 2; }
 [ -s "$list" ] || { echo "vs-grep: no word list at $list (scripts/make-wordlist --bench)" >&2; exit 2; }
+# Byte semantics for grep, its fastest setting, and the one that matches
+# lettrix-find's byte-wise reading of the list.
+export LC_ALL=C
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -20,7 +28,7 @@ trap 'rm -rf "$scratch"' EXIT
 words="$scratch/words.txt"
 tr -d '\r' <"$list" >"$words"
 
-# name | lettrix-find arguments | the same search as a grep pipeline
+# name | lettrix-find arguments | the same search with grep
 suite=(
     "position_lock|--slot 3=a:pos|grep -E '^..a'"
     "required_counts|--slot 1=e --slot 2=e --slot 3=s|grep 'e.*e' | grep s"
@@ -30,39 +38,53 @@ suite=(
     "length_only|--length 7|grep -E '^.{7}\$'"
     "every_word|--slot 1=_|grep ''"
     "mix|--slot 2=r:pos --slot 4=n:rel --slot 6=e:rel --slot 8=s:not --length 8 --longer|grep -P '^(?=.{8})(?!.*s).r.*n.e'"
+    "pattern_crossword|'?r?s??e'|grep -E '^.r.s..e\$'"
+    "pattern_suffix|'*ing'|grep -E 'ing\$'"
+    "pattern_classes|'[bcd]@#@*'|grep -E '^[bcd][aeiou][b-df-hj-np-tv-z][aeiou]'"
+    "pattern_inner_star|'un*able'|grep -E '^un.*able\$'"
 )
 
-# Mean wall time of one run of a shell command line, in microseconds.
-mean_us() {
-    local command=$1 start end
-    start=$(date +%s%N)
-    for ((i = 0; i < runs; i++)); do bash -c "$command" >/dev/null || true; done
-    end=$(date +%s%N)
-    echo $(((end - start) / runs / 1000))
+# Median wall time of one run of a command line, in microseconds, for two
+# command lines run in turn; prints "A B".
+median_pair_us() {
+    local first=$1 second=$2 i start
+    local -a a=() b=()
+    for ((i = 0; i < runs; i++)); do
+        start=${EPOCHREALTIME/./}
+        eval "$first" >/dev/null || true
+        a+=($((${EPOCHREALTIME/./} - start)))
+        start=${EPOCHREALTIME/./}
+        eval "$second" >/dev/null || true
+        b+=($((${EPOCHREALTIME/./} - start)))
+    done
+    echo "$(printf '%s\n' "${a[@]}" | sort -n | sed -n "$((runs / 2 + 1))p")" \
+        "$(printf '%s\n' "${b[@]}" | sort -n | sed -n "$((runs / 2 + 1))p")"
 }
 
-# The cost of starting bash itself, which both sides pay and is taken off.
-shell_us=$(mean_us "true")
+read -r true_us _ < <(median_pair_us /bin/true /bin/true)
 
-printf '%-17s %8s %12s %12s %7s\n' grid words lettrix_us grep_us ratio
+printf '%-19s %7s %11s %9s %7s\n' query words lettrix_us grep_us ratio
 status=0
+worst=0
 for entry in "${suite[@]}"; do
-    IFS='|' read -r name arguments pipeline <<<"$entry"
+    IFS='|' read -r name arguments _ <<<"$entry"
     pipeline="${entry#*|*|}"
     find_command="'$program' --words '$words' $arguments"
     grep_command="<'$words' $pipeline"
-    bash -c "$find_command" >"$scratch/find.out" || true
-    bash -c "$grep_command" >"$scratch/grep.out" || true
+    eval "$find_command" >"$scratch/find.out" || true
+    eval "$grep_command" >"$scratch/grep.out" || true
     if ! cmp -s "$scratch/find.out" "$scratch/grep.out"; then
         echo "vs-grep: $name: lettrix-find and grep disagree" >&2
         diff "$scratch/find.out" "$scratch/grep.out" | head -5 >&2
         status=1
     fi
-    find_us=$(($(mean_us "$find_command") - shell_us))
-    grep_us=$(($(mean_us "$grep_command") - shell_us))
-    ratio=$(awk -v f="$find_us" -v g="$grep_us" 'BEGIN { printf "%.2f", g / (f > 0 ? f : 1) }')
-    printf '%-17s %8d %12d %12d %6sx\n' "$name" "$(wc -l <"$scratch/find.out")" "$find_us" \
+    read -r find_us grep_us < <(median_pair_us "$find_command" "$grep_command")
+    ratio=$(awk -v f="$find_us" -v g="$grep_us" 'BEGIN { printf "%.2f", f / (g > 0 ? g : 1) }')
+    worst=$(awk -v r="$ratio" -v w="$worst" 'BEGIN { print (r > w ? r : w) }')
+    printf '%-19s %7d %11d %9d %7s\n' "$name" "$(wc -l <"$scratch/find.out")" "$find_us" \
         "$grep_us" "$ratio"
 done
-echo "ratio = grep time / lettrix-find time (above 1: lettrix-find is faster); $runs runs each"
+printf '%-19s %7s %11d %9d\n' "true (process start)" - "$true_us" "$true_us"
+echo "ratio = lettrix-find time / grep time, whole processes (below 1: lettrix-find is faster);"
+echo "median of $runs runs each; highest ratio $worst"
 exit $status

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "FieldReader.h"
+#include "FieldSplitter.h"
 #include "WordList.h"
 
 namespace lettrix::cli {
@@ -41,25 +41,23 @@ class LetterAdvance {
 template <typename Accept, typename Found>
 StreamedScan scanWordText(std::string_view text, int letter, const Accept& accept, Found&& found) {
     StreamedScan scan;
-    FieldReader reader(text);
     LetterAdvance advance;
     bool inStretch = letter == 0;
     bool stretchFound = inStretch;
     bool pastStretch = false;
     int position = 0;
-    while (!reader.atEnd()) {
-        const std::string_view word = reader.next();
+    forEachField(text, [&](std::string_view word) {
         if (position == WordList::kCapacity) {
             ++scan.ignoredFields;
-            continue;
+            return;
         }
         ++position;
-        if (pastStretch) continue;
+        if (pastStretch) return;
         const int recorded = letter > 0 ? advance.record(word) : 0;
         if (recorded > 0 && recorded == letter) inStretch = stretchFound = true;
         if (inStretch && accept(word)) found(word);
         if (recorded > 0 && recorded == letter + 1) pastStretch = true;
-    }
+    });
     if (!stretchFound) scanWordText(text, 0, accept, found);
     return scan;
 }

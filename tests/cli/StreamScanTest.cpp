@@ -13,6 +13,8 @@
 
 #include "../engine/TestFiles.h"
 #include "CriteriaCompiler.h"
+#include "FieldReader.h"
+#include "FieldSplitter.h"
 #include "LetterIndex.h"
 #include "MappedWordFile.h"
 #include "ScanChoice.h"
@@ -110,6 +112,59 @@ std::vector<std::pair<std::string, Grid>> probeGrids() {
     second.slots[1].positionLockFlag = true;
     grids.emplace_back("a second", second);
     return grids;
+}
+
+// Every field, as FieldReader reads them one by one.
+std::vector<std::string> fieldsOneByOne(std::string_view text) {
+    std::vector<std::string> fields;
+    for (FieldReader reader(text); !reader.atEnd();)
+        fields.emplace_back(reader.next());
+    return fields;
+}
+
+std::vector<std::string> fieldsByMask(std::string_view text) {
+    std::vector<std::string> fields;
+    forEachField(text, [&](std::string_view field) { fields.emplace_back(field); });
+    return fields;
+}
+
+TEST(FieldSplitter, ReadsEveryFieldAsTheFieldReaderDoes) {
+    const std::string fields64 = std::string(63, 'a') + "\r\n" + std::string(64, 'b');
+    const std::string cases[] = {
+        "",
+        "a",
+        "a\r\n",
+        "\r\n",
+        "\n\r",
+        "a\rb\r\n\nc",
+        ",,",
+        "a,\"b,c\",d",
+        "\"open\nnext",
+        "  pad  \n\tx\t",
+        "\"q\" tail,z",
+        "x\"y\"z\n",
+        fields64,
+        fields64 + "\r",
+        // A quoted field that runs across a block boundary, its commas included.
+        "\"" + std::string(60, 'c') + ",,,,,,,," + std::string(70, 'd') + "\",e\n",
+        // A blank-led field right before a block boundary, its separator after it.
+        std::string(62, 'e') + "\n " + std::string(64, 'f') + " \r\ng",
+    };
+    for (const std::string& text : cases)
+        EXPECT_EQ(fieldsByMask(text), fieldsOneByOne(text)) << ::testing::PrintToString(text);
+}
+
+TEST(FieldSplitter, ReadsRandomTextsAsTheFieldReaderDoes) {
+    // The bytes that the rules care about, and a letter, in every order.
+    const char alphabet[] = {'a', 'b', ',', '\r', '\n', ' ', '\t', '"', '\0'};
+    std::mt19937 random(1613);
+    for (int run = 0; run < 3000; ++run) {
+        std::string text(std::uniform_int_distribution(0, 300)(random), 'a');
+        for (char& c : text)
+            c = alphabet[std::uniform_int_distribution<std::size_t>(0,
+                                                                    sizeof alphabet - 1)(random)];
+        ASSERT_EQ(fieldsByMask(text), fieldsOneByOne(text)) << ::testing::PrintToString(text);
+    }
 }
 
 TEST(StreamScan, MatchesTheLoadedRunOnListsThatBreakTheRules) {
