@@ -7,12 +7,12 @@
 
 #include "CriteriaCompiler.h"
 #include "LineWriter.h"
-#include "MappedWordFile.h"
 #include "Pattern.h"
 #include "QueryFilter.h"
 #include "ScanChoice.h"
 #include "StreamScan.h"
 #include "WordAnnotations.h"
+#include "WordFile.h"
 #include "WordListLoader.h"
 #include "WordMatcher.h"
 #include "WordSet.h"
@@ -49,10 +49,10 @@ Grid compileGrid(const FindArguments& arguments) {
     return grid;
 }
 
-// What a run scans: the previous set of --within, or the word list's bytes.
+// What a run scans: the previous set of --within, or the word file.
 struct Source {
     std::vector<std::string> set;
-    MappedWordFile list;
+    WordFile list;
     std::filesystem::path listPath;
 };
 
@@ -70,7 +70,7 @@ std::optional<Source> openSource(const FindArguments& arguments,
         return source;
     }
     source.listPath = wordListPath(arguments, programDirectory);
-    MappedWordFileOpen open = openWordFile(source.listPath);
+    WordFileOpen open = openWordFile(source.listPath);
     if (!open.ok()) {
         streams.err << kProgram << open.error << '\n';
         return std::nullopt;
@@ -79,22 +79,51 @@ std::optional<Source> openSource(const FindArguments& arguments,
     return source;
 }
 
-// Passes `found` the words a run finds, in the order it finds them. A run
-// over the word list reads it where it lies rather than loading it: the
-// words, their order and the capacity warning are those of a run over the
-// loaded list.
+// Passes `found` the words a run finds, in the order it finds them, each
+// valid only during the call. A run over the word list reads the file block
+// by block rather than loading it: the words, their order and the capacity
+// warning are those of a run over the loaded list. False, after one line on
+// `err`, when the file could not be read to its end.
 template <typename Accept, typename Found>
-void scanSource(const FindArguments& arguments, const Source& source, const Grid& grid,
+bool scanSource(const FindArguments& arguments, Source& source, const Grid& grid,
                 const Accept& accept, Found&& found, std::ostream& err) {
     if (arguments.withinPath) {
         for (const std::string& word : source.set)
             if (accept(word)) found(std::string_view(word));
-        return;
+        return true;
     }
     const int letter = stretchLetter(grid.compiled.slots, grid.prepared.options);
-    const StreamedScan scan = scanWordText(source.list.text(), letter, accept, found);
+    StreamedScan scan;
+    if (!scanWordFile(source.list, letter, accept, found, scan)) {
+        err << kProgram << source.list.error() << '\n';
+        return false;
+    }
     warnIgnored(source.listPath, scan.ignoredFields, err);
+    return true;
 }
+
+// The words found, kept for a sort: their bytes back to back.
+class HeldWords {
+  public:
+    void add(std::string_view word) {
+        bytes_ += word;
+        ends_.push_back(bytes_.size());
+    }
+    std::vector<std::string_view> views() const {
+        std::vector<std::string_view> words;
+        words.reserve(ends_.size());
+        std::size_t begin = 0;
+        for (const std::size_t end : ends_) {
+            words.push_back(std::string_view(bytes_).substr(begin, end - begin));
+            begin = end;
+        }
+        return words;
+    }
+
+  private:
+    std::string bytes_;
+    std::vector<std::size_t> ends_;
+};
 
 query::QueryFilter compileQuery(const FindArguments& arguments) {
     query::QueryFilter filter;
@@ -161,7 +190,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
     const Grid grid = compileGrid(arguments);
     const WordMatcher matcher(grid.compiled.criteria);
     const query::QueryFilter filter = compileQuery(arguments);
-    const std::optional<Source> source = openSource(arguments, programDirectory, streams);
+    std::optional<Source> source = openSource(arguments, programDirectory, streams);
     if (!source) return kExitError;
 
     WordAnnotations annotations(programDirectory / "commonness.txt",
@@ -171,28 +200,32 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
                (!arguments.commonLevel || annotations.levelOf(word) <= *arguments.commonLevel);
     };
     // In list order each word goes out as soon as it is found; only another
-    // order holds the words found (as views into the source) to sort them.
+    // order keeps the words found, to sort them.
     LineWriter writer(streams.out);
     const bool listOrder = arguments.order == query::WordOrder::List || arguments.countOnly;
     std::size_t count = 0;
-    std::vector<std::string_view> held;
+    HeldWords held;
     const auto found = [&](std::string_view word) {
         ++count;
         if (arguments.countOnly) return;
         if (listOrder)
             writeLine(arguments, word, annotations, writer);
         else
-            held.push_back(word);
+            held.add(word);
     };
-    scanSource(arguments, *source, grid, accept, found, streams.err);
+    if (!scanSource(arguments, *source, grid, accept, found, streams.err)) {
+        writer.finish();
+        return kExitError;
+    }
 
     if (arguments.countOnly) {
         writer.append(std::to_string(count));
         writer.endLine();
     }
-    query::sortWords(held, arguments.order,
+    std::vector<std::string_view> sorted = held.views();
+    query::sortWords(sorted, arguments.order,
                      [&](std::string_view word) { return annotations.levelOf(word); });
-    for (const std::string_view word : held)
+    for (const std::string_view word : sorted)
         writeLine(arguments, word, annotations, writer);
     if (!writer.finish()) {
         streams.err << kProgram << "cannot write the output\n";

@@ -16,10 +16,10 @@
 #include "FieldReader.h"
 #include "FieldSplitter.h"
 #include "LetterIndex.h"
-#include "MappedWordFile.h"
 #include "ScanChoice.h"
 #include "ScanWords.h"
 #include "StreamScan.h"
+#include "WordFile.h"
 #include "WordListLoader.h"
 #include "WordMatcher.h"
 
@@ -55,31 +55,35 @@ Outcome loadedRun(const WordListLoad& load, const Grid& grid) {
     return outcome;
 }
 
-Outcome streamedRun(const MappedWordFileOpen& open, const Grid& grid) {
+// The scan lettrix-find runs: the file read block by block, in blocks of
+// `blockBytes` to begin with (a long line makes them grow).
+Outcome streamedRun(const std::filesystem::path& path, const Grid& grid,
+                    std::size_t blockBytes = WordFile::kBlockBytes) {
     Outcome outcome;
+    WordFileOpen open = openWordFile(path, blockBytes);
     outcome.error = open.error;
+    if (!open.ok()) return outcome;
     const PreparedOptions prepared = prepareOptions(grid.slots, grid.options);
     const CompiledCriteria compiled = compileCriteria(grid.slots, prepared.options);
     const WordMatcher matcher(compiled.criteria);
-    outcome.ignoredFields = scanWordText(
-                                open.file.text(), stretchLetter(compiled.slots, prepared.options),
-                                [&](std::string_view word) { return matcher.matches(word); },
-                                [&](std::string_view word) { outcome.words.emplace_back(word); })
-                                .ignoredFields;
+    StreamedScan scanned;
+    const bool read = scanWordFile(
+        open.file, stretchLetter(compiled.slots, prepared.options),
+        [&](std::string_view word) { return matcher.matches(word); },
+        [&](std::string_view word) { outcome.words.emplace_back(word); }, scanned);
+    outcome.error = read ? "" : open.file.error();
+    outcome.ignoredFields = scanned.ignoredFields;
     return outcome;
 }
 
 Outcome loadedRun(const std::filesystem::path& path, const Grid& grid) {
     return loadedRun(loadWordList(path), grid);
 }
-Outcome streamedRun(const std::filesystem::path& path, const Grid& grid) {
-    return streamedRun(openWordFile(path), grid);
-}
 
-void expectSameRun(const WordListLoad& load, const MappedWordFileOpen& open, const Grid& grid,
-                   const std::string& what) {
+void expectSameRun(const WordListLoad& load, const std::filesystem::path& path, const Grid& grid,
+                   std::size_t blockBytes, const std::string& what) {
     const Outcome loaded = loadedRun(load, grid);
-    const Outcome streamed = streamedRun(open, grid);
+    const Outcome streamed = streamedRun(path, grid, blockBytes);
     EXPECT_EQ(streamed.error, loaded.error) << what;
     EXPECT_EQ(streamed.ignoredFields, loaded.ignoredFields) << what;
     EXPECT_EQ(streamed.words, loaded.words) << what;
@@ -195,9 +199,16 @@ TEST(StreamScan, MatchesTheLoadedRunOnListsThatBreakTheRules) {
     for (const auto& list : lists) {
         const auto path = dir.write("list.txt", list.content);
         const WordListLoad load = loadWordList(path);
-        const MappedWordFileOpen open = openWordFile(path);
-        for (const auto& [what, grid] : probeGrids())
-            expectSameRun(load, open, grid, std::string(list.name) + ": " + what);
+        // Blocks so small that they end inside every kind of line (a large
+        // list gets blocks of odd sizes instead), and the block of the program.
+        const bool large = list.content.size() > 10000;
+        for (const std::size_t blockBytes :
+             {std::size_t{large ? 4093u : 2u}, std::size_t{large ? 65537u : 7u},
+              WordFile::kBlockBytes})
+            for (const auto& [what, grid] : probeGrids())
+                expectSameRun(load, path, grid, blockBytes,
+                              std::string(list.name) + ": " + what + " in blocks of " +
+                                  std::to_string(blockBytes));
     }
 }
 
@@ -253,13 +264,14 @@ Grid randomGrid(std::mt19937& random) {
 TEST(StreamScan, MatchesTheLoadedRunOnRandomGridsOverARealList) {
     const std::filesystem::path path = realList();
     const WordListLoad load = loadWordList(path);
-    const MappedWordFileOpen open = openWordFile(path);
-    ASSERT_TRUE(open.ok()) << open.error;
+    ASSERT_TRUE(load.ok()) << load.error;
     ASSERT_GT(load.words.count(), 100000);
     std::mt19937 random(20261216);
     for (int run = 0; run < 300; ++run) {
         const Grid grid = randomGrid(random);
-        expectSameRun(load, open, grid, "random grid " + std::to_string(run));
+        // Now and then blocks of an odd size, which end anywhere in a line.
+        const std::size_t blockBytes = run % 10 == 0 ? 4093 : WordFile::kBlockBytes;
+        expectSameRun(load, path, grid, blockBytes, "random grid " + std::to_string(run));
     }
 }
 
