@@ -59,7 +59,9 @@ std::string toRegex(std::string_view pattern) {
         return both;
     };
     const auto escaped = [](char c) {
-        return std::string(std::strchr("\\^$.|?*+()[]{}-/", c) && c ? "\\" : "") + c;
+        std::string out;
+        if (c && std::strchr("\\^$.|?*+()[]{}-/", c)) out += '\\';
+        return out += c;
     };
     std::string out = "^";
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -92,7 +94,7 @@ std::string toRegex(std::string_view pattern) {
             }
             out += ']';
         } else if (std::isalpha(static_cast<unsigned char>(c))) {
-            out += "[" + eitherCase(c) + "]";
+            out.append("[").append(eitherCase(c)).append("]");
         } else {
             out += escaped(c);
         }
@@ -122,10 +124,10 @@ class PatternMaker {
                     out += std::strchr("aeiou", c) ? '@' : '#';
                     break;
                 case 3:
-                    out += "[" + std::string(1, c) + letter() + "]";
+                    out.append("[").append(1, c).append(1, letter()).append("]");
                     break;
                 case 4:
-                    out += "[^" + std::string(1, letter()) + "]";
+                    out.append("[^").append(1, letter()).append("]");
                     break;
                 case 5:
                     out += '*';
