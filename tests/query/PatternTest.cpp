@@ -1,4 +1,6 @@
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -89,6 +91,31 @@ TEST(Pattern, VowelsAndConsonants) {
         {"#@#@#", {"tamed", "local"}, {"least", "robots"}},
         {"*@@@*", {"queue", "beautiful"}, {"beats"}},
     });
+}
+
+// Runs between stars longer than 64 positions are searched another way than
+// short ones; both must place them the same.
+TEST(Pattern, LongRunsBetweenStars) {
+    const auto join = [](std::initializer_list<std::string_view> parts) {
+        std::string out;
+        for (const auto part : parts)
+            out += part;
+        return out;
+    };
+    for (const std::size_t run : {63u, 64u, 65u, 130u}) {
+        const std::string as(run, 'a');
+        const std::string_view shorter = std::string_view(as).substr(1);
+        const PatternCompile compiled = Pattern::compile(join({"x*", as, "b*", as, "*y"}));
+        ASSERT_TRUE(compiled.ok()) << compiled.error;
+        const Pattern& p = *compiled.pattern;
+        EXPECT_TRUE(p.matches(join({"x", as, "b", as, "y"}))) << run;
+        EXPECT_TRUE(p.matches(join({"xa", as, "b-", as, "ay"}))) << run;
+        EXPECT_TRUE(p.matches(join({"x", as, "ab", as, "y"}))) << run;
+        // One a short, before or after the b; the b missing.
+        EXPECT_FALSE(p.matches(join({"x", shorter, "b", as, "y"}))) << run;
+        EXPECT_FALSE(p.matches(join({"x", as, "b", shorter, "y"}))) << run;
+        EXPECT_FALSE(p.matches(join({"x", as, as, "y"}))) << run;
+    }
 }
 
 TEST(Pattern, LengthBoundsFollowTheStars) {
