@@ -63,6 +63,11 @@ TEST(Pattern, StarTakesAnyRunAlsoNone) {
         {"x*ab*ab*y", {"xababy", "xabzaby", "xaabaaby"}, {"xaby", "xabby", "xababayz"}},
         {"*ana*", {"banana", "ana"}, {"an", "bnaa"}},
         {"s*s", {"ss", "sees"}, {"s"}},
+        // Two occurrences that overlap are one, not two.
+        {"*aba*aba*", {"abaaba", "abaxaba", "ababaaba"}, {"ababa", "ababaxx", "xxababa"}},
+        {"*ss*", {"ss", "xssx"}, {"s", "sxs"}},
+        // The middle reads every byte as it is.
+        {"*-*", {"o-clock", "-"}, {"o\rclock", "oclock"}},
     });
 }
 
