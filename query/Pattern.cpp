@@ -94,7 +94,7 @@ class PatternBuilder {
         }
         const auto last = lowered(static_cast<unsigned char>(text_[at_ + 2]));
         if (last < first) {
-            fail("the range " + std::string(text_.substr(at_, 3)) + " at position " +
+            fail("the range " + quoted(text_.substr(at_, 3)) + " at position " +
                  std::to_string(at_ + 1) + " runs backwards");
             return false;
         }

@@ -156,7 +156,7 @@ TEST(Pattern, MalformedPatternsAreOneLineErrors) {
         {"[]]", "set at position 1 is empty"},
         {"[^]x", "set at position 1 is empty"},
         {"[!]", "empty"},
-        {"[e-a]", "range e-a at position 2 runs backwards"},
+        {"[e-a]", "range \"e-a\" at position 2 runs backwards"},
         {"[Z-a]", "runs backwards"},
     };
     for (const auto& c : cases) {
@@ -170,9 +170,19 @@ TEST(Pattern, MalformedPatternsAreOneLineErrors) {
 }
 
 TEST(Pattern, ErrorLineEscapesBytesThatWouldBreakIt) {
-    const PatternCompile compiled = Pattern::compile("a\n\x1b[");
-    ASSERT_FALSE(compiled.ok());
-    EXPECT_EQ(compiled.error, "pattern \"a\\x0a\\x1b[\": the [ at position 4 is never closed");
+    const struct {
+        const char* pattern;
+        const char* error;
+    } cases[] = {
+        {"a\n\x1b[", "pattern \"a\\x0a\\x1b[\": the [ at position 4 is never closed"},
+        {"[a-\n]", "pattern \"[a-\\x0a]\": the range \"a-\\x0a\" at position 2 runs backwards"},
+        {"\"\\[", "pattern \"\\x22\\x5c[\": the [ at position 3 is never closed"},
+    };
+    for (const auto& c : cases) {
+        const PatternCompile compiled = Pattern::compile(c.pattern);
+        ASSERT_FALSE(compiled.ok());
+        EXPECT_EQ(compiled.error, c.error);
+    }
 }
 
 }  // namespace
