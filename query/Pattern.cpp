@@ -14,6 +14,8 @@ constexpr unsigned char lowered(unsigned char c) noexcept {
 // Reads a pattern's text into runs of classes split by the stars.
 class PatternBuilder {
   public:
+    static constexpr std::size_t kMaxTables = 32;
+
     explicit PatternBuilder(std::string_view text) : text_(text) {}
 
     PatternCompile build() {
@@ -123,11 +125,14 @@ class PatternBuilder {
         return pattern;
     }
 
-    // A middle run, with its table when it fits in 64 bits.
+    // A middle run, with its table when it fits in 64 bits. Only the first
+    // kMaxTables runs get one (2 KB each), so that a pattern of thousands of
+    // stars, however odd, cannot take hundreds of megabytes; the others are
+    // searched position by position, with the same result.
     static Pattern::Segment segment(Pattern& pattern, const std::vector<ByteClass>& run) {
         Pattern::Segment segment{static_cast<std::uint32_t>(pattern.classes_.size()),
                                  static_cast<std::uint32_t>(run.size()), Pattern::kNoTable};
-        if (run.size() > 64) return segment;
+        if (run.size() > 64 || pattern.tables_.size() >= kMaxTables) return segment;
         Pattern::SegmentTable table{};
         for (unsigned byte = 0; byte < 256; ++byte)
             for (std::size_t i = 0; i < run.size(); ++i)

@@ -51,7 +51,8 @@ class Pattern {
 
     // A run of positions between two stars: classes_[begin, begin + length),
     // and the index of its table in tables_ (kNoTable for a run too long
-    // for one 64-bit word, searched position by position instead).
+    // for one 64-bit word, or past the number of tables a pattern keeps,
+    // searched position by position instead).
     struct Segment {
         std::uint32_t begin;
         std::uint32_t length;

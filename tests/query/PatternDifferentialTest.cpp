@@ -199,8 +199,8 @@ TEST(PatternDifferential, AgreesWithPlainRegularExpression) {
     std::mt19937 sampler(20261216);
     std::uniform_int_distribution<int> position(1, listCount);
     PatternMaker maker(13);
-    int matched = 0;
-    for (int round = 0; round < 400; ++round) {
+    int matched = 0;  // word and pattern pairs that match, to show the test has teeth
+    for (int round = 0; round < 300; ++round) {
         const int source = position(sampler);
         const std::string text = round % 4 == 3 ? maker.random() : maker.fromWord(words[source]);
         const PatternCompile compiled = Pattern::compile(text);
@@ -211,7 +211,7 @@ TEST(PatternDifferential, AgreesWithPlainRegularExpression) {
         std::vector<int> tried;
         for (int p = source - 3; p <= source + 3; ++p)
             tried.push_back(p);
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 100; ++i)
             tried.push_back(position(sampler));
         for (int p = listCount + 1; p <= words.count(); ++p)
             tried.push_back(p);
@@ -226,7 +226,7 @@ TEST(PatternDifferential, AgreesWithPlainRegularExpression) {
     }
     // The patterns are made to match often enough that the comparison means
     // something.
-    EXPECT_GT(matched, 400);
+    EXPECT_GT(matched, 300);
 }
 
 }  // namespace

@@ -123,6 +123,27 @@ TEST(Pattern, LongRunsBetweenStars) {
     }
 }
 
+// Thousands of runs between stars: the later ones are searched without a
+// table of their own and must be placed just the same.
+TEST(Pattern, ManyRunsBetweenStars) {
+    std::string pattern = "*", word, shortWord;
+    for (int i = 0; i < 5000; ++i) {
+        const char letter = static_cast<char>('a' + i % 26);
+        pattern.append(1, letter).append("?*");
+        word.append(1, letter).append("-");
+    }
+    const PatternCompile compiled = Pattern::compile(pattern);
+    ASSERT_TRUE(compiled.ok());
+    EXPECT_TRUE(compiled.pattern->matches(word));
+    EXPECT_TRUE(compiled.pattern->matches("x" + word + "x"));
+    char& late = word[word.size() - 4];
+    late = static_cast<char>(late - 'a' + 'A');  // either case
+    EXPECT_TRUE(compiled.pattern->matches(word));
+    late = '-';  // the last but one run no longer fits
+    EXPECT_FALSE(compiled.pattern->matches(word));
+    EXPECT_FALSE(compiled.pattern->matches(word.substr(1)));
+}
+
 TEST(Pattern, LengthBoundsFollowTheStars) {
     const struct {
         const char* pattern;
