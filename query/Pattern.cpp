@@ -119,6 +119,8 @@ class PatternBuilder {
             pattern.classes_.insert(pattern.classes_.end(), run.begin(), run.end());
         }
         pattern.headLength_ = runs_.front().size();
+        for (const ByteClass& c : runs_.front())
+            pattern.narrowHead_ |= c.letterCount() <= 3;
         pattern.tailLength_ = hasStar ? runs_.back().size() : 0;
         pattern.minLength_ = pattern.classes_.size();
         pattern.maxLength_ = hasStar ? Pattern::kUnbounded : pattern.classes_.size();
@@ -218,9 +220,14 @@ bool Pattern::matchesInside(std::string_view word) const noexcept {
     const std::size_t n = word.size();
     if (maxLength_ != kUnbounded) return fits(bytes, 0, n);
     // The bounds keep the head, the middle and the tail from overlapping.
-    if (!fits(bytes, 0, headLength_)) return false;
-    if (!fits(bytes + n - tailLength_, classes_.size() - tailLength_, tailLength_)) return false;
-    return middle_.empty() || middleFits(bytes, headLength_, n - tailLength_);
+    // A head that few words pass (un*, s*) turns them away on a branch that
+    // is nearly always taken; otherwise head and tail are both tested before
+    // one branch on the two, for the same reason fits() does not stop early.
+    if (narrowHead_ && !fits(bytes, 0, headLength_)) return false;
+    const bool ends = (narrowHead_ || fits(bytes, 0, headLength_)) &
+                      fits(bytes + n - tailLength_, classes_.size() - tailLength_, tailLength_);
+    if (middle_.empty()) return ends;
+    return ends && middleFits(bytes, headLength_, n - tailLength_);
 }
 
 }  // namespace lettrix::query

@@ -73,6 +73,7 @@ class Pattern {
     std::vector<Segment> middle_;
     std::vector<SegmentTable> tables_;
     std::size_t headLength_ = 0;
+    bool narrowHead_ = false;  // some head position takes at most 3 letters of 26
     std::size_t tailLength_ = 0;
     std::size_t minLength_ = 0;
     std::size_t maxLength_ = 0;
