@@ -36,7 +36,17 @@ class CommonnessLevels {
         std::uint32_t start;  // of the word in text_
         std::uint8_t length;
         std::uint8_t level;
+        // The word's third and fourth letters (0 where it has none). Words
+        // of one bucket share the first two, so most steps of a search are
+        // decided by this number alone, without reading the word's text.
+        std::uint16_t middle;
     };
+    static std::uint16_t middleOf(std::string_view word) noexcept {
+        const auto letter = [word](std::size_t i) -> unsigned {
+            return i < word.size() ? static_cast<unsigned char>(word[i]) : 0u;
+        };
+        return static_cast<std::uint16_t>(letter(2) << 8 | letter(3));
+    }
     std::string_view word(const Entry& entry) const noexcept {
         return text_.substr(entry.start, entry.length);
     }

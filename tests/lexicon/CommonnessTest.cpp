@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "cat\t10\r\ndog\t20\r\nemu\t35",
                   {{"cat", 10}, {"dog", 20}, {"emu", 35}},
                   3},
+        LevelCase{"CrLfLevelBounds",
+                  "aa\t\r\nbb\t099\r\ncc\t5\r\r\ndd\t1000\r\nee\t\r",
+                  {{"aa", 100}, {"bb", 99}, {"cc", 100}, {"dd", 100}, {"ee", 100}},
+                  1},
         LevelCase{
             "LevelBounds",
             "aa\t0\nbb\t100\ncc\t101\ndd\t007\nee\t1000\nff\t-5\ngg\t+5\n",
@@ -121,7 +125,8 @@ TEST(CommonnessLevels, FindsEveryWordOfADenseTable) {
     std::vector<std::pair<std::string, int>> expected;
     int level = 0;
     for (char first = 'a'; first <= 'z'; ++first)
-        for (const std::string rest : {"", "a", "aa", "ab", "m", "z", "zz", "zzz"}) {
+        for (const std::string rest :
+             {"", "a", "aa", "ab", "abc", "abcd", "abcde", "abcdf", "abd", "m", "z", "zz", "zzz"}) {
             const std::string word = first + rest;
             content += word + "\t" + std::to_string(level) + "\n";
             expected.emplace_back(word, level);
@@ -131,7 +136,8 @@ TEST(CommonnessLevels, FindsEveryWordOfADenseTable) {
     ASSERT_EQ(load.levels.size(), expected.size());
     for (const auto& [word, wanted] : expected)
         EXPECT_EQ(load.levels.levelOf(word), wanted) << word;
-    for (const char* absent : {"aac", "ac", "zzzzz", "mb", "zy"})
+    for (const char* absent :
+         {"aac", "ac", "zzzzz", "mb", "zy", "aabcdd", "aabcdg", "aabcdef", "aabca"})
         EXPECT_EQ(load.levels.levelOf(absent), kUnlistedLevel) << absent;
 }
 
