@@ -328,7 +328,7 @@ std::string findUsage() {
            "  lettrix-find --rack 'retains?' --length 8 --sort common --levels\n"
            "                      eight-letter words from a Scrabble rack with a blank,\n"
            "                      the most common first, each with its level\n"
-           "  lettrix-find '??[^a]??' --with a --without slte --common 20\n"
+           "  lettrix-find '?\?[^a]?\?' --with a --without slte --common 20\n"
            "                      Wordle after SLATE showed a yellow A: common words\n"
            "                      with an a, but not in the middle, and no s, l, t or e\n"
            "  lettrix-find --slot 1=s:pos --slot 3=e --length 5\n"
