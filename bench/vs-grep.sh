@@ -10,7 +10,10 @@
 # $LETTRIX_BENCH_LIST or build/bench-words.txt, RUNS to 30.
 #
 # Each run is timed on its own and the median is reported, the two tools in
-# turn, so that the load of a shared machine falls on both alike.
+# turn, so that the load of a shared machine falls on both alike. Where perf
+# works, the processor time of each (perf stat's task-clock, the shell that
+# starts them taken off) is printed too: on a busy machine it moves far less
+# than the wall time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/default/bin/lettrix-find}
@@ -61,9 +64,24 @@ median_pair_us() {
         "$(printf '%s\n' "${b[@]}" | sort -n | sed -n "$((runs / 2 + 1))p")"
 }
 
-read -r true_us _ < <(median_pair_us /bin/true /bin/true)
+# Mean processor time of one run, in microseconds, or nothing without perf.
+cpu_us() {
+    local ms
+    ms=$(perf stat -x, -e task-clock -r "$runs" bash -c "$1" 2>&1 >/dev/null | tail -1 | cut -d, -f1)
+    [[ "$ms" =~ ^[0-9.]+$ ]] && awk -v m="$ms" -v s="$shell_ms" 'BEGIN { printf "%d", (m - s) * 1000 }'
+}
+have_perf=0
+if shell_ms=$(perf stat -x, -e task-clock -r "$runs" bash -c : 2>&1 >/dev/null | tail -1 | cut -d, -f1) &&
+    [[ "$shell_ms" =~ ^[0-9.]+$ ]]; then
+    have_perf=1
+fi
 
-printf '%-19s %7s %11s %9s %7s\n' query words lettrix_us grep_us ratio
+read -r true_us _ < <(median_pair_us /bin/true /bin/true)
+true_cpu=-
+[ $have_perf = 1 ] && true_cpu=$(cpu_us /bin/true)
+
+printf '%-20s %7s %11s %9s %6s %10s %9s %6s\n' query words lettrix_us grep_us ratio \
+    lettrix_cpu grep_cpu ratio
 status=0
 worst=0
 for entry in "${suite[@]}"; do
@@ -81,10 +99,17 @@ for entry in "${suite[@]}"; do
     read -r find_us grep_us < <(median_pair_us "$find_command" "$grep_command")
     ratio=$(awk -v f="$find_us" -v g="$grep_us" 'BEGIN { printf "%.2f", f / (g > 0 ? g : 1) }')
     worst=$(awk -v r="$ratio" -v w="$worst" 'BEGIN { print (r > w ? r : w) }')
-    printf '%-19s %7d %11d %9d %7s\n' "$name" "$(wc -l <"$scratch/find.out")" "$find_us" \
-        "$grep_us" "$ratio"
+    find_cpu=- grep_cpu=- cpu_ratio=-
+    if [ $have_perf = 1 ]; then
+        find_cpu=$(cpu_us "$find_command")
+        grep_cpu=$(cpu_us "$grep_command")
+        cpu_ratio=$(awk -v f="$find_cpu" -v g="$grep_cpu" 'BEGIN { printf "%.2f", f / (g > 0 ? g : 1) }')
+    fi
+    printf '%-20s %7d %11d %9d %6s %10s %9s %6s\n' "$name" "$(wc -l <"$scratch/find.out")" \
+        "$find_us" "$grep_us" "$ratio" "$find_cpu" "$grep_cpu" "$cpu_ratio"
 done
-printf '%-19s %7s %11d %9d\n' "true (process start)" - "$true_us" "$true_us"
-echo "ratio = lettrix-find time / grep time, whole processes (below 1: lettrix-find is faster);"
-echo "median of $runs runs each; highest ratio $worst"
+printf '%-20s %7s %11d %9d %6s %10s %9s\n' "true (process start)" - "$true_us" "$true_us" "" \
+    "$true_cpu" "$true_cpu"
+echo "ratio = lettrix-find / grep, whole processes (below 1: lettrix-find is faster); wall time:"
+echo "median of $runs runs; cpu: mean task-clock of $runs runs. Highest wall ratio $worst"
 exit $status
