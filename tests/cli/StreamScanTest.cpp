@@ -172,6 +172,8 @@ TEST(FieldSplitter, ReadsRandomTextsAsTheFieldReaderDoes) {
 }
 
 TEST(StreamScan, MatchesTheLoadedRunOnListsThatBreakTheRules) {
+    constexpr char kBinaryBytes[] = "ab\0cd\377\n\0\0\n\xff\nbz\nzz\n";
+    const std::string kBinary(kBinaryBytes, sizeof kBinaryBytes - 1);
     std::string overCapacity;
     for (int i = 0; i < WordList::kCapacity; ++i)
         ((overCapacity += i < 100 ? 'a' : 'b') += std::to_string(i)) += '\n';
@@ -192,7 +194,7 @@ TEST(StreamScan, MatchesTheLoadedRunOnListsThatBreakTheRules) {
         {"no final line end", "ant\nbee\ncat"},
         {"one word", "b"},
         {"empty", ""},
-        {"binary bytes", std::string("ab\0cd\377\n\0\0\n\xff\nbz\nzz\n", 21)},
+        {"binary bytes", kBinary},
         {"over capacity", overCapacity},
     };
     const TempDir dir;
