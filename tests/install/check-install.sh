@@ -143,8 +143,8 @@ check_finder() {
 # The manual page, when the build could make it (help2man was found): it is
 # installed where man looks under the prefix and reads as a manual page.
 check_manual() {
-    local prefix="$1" page="$1/share/man/man1/lettrix-find.1"
-    [ -f "$build/cli/lettrix-find.1" ] || { echo "skipped: the build made no manual page"; return 0; }
+    local prefix="$1" page="$1/share/man/man1/lettrix-find.1.gz"
+    [ -f "$build/cli/lettrix-find.1.gz" ] || { echo "skipped: the build made no manual page"; return 0; }
     if [ ! -f "$page" ]; then
         fail "the manual page is not installed at $page"
         return
