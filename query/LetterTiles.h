@@ -27,9 +27,14 @@ struct TilesParse;
 // either case; a character of the word that is not a letter a-z can only be
 // covered by a blank.
 //
+// An anagram or a rack needs at least one tile; with or without no letters
+// at all holds every word.
+//
 // Matching costs little per word and allocates nothing: the length bounds
-// first, inline; then a pass over the word that, for an anagram, a rack or
-// without, stops at the first letter that rules the word out.
+// first, inline; then one pass over the word. A rack and without stop at the
+// first character that rules the word out; an anagram's words all have one
+// length, so it counts every character without a branch on the letters; with
+// reads the whole word, as a missing letter is only known at its end.
 class LetterTiles {
   public:
     static constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);

@@ -24,8 +24,9 @@ struct PatternCompile;
 // are read as lower case (so [A-E] is [a-e]).
 //
 // Compiled once into a sequence of byte classes split by the stars, so that
-// matching a word reads each of its bytes a few times at most, needs no
-// backtracking and allocates nothing.
+// matching a word needs no backtracking and allocates nothing: the length
+// bounds first, then the fixed head and tail, then the runs between the
+// stars, each found at its leftmost place by one pass over the bytes between.
 class Pattern {
   public:
     static constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
