@@ -61,11 +61,11 @@ TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
     }
     if (takesBlanks(rule) && letters.empty())
         return {std::nullopt, "no letters given: an anagram or a rack needs at least one tile"};
-    tiles.minLength_ = rule == TileRule::Anagram ? letters.size()
-                       : rule == TileRule::Rack  ? 1
-                       : rule == TileRule::With  ? tiles.letters_
-                                                 : 0;
-    tiles.maxLength_ = takesBlanks(rule) ? letters.size() : kUnbounded;
+    const std::size_t min = rule == TileRule::Anagram ? letters.size()
+                            : rule == TileRule::Rack  ? 1
+                            : rule == TileRule::With  ? tiles.letters_
+                                                      : 0;
+    tiles.lengths_ = LengthBounds(min, takesBlanks(rule) ? letters.size() : kUnbounded);
     for (std::size_t i = 0; i < 26; ++i)
         tiles.shortCounts_[i] =
             static_cast<std::uint8_t>(std::min<std::uint32_t>(tiles.counts_[i], 255));
@@ -145,7 +145,7 @@ bool LetterTiles::holdsNone(std::string_view word) const noexcept {
 bool LetterTiles::matchesInside(std::string_view word) const noexcept {
     switch (rule_) {
         case TileRule::Anagram:
-            return maxLength_ <= 255 ? tilesCoverShort(word) : tilesCover(word);
+            return lengths_.max() <= 255 ? tilesCoverShort(word) : tilesCover(word);
         case TileRule::Rack:
             // Rack words differ in length, so the counting pass would
             // mispredict its end anyway; stopping early gains more.

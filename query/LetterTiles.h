@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "LengthBounds.h"
+
 namespace lettrix::query {
 
 // What a set of letter tiles asks of a word.
@@ -27,25 +29,30 @@ struct TilesParse;
 // either case; a character of the word that is not a letter a-z can only be
 // covered by a blank.
 //
+// An anagram or a rack needs at least one tile; with or without no letters
+// at all holds every word.
+//
 // Matching costs little per word and allocates nothing: the length bounds
-// first, inline; then a pass over the word that, for an anagram, a rack or
-// without, stops at the first letter that rules the word out.
+// first, inline; then one pass over the word. A rack and without stop at the
+// first character that rules the word out; an anagram's words all have one
+// length, so it counts every character without a branch on the letters; with
+// reads the whole word, as a missing letter is only known at its end.
 class LetterTiles {
   public:
-    static constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kUnbounded = LengthBounds::kUnbounded;
 
     static TilesParse parse(TileRule rule, std::string_view letters);
 
     bool matches(std::string_view word) const noexcept {
-        if (word.size() < minLength_ || word.size() > maxLength_) return false;
+        if (!lengths_.contains(word.size())) return false;
         return matchesInside(word);
     }
 
     TileRule rule() const noexcept { return rule_; }
     // The lengths a matching word can have; maxLength() is kUnbounded for
     // with and without.
-    std::size_t minLength() const noexcept { return minLength_; }
-    std::size_t maxLength() const noexcept { return maxLength_; }
+    std::size_t minLength() const noexcept { return lengths_.min(); }
+    std::size_t maxLength() const noexcept { return lengths_.max(); }
 
   private:
     LetterTiles() = default;
@@ -67,8 +74,7 @@ class LetterTiles {
     std::uint32_t mostOfOne_ = 0;     // the largest count of one letter
     std::size_t letters_ = 0;         // letter tiles, blanks excluded
     std::size_t blanks_ = 0;
-    std::size_t minLength_ = 0;
-    std::size_t maxLength_ = kUnbounded;
+    LengthBounds lengths_;
 };
 
 struct TilesParse {

@@ -122,8 +122,9 @@ class PatternBuilder {
         for (const ByteClass& c : runs_.front())
             pattern.narrowHead_ |= c.letterCount() <= 3;
         pattern.tailLength_ = hasStar ? runs_.back().size() : 0;
-        pattern.minLength_ = pattern.classes_.size();
-        pattern.maxLength_ = hasStar ? Pattern::kUnbounded : pattern.classes_.size();
+        pattern.hasStar_ = hasStar;
+        pattern.lengths_ = LengthBounds(pattern.classes_.size(),
+                                        hasStar ? Pattern::kUnbounded : pattern.classes_.size());
         return pattern;
     }
 
@@ -218,7 +219,7 @@ bool Pattern::middleFits(const unsigned char* bytes, std::size_t from,
 bool Pattern::matchesInside(std::string_view word) const noexcept {
     const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
     const std::size_t n = word.size();
-    if (maxLength_ != kUnbounded) return fits(bytes, 0, n);
+    if (!hasStar_) return fits(bytes, 0, n);
     // The bounds keep the head, the middle and the tail from overlapping.
     // A head that few words pass (un*, s*) turns them away on a branch that
     // is nearly always taken; otherwise head and tail are both tested before

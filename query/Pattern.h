@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ByteClass.h"
+#include "LengthBounds.h"
 
 namespace lettrix::query {
 
@@ -24,25 +25,26 @@ struct PatternCompile;
 // are read as lower case (so [A-E] is [a-e]).
 //
 // Compiled once into a sequence of byte classes split by the stars, so that
-// matching a word reads each of its bytes a few times at most, needs no
-// backtracking and allocates nothing.
+// matching a word needs no backtracking and allocates nothing: the length
+// bounds first, then the fixed head and tail, then the runs between the
+// stars, each found at its leftmost place by one pass over the bytes between.
 class Pattern {
   public:
-    static constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kUnbounded = LengthBounds::kUnbounded;
 
     static PatternCompile compile(std::string_view text);
 
     // Inline, because a scan asks this of every word of the list and most
     // words fail on their length alone.
     bool matches(std::string_view word) const noexcept {
-        if (word.size() < minLength_ || word.size() > maxLength_) return false;
+        if (!lengths_.contains(word.size())) return false;
         return matchesInside(word);
     }
 
     // The lengths a matching word can have: both equal without a star;
     // maxLength() is kUnbounded with one.
-    std::size_t minLength() const noexcept { return minLength_; }
-    std::size_t maxLength() const noexcept { return maxLength_; }
+    std::size_t minLength() const noexcept { return lengths_.min(); }
+    std::size_t maxLength() const noexcept { return lengths_.max(); }
 
   private:
     // For each byte, bit i is set when position i of a segment accepts it.
@@ -75,8 +77,8 @@ class Pattern {
     std::size_t headLength_ = 0;
     bool narrowHead_ = false;  // some head position takes at most 3 letters of 26
     std::size_t tailLength_ = 0;
-    std::size_t minLength_ = 0;
-    std::size_t maxLength_ = 0;
+    LengthBounds lengths_;
+    bool hasStar_ = false;
 
     friend class PatternBuilder;
 };
