@@ -180,14 +180,19 @@ CommonnessLoad parseCommonness(std::string_view content) {
 
 CommonnessLoad loadCommonness(const std::filesystem::path& file) {
     CommonnessLoad load;
-    auto mapped = std::make_shared<MappedFile>();
-    if (std::string reason = mapped->open(file, kMaxCommonnessFileBytes, MappedFile::ReadAll);
+    MappedFile mapped;
+    if (std::string reason = mapped.open(file, kMaxCommonnessFileBytes, MappedFile::ReadAll);
         !reason.empty()) {
         load.error = describe(file, reason);
         return load;
     }
-    const std::string_view bytes = mapped->bytes();
-    auto [levels, binary] = CommonnessBuilder::build(std::move(mapped), bytes);
+    // The levels keep a copy, not the mapping: a program may hold them for
+    // hours, and reading a mapping whose file was cut short meanwhile would
+    // kill it. The copy costs a fraction of a millisecond.
+    using Bytes = std::vector<char, LargePageAllocator<char>>;
+    auto copy = std::make_shared<const Bytes>(mapped.bytes().begin(), mapped.bytes().end());
+    const std::string_view text(copy->data(), copy->size());
+    auto [levels, binary] = CommonnessBuilder::build(std::move(copy), text);
     if (binary)
         load.error = describe(file, "it is a binary file, not a text file of word levels");
     else if (levels.empty())

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "LargePages.h"
+
 namespace lettrix::lexicon {
 
 // The level of a word the commonness file lacks: rarer than any listed word.
@@ -63,7 +65,8 @@ class CommonnessLevels {
 
     std::shared_ptr<const void> owner_;  // keeps text_'s bytes alive
     std::string_view text_;
-    std::vector<Entry> entries_;               // in byte order of their words, each word once
+    std::vector<Entry, LargePageAllocator<Entry>>
+        entries_;                              // in byte order of their words, each word once
     std::vector<std::uint32_t> bucketStarts_;  // kBuckets + 1 of them, or none when empty
 };
 
