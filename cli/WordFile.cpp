@@ -85,6 +85,10 @@ bool WordFile::rewind() {
 
 // Reads once into the free end of the buffer, growing it when it is full.
 bool WordFile::fill() {
+    if (read_ >= size_) {  // all there is to read: no buffer grows for nothing
+        atEnd_ = true;
+        return true;
+    }
     if (filled_ == capacity_) {
         auto larger = std::make_unique_for_overwrite<char[]>(capacity_ * 2);
         std::memcpy(larger.get(), buffer_.get(), filled_);
