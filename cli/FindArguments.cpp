@@ -1,7 +1,11 @@
 #include "FindArguments.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
+
+#include "Pattern.h"
+#include "Quoted.h"
 
 namespace lettrix::cli {
 namespace {
@@ -41,11 +45,64 @@ std::string applyLength(FindArguments& a, const std::string& v) {
 
 std::string applySlot(FindArguments& a, const std::string& v);
 
+std::string_view tileOption(query::TileRule rule) {
+    switch (rule) {
+        case query::TileRule::Anagram:
+            return "--anagram";
+        case query::TileRule::Rack:
+            return "--rack";
+        case query::TileRule::With:
+            return "--with";
+        case query::TileRule::Without:
+            break;
+    }
+    return "--without";
+}
+
+template <query::TileRule rule>
+std::string applyTiles(FindArguments& a, const std::string& v) {
+    query::TilesParse parse = query::LetterTiles::parse(rule, v);
+    if (!parse.ok()) return std::string(tileOption(rule)) + ": " + parse.error;
+    a.tiles.push_back({rule, v});
+    return {};
+}
+
+// Levels run from 10 to 100; anything larger lets every word through, so
+// a huge number is read as this rather than refused.
+constexpr int kLevelCeiling = 1000;
+
+std::string applyCommon(FindArguments& a, const std::string& v) {
+    if (a.commonLevel) return "option --common given twice";
+    const bool digits =
+        !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits)
+        return "--common " + query::quoted(v) + ": the level must be a whole number, such as 35";
+    int level = kLevelCeiling;
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), level);
+    a.commonLevel = error == std::errc() ? std::min(level, kLevelCeiling) : kLevelCeiling;
+    return {};
+}
+
+std::string applySort(FindArguments& a, const std::string& v) {
+    const std::optional<query::WordOrder> order = query::parseWordOrder(v);
+    if (!order)
+        return "--sort " + query::quoted(v) +
+               ": unknown order (the orders are list, common, length and alpha)";
+    a.order = *order;
+    return {};
+}
+
 constexpr ValueOption kValueOptions[] = {
     {"--words", applyWords},
     {"--within", applyWithin},
     {"--length", applyLength},
     {"--slot", applySlot},
+    {"--anagram", applyTiles<query::TileRule::Anagram>},
+    {"--rack", applyTiles<query::TileRule::Rack>},
+    {"--with", applyTiles<query::TileRule::With>},
+    {"--without", applyTiles<query::TileRule::Without>},
+    {"--common", applyCommon},
+    {"--sort", applySort},
 };
 
 constexpr FlagOption kFlagOptions[] = {
@@ -53,6 +110,8 @@ constexpr FlagOption kFlagOptions[] = {
     {"--longer", [](FindArguments& a) { a.options.includeLonger = true; }},
     {"--end", [](FindArguments& a) { a.options.lockToEnd = true; }},
     {"--count", [](FindArguments& a) { a.countOnly = true; }},
+    {"--levels", [](FindArguments& a) { a.showLevels = true; }},
+    {"--define", [](FindArguments& a) { a.define = true; }},
     {"--reversals", [](FindArguments& a) { a.mode = FindMode::Reversals; }},
     {"--histogram", [](FindArguments& a) { a.mode = FindMode::Histogram; }},
     {"--help", [](FindArguments& a) { a.mode = FindMode::Help; }},
@@ -137,18 +196,42 @@ std::string_view optionName(const std::string& arg, std::optional<std::string>& 
     return std::string_view(arg).substr(0, equals);
 }
 
+std::string applyPattern(FindArguments& a, const std::string& text) {
+    query::PatternCompile compile = query::Pattern::compile(text);
+    if (!compile.ok()) return std::move(compile.error);
+    a.patterns.push_back(text);
+    return {};
+}
+
 }  // namespace
 
 bool FindArguments::hasCriterion() const {
     return !options.lengthText.empty() ||
            std::any_of(slots.begin(), slots.end(),
-                       [](const SlotEntry& slot) { return !slot.letterText.empty(); });
+                       [](const SlotEntry& slot) { return !slot.letterText.empty(); }) ||
+           !patterns.empty() || !tiles.empty() || commonLevel.has_value();
+}
+
+bool FindArguments::needsCommonness() const {
+    return commonLevel.has_value() || showLevels || order == query::WordOrder::Common;
 }
 
 FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
     FindArgumentsResult result;
     FindArguments& parsed = result.arguments;
+    bool operandsOnly = false;  // after "--", every argument is a pattern
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (operandsOnly || args[i].empty() || args[i].front() != '-') {
+            if (std::string error = applyPattern(parsed, args[i]); !error.empty()) {
+                result.error = std::move(error);
+                return result;
+            }
+            continue;
+        }
+        if (args[i] == "--") {
+            operandsOnly = true;
+            continue;
+        }
         std::optional<std::string> inlineValue;
         const std::string_view name = optionName(args[i], inlineValue);
         const auto flag = std::find_if(std::begin(kFlagOptions), std::end(kFlagOptions),
@@ -166,9 +249,7 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
         const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
                                          [name](const ValueOption& o) { return o.name == name; });
         if (option == std::end(kValueOptions)) {
-            result.error =
-                (name.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") +
-                std::string(name) + "'";
+            result.error = "unknown option '" + std::string(name) + "'";
             return result;
         }
         if (!inlineValue && i + 1 == args.size()) {
@@ -185,15 +266,17 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
 }
 
 std::string findUsage() {
-    return "Usage: lettrix-find [--words FILE] [--length TEXT] [--shorter] [--longer] [--end]\n"
-           "                    [--within FILE|-] [--count] [--slot N=L[:FLAGS]]...\n"
-           "       lettrix-find --reversals [--words FILE] [--count]\n"
-           "       lettrix-find --histogram [--words FILE]\n"
-           "       lettrix-find --help | --version\n"
+    return "Usage: lettrix-find [OPTION]... [PATTERN]...\n"
+           "  or:  lettrix-find --reversals [--words FILE] [--count]\n"
+           "  or:  lettrix-find --histogram [--words FILE]\n"
            "\n"
-           "Lists the words of the word list that fit a grid of twelve letter slots,\n"
-           "exactly as a GO in the Lettrix window does.\n"
+           "Lists the words of the word list that fit every criterion given: the grid of\n"
+           "twelve letter slots of the Lettrix window (a grid search finds exactly the\n"
+           "words a GO in the window finds), one-line patterns, letter tiles and\n"
+           "commonness. The words come in the order of the list unless --sort says\n"
+           "otherwise.\n"
            "\n"
+           "Grid options:\n"
            "  --slot N=L[:FLAGS]  slot N (1 to 12, the letter's position) holds the letter L;\n"
            "                      ' ' or _ is a blank slot. FLAGS is a comma list of\n"
            "                      pos (position lock), rel (relative lock), not (NOT);\n"
@@ -203,17 +286,53 @@ std::string findUsage() {
            "  --longer            include words longer than the specified length\n"
            "  --end               lock positions to the end of the word (slot 12 is the\n"
            "                      last letter); needs a position lock\n"
+           "\n"
+           "Every grid letter not marked not must occur, as often as the grid holds it.\n"
+           "\n"
+           "Beyond the grid:\n"
+           "  PATTERN             the whole word, letter by letter: ? or . any one\n"
+           "                      character, * any run of characters, [abc] one of them,\n"
+           "                      [^abc] none of them, @ a vowel, # a consonant\n"
+           "  --anagram LETTERS   words of exactly these letters, rearranged; ? is a blank\n"
+           "                      tile that stands for any one letter\n"
+           "  --rack LETTERS      words that can be spelled from these letters, each used\n"
+           "                      at most as often as given; ? is a blank tile\n"
+           "  --with LETTERS      words holding every one of these letters (a repeated\n"
+           "                      letter at least as often)\n"
+           "  --without LETTERS   words holding none of these letters\n"
+           "  --common N          only words of commonness level N or less (10 is the most\n"
+           "                      common, 80 rare; a word not rated is 100)\n"
+           "\n"
+           "Output:\n"
+           "  --sort ORDER        list (the default: the order of the word list), common\n"
+           "                      (most common first), length (shortest first) or alpha\n"
+           "  --levels            add a tab and the commonness level after each word\n"
+           "  --define            add a tab and the word's meaning from WordNet: the first\n"
+           "                      sense of each part of speech, (n.) (v.) (adj.) (adv.)\n"
+           "  --count             print the number of words found instead of the words\n"
+           "\n"
+           "Sources and tools:\n"
+           "  --words FILE        the word list (default: wordm.txt beside the program)\n"
            "  --within FILE|-     search within a previous result set, one word a line\n"
            "                      (- reads standard input); the word list is not read\n"
-           "  --words FILE        the word list (default: wordm.txt beside the program)\n"
-           "  --count             print the number of words found instead of the words\n"
            "  --reversals         list the words whose reversal is also a word\n"
            "  --histogram         the number of words of each length from 2 to 22\n"
+           "  --help              show this help and exit\n"
+           "  --version           show the version and exit\n"
            "\n"
-           "Every letter not marked not must occur, as often as the grid holds it.\n"
            "Exit status: 0 when some word was found, 1 when none, 2 on an error.\n"
            "\n"
-           "Example: lettrix-find --slot 1=s:pos --slot 3=e --length 5\n";
+           "Examples:\n"
+           "  lettrix-find '?r?s??e'\n"
+           "                      a crossword's seven letters: r second, s fourth, e last\n"
+           "  lettrix-find --rack 'retains?' --length 8 --sort common --levels\n"
+           "                      eight-letter words from a Scrabble rack with a blank,\n"
+           "                      the most common first, each with its level\n"
+           "  lettrix-find '?\?[^a]?\?' --with a --without slte --common 20\n"
+           "                      Wordle after SLATE showed a yellow A: common words\n"
+           "                      with an a, but not in the middle, and no s, l, t or e\n"
+           "  lettrix-find --slot 1=s:pos --slot 3=e --length 5\n"
+           "                      the grid: five letters, s first, an e anywhere\n";
 }
 
 }  // namespace lettrix::cli

@@ -5,13 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "LetterTiles.h"
 #include "SearchCriteria.h"
+#include "WordOrder.h"
 
 namespace lettrix::cli {
 
 // Find is the grid search; Reversals and Histogram are the two word-list
 // tools, which ignore the grid.
 enum class FindMode { Find, Reversals, Histogram, Help, Version };
+
+// Letters given to --anagram, --rack, --with or --without, as typed.
+struct TileArgument {
+    query::TileRule rule;
+    std::string letters;
+
+    bool operator==(const TileArgument&) const = default;
+};
 
 // What the command line asks for, before anything is read or searched.
 struct FindArguments {
@@ -23,8 +33,19 @@ struct FindArguments {
     std::array<bool, kSlotCount> slotGiven{};
     SearchOptions options;  // lengthText, the three check boxes, searchWithinSet
 
-    // The window's criterion check: some slot or the length box holds text.
+    // Beyond the grid; each was checked when parsed, so it compiles.
+    std::vector<std::string> patterns;  // PATTERN operands, in order
+    std::vector<TileArgument> tiles;    // in order; a repeated option adds a rule
+    std::optional<int> commonLevel;     // --common N
+    query::WordOrder order = query::WordOrder::List;
+    bool showLevels = false;  // --levels
+    bool define = false;      // --define
+
+    // The window's criterion check (some slot or the length box holds
+    // text), or a pattern, a tile rule or a commonness limit.
     bool hasCriterion() const;
+    // The options that read the commonness file.
+    bool needsCommonness() const;
 };
 
 // Either the parsed arguments or one line saying what is wrong with them.

@@ -26,15 +26,18 @@ ScanRange letterStretch(const LetterIndex& index, int letter, int wordCount) {
 
 }  // namespace
 
-ScanRange chooseScan(const SlotEntries& slots, const SearchOptions& options,
-                     const LetterIndex& index, int wordCount, int previousCount) {
-    if (options.searchWithinSet) return {ScanSource::PreviousSet, 1, previousCount};
-
+int stretchLetter(const SlotEntries& slots, const SearchOptions& options) {
     // The compile cleared the flags of a blank slot, so a position-locked
     // first slot holds a letter, and every word found begins with it.
     const SlotEntry& first = slots[0];
     const int letter = firstSlotLetter(first);
-    if (!options.lockToEnd && first.positionLockFlag && !first.notFlag && letter > 0)
+    return !options.lockToEnd && first.positionLockFlag && !first.notFlag ? letter : 0;
+}
+
+ScanRange chooseScan(const SlotEntries& slots, const SearchOptions& options,
+                     const LetterIndex& index, int wordCount, int previousCount) {
+    if (options.searchWithinSet) return {ScanSource::PreviousSet, 1, previousCount};
+    if (const int letter = stretchLetter(slots, options); letter > 0)
         return letterStretch(index, letter, wordCount);
     return {ScanSource::WordList, 1, wordCount};
 }

@@ -16,6 +16,12 @@ struct ScanRange {
     bool operator==(const ScanRange&) const = default;
 };
 
+// The letter (1 = a ... 26 = z) whose stretch of the word list a run scans,
+// or 0 when it scans the whole list: the first slot is position-locked on a
+// letter, without NOT and without the lock to the end of the word. Ignores
+// searchWithinSet, which chooseScan tests first.
+int stretchLetter(const SlotEntries& slots, const SearchOptions& options);
+
 // Chooses the scan from the slots and options as they stand after the
 // compile: the previous result set, one letter's stretch of the word list
 // (including the first word of the next letter), or the whole list.

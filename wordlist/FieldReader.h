@@ -31,6 +31,13 @@ class FieldReader {
     // Reads the next field. Precondition: !atEnd().
     std::string_view next() noexcept;
 
+    // Where the next read begins. A caller that splits the plain fields of a
+    // text faster on its own moves the reader to a field it cannot split
+    // (one with blanks around it or a quote), reads it here, and goes on
+    // from the position after it.
+    std::size_t position() const noexcept { return pos_; }
+    void moveTo(std::size_t position) noexcept { pos_ = position; }
+
   private:
     std::string_view readQuoted() noexcept;
     std::string_view readPlain() noexcept;

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,82 @@ TEST(ParseFindArguments, CriterionIsSomeSlotTextOrALength) {
     }
 }
 
+TEST(ParseFindArguments, ReadsTheOptionsBeyondTheGrid) {
+    const FindArgumentsResult result =
+        parseFindArguments({"?r?s??e",  "--anagram", "list?n",    "--rack=RETAINS",
+                            "--with",   "aa",        "--without", "rtsl",
+                            "--with",   "e",         "*ing",      "--common",
+                            "35",       "--sort",    "common",    "--levels",
+                            "--define", "--",        "-x*",       "--count"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    const FindArguments& a = result.arguments;
+    // Patterns in their order; after "--" even what looks like an option.
+    EXPECT_EQ(a.patterns, (Args{"?r?s??e", "*ing", "-x*", "--count"}));
+    EXPECT_FALSE(a.countOnly);
+    // A repeated tile option adds a rule; the letters are kept as typed.
+    const std::vector<TileArgument> tiles{{query::TileRule::Anagram, "list?n"},
+                                          {query::TileRule::Rack, "RETAINS"},
+                                          {query::TileRule::With, "aa"},
+                                          {query::TileRule::Without, "rtsl"},
+                                          {query::TileRule::With, "e"}};
+    EXPECT_EQ(a.tiles, tiles);
+    EXPECT_EQ(a.commonLevel, 35);
+    EXPECT_EQ(a.order, query::WordOrder::Common);
+    EXPECT_TRUE(a.showLevels && a.define);
+    EXPECT_TRUE(a.hasCriterion());
+    EXPECT_TRUE(a.needsCommonness());
+}
+
+TEST(ParseFindArguments, ReadsEachOrderAndLevel) {
+    const struct {
+        Args args;
+        query::WordOrder order;
+        std::optional<int> level;
+    } cases[] = {
+        {{}, query::WordOrder::List, std::nullopt},
+        {{"--sort", "list"}, query::WordOrder::List, std::nullopt},
+        {{"--sort=common"}, query::WordOrder::Common, std::nullopt},
+        {{"--sort", "length", "--sort", "alpha"}, query::WordOrder::Alpha, std::nullopt},
+        {{"--sort", "length"}, query::WordOrder::Length, std::nullopt},
+        {{"--common", "0"}, query::WordOrder::List, 0},
+        {{"--common=080"}, query::WordOrder::List, 80},
+        // Far above every level: every word passes, nothing overflows.
+        {{"--common", "99999999999999999999999"}, query::WordOrder::List, 1000},
+    };
+    for (const auto& c : cases) {
+        const FindArgumentsResult result = parseFindArguments(c.args);
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.arguments.order, c.order) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(result.arguments.commonLevel, c.level) << ::testing::PrintToString(c.args);
+    }
+}
+
+TEST(ParseFindArguments, OnlyFiltersCountAsCriteriaAndOnlyLevelOptionsReadCommonness) {
+    const struct {
+        Args args;
+        bool criterion;
+        bool commonness;
+    } cases[] = {
+        {{"a*"}, true, false},
+        {{""}, true, false},  // an empty pattern: only the empty word fits
+        {{"--anagram", "tea"}, true, false},
+        {{"--rack", "?"}, true, false},
+        {{"--with", "q"}, true, false},
+        {{"--without", "e"}, true, false},
+        {{"--common", "20"}, true, true},
+        {{"--levels"}, false, true},
+        {{"--sort", "common"}, false, true},
+        {{"--sort", "length", "--define", "--count"}, false, false},
+    };
+    for (const auto& c : cases) {
+        const FindArgumentsResult result = parseFindArguments(c.args);
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.arguments.hasCriterion(), c.criterion) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(result.arguments.needsCommonness(), c.commonness)
+            << ::testing::PrintToString(c.args);
+    }
+}
+
 TEST(ParseFindArguments, HelpAndVersionWinOverTheRest) {
     EXPECT_EQ(parseFindArguments({"--slot", "1=a", "--help", "--bogus"}).arguments.mode,
               FindMode::Help);
@@ -69,7 +146,6 @@ TEST(ParseFindArguments, RefusesBadArgumentsWithOneClearLine) {
     } cases[] = {
         {{"--colour"}, "unknown option '--colour'"},
         {{"-x"}, "unknown option '-x'"},
-        {{"words.txt"}, "unexpected argument 'words.txt'"},
         {{"--slot"}, "option --slot needs a value"},
         {{"--count=yes"}, "option --count takes no value"},
         {{"--slot", "3e"}, "expected N=L[:FLAGS]"},
@@ -89,6 +165,26 @@ TEST(ParseFindArguments, RefusesBadArgumentsWithOneClearLine) {
         {{"--slot", "2=a", "--slot", "02=b"}, "--slot 2: slot given twice"},
         {{"--words", "a", "--words", "b"}, "option --words given twice"},
         {{"--within", "a", "--within=b"}, "option --within given twice"},
+        // Beyond the grid.
+        {{"--sort", "random"}, "--sort \"random\": unknown order"},
+        {{"--sort", ""}, "unknown order"},
+        {{"--sort", "List"}, "unknown order"},
+        {{"--common", "abc"}, "--common \"abc\": the level must be a whole number"},
+        {{"--common", "-3"}, "the level must be a whole number"},
+        {{"--common", "3.5"}, "the level must be a whole number"},
+        {{"--common", " 35"}, "the level must be a whole number"},
+        {{"--common="}, "the level must be a whole number"},
+        {{"--common", "35", "--common", "50"}, "option --common given twice"},
+        {{"--anagram", "ab1"}, "--anagram: letters \"ab1\""},
+        {{"--rack", "r\xc3\xa9"}, "--rack: letters \"r\\xc3\\xa9\""},
+        {{"--with", "a b"}, "--with: letters \"a b\""},
+        {{"--with", "a?"}, "--with: letters \"a?\""},
+        {{"--without", "?"}, "--without: letters \"?\""},
+        {{"--anagram"}, "option --anagram needs a value"},
+        {{"--levels=yes"}, "option --levels takes no value"},
+        {{"[ab"}, "pattern \"[ab\""},
+        {{"a?e", "c[^"}, "pattern \"c[^\""},
+        {{"--", "x[a-"}, "pattern \"x[a-\""},
     };
     for (const auto& c : cases) {
         const FindArgumentsResult result = parseFindArguments(c.args);

@@ -40,6 +40,7 @@ expect_error() {
 }
 
 nl=$'\n'
+tab=$'\t'
 case $group in
 output)
     expect "position lock" 0 "sing${nl}singing${nl}string" -- --words "$small" --slot 1=s:pos
@@ -180,6 +181,101 @@ exits)
     [ "$rc" = 0 ] && [ ! -s "$scratch/err" ] || fail "--version: status $rc [$(cat "$scratch/err")]"
     [[ $got =~ ^lettrix-find\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version: [$got]"
     expect_error "set is a directory" 'word set .*: it is a directory' -- --within "$scratch" --slot 1=a
+    ;;
+query)
+    # Beyond the grid. A copy of the program with a commonness file of its
+    # own beside it, so that the levels are the test's and not the data's.
+    mkdir "$scratch/prog"
+    cp "$program" "$scratch/prog/lettrix-find"
+    printf '%s\t%s\n' ape 35 bee 10 cake 20 eerie 80 king 20 place 10 queen 20 ring 50 \
+        sing 20 singing 20 string 10 ten 10 tree 10 >"$scratch/prog/commonness.txt"
+    program="$scratch/prog/lettrix-find"
+
+    # Patterns: every element, whole-word anchoring, several at once, and
+    # together with the grid.
+    expect "pattern ?" 0 "ape${nl}aye" -- --words "$small" "a?e"
+    expect "pattern . and either case" 0 "ape${nl}aye" -- --words "$small" "A.E"
+    expect "pattern * anywhere" 0 "king${nl}ring${nl}sing${nl}singing${nl}string" -- \
+        --words "$small" "*ing"
+    expect "pattern * also empty" 0 "as${nl}bass${nl}gas${nl}mass" -- --words "$small" "*as*"
+    expect "pattern anchored at both ends" 0 "ring" -- --words "$small" "ri?g"
+    expect "pattern [set] and [^set]" 0 "bee${nl}gas${nl}rat${nl}ten${nl}zoo" -- \
+        --words "$small" "[^a]??"
+    expect "pattern [!set] with a range" 0 "rat${nl}ten${nl}zoo" -- --words "$small" "[!a-q]??"
+    expect "pattern @ and #" 0 "ape${nl}aye" -- --words "$small" "@#@"
+    expect "patterns combine" 0 "sing${nl}singing${nl}string" -- --words "$small" "*ing" "s*"
+    expect "pattern and grid" 0 "sing" -- --words "$small" "*ing" --slot 1=s:pos --length 4
+    expect "after -- a dash is a pattern" 1 "" -- --words "$small" -- "-*"
+    expect "pattern counted" 0 5 -- --words "$small" "*ing" --count
+    expect "pattern finds nothing" 1 "" -- --words "$small" "q??"
+
+    # Letter tiles, blanks and repeats included.
+    expect "anagram" 0 "tree" -- --words "$small" --anagram eter
+    expect "anagram with a blank" 0 "bee" -- --words "$small" --anagram "?ee"
+    expect "rack" 0 "ring${nl}sing" -- --words "$small" --rack singr
+    expect "rack with a blank" 0 "as${nl}gas${nl}king${nl}ring${nl}sing${nl}string" -- \
+        --words "$small" --rack "singr?"
+    expect "with, a repeated letter" 0 "bee${nl}eerie${nl}queen${nl}tree" -- --words "$small" --with ee
+    expect "without, with and the grid" 0 "sing${nl}singing${nl}string" -- \
+        --words "$small" --without ae --with i --slot 1=s:pos
+    expect "tiles within a set" 0 "bass${nl}mass" -- --within "$fixtures/find-set.txt" --with ss
+
+    # Commonness, the orders and the output columns.
+    expect "common" 0 "bee${nl}place${nl}string${nl}ten${nl}tree" -- \
+        --words "$small" "*" --common 10
+    expect "common alone is a criterion" 0 "bee${nl}place${nl}string${nl}ten${nl}tree" -- \
+        --words "$small" --common 10
+    expect "sort list" 0 "ae${nl}ape${nl}axxe${nl}aye${nl}cake${nl}place" -- \
+        --words "$small" --with e --with a --sort list
+    expect "sort common, ties in list order" 0 "place${nl}cake${nl}ape${nl}ae${nl}axxe${nl}aye" -- \
+        --words "$small" --with ea --sort common
+    expect "sort length, ties in list order" 0 "ae${nl}ape${nl}aye${nl}axxe${nl}cake${nl}place" -- \
+        --words "$small" --with ea --sort length
+    expect "sort alpha" 0 "as${nl}bass${nl}gas${nl}mass" -- \
+        --within "$fixtures/find-set.txt" "*as*" --sort alpha
+    expect "sort within a set keeps the set's order" 0 "bass${nl}mass${nl}gas${nl}as" -- \
+        --within "$fixtures/find-set.txt" "*as*" --sort list
+    expect "levels" 0 "king${tab}20${nl}zoo${tab}100" -- \
+        --words "$small" "[kz]*" "?[io]*" --levels
+    expect "count ignores the columns" 0 2 -- --words "$small" "[kz]*" --levels --define --count
+
+    # Definitions from a small database in WordNet's format: a word in two
+    # parts, a regular and an irregular inflection, and a word it lacks.
+    printf '%s\r\n' cat cats geese ran zebra >"$scratch/define.txt"
+    export WNSEARCHDIR="$fixtures/wordnet"
+    expect "define" 0 "$(printf '%s\n' "cat${tab}(n.) a feline mammal; (v.) beat with a cat-o'-nine-tails" \
+        "cats${tab}(n.) a feline mammal; (v.) beat with a cat-o'-nine-tails" \
+        "geese${tab}(n.) web-footed migratory aquatic bird" \
+        "ran${tab}(v.) move fast by using one's feet" "zebra${tab}")" -- \
+        --words "$scratch/define.txt" "*" --define
+    [ -s "$scratch/err" ] && fail "define: warned [$(cat "$scratch/err")]"
+    expect "levels come before definitions" 0 "ran${tab}100${tab}(v.) move fast by using one's feet" -- \
+        --words "$scratch/define.txt" "r*" --define --levels
+    export WNSEARCHDIR="$scratch/no-wordnet"
+    expect "define without a database" 0 "cat${tab}${nl}cats${tab}" -- --words "$scratch/define.txt" \
+        "cat*" --define
+    [ "$(wc -l <"$scratch/err")" = 1 ] && grep -q "warning: .*no-wordnet" "$scratch/err" ||
+        fail "define without a database: [$(cat "$scratch/err")]"
+    unset WNSEARCHDIR
+
+    # Without the commonness file every word is level 100, said once.
+    rm "$scratch/prog/commonness.txt"
+    expect "levels without the file" 0 "king${tab}100${nl}ring${tab}100${nl}sing${tab}100" -- \
+        --words "$small" "?ing" --levels --sort common
+    [ "$(wc -l <"$scratch/err")" = 1 ] && grep -q "warning: .*commonness.txt" "$scratch/err" ||
+        fail "levels without the file: [$(cat "$scratch/err")]"
+    expect "common without the file" 1 "" -- --words "$small" "?ing" --common 80
+    grep -q "commonness.txt" "$scratch/err" || fail "common without the file said nothing"
+    expect "no level option, no warning" 0 "king${nl}ring${nl}sing" -- --words "$small" "?ing"
+    [ -s "$scratch/err" ] && fail "a query without levels warned [$(cat "$scratch/err")]"
+
+    # Errors: one line, status 2, nothing on standard output.
+    expect_error "unclosed [" 'pattern "s\[ab": ' -- --words "$small" "s[ab"
+    expect_error "unknown order" 'unknown order' -- --words "$small" "s*" --sort random
+    expect_error "level not a whole number" 'whole number' -- --words "$small" --common 3.5
+    expect_error "letters outside a-z" '--rack: letters "ab1"' -- --words "$small" --rack ab1
+    expect_error "output options are no criterion" "^You must enter a search criteria first$" -- \
+        --words "$small" --levels --sort alpha --define
     ;;
 *)
     fail "unknown group $group"

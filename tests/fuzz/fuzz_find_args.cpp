@@ -1,6 +1,7 @@
 // Arbitrary bytes as the command line of lettrix-find: NUL bytes separate
 // the arguments. Parsing must never throw or crash, and what it accepts must
-// be what the window itself could hold.
+// be what the window itself could hold; every pattern and set of letters it
+// accepts must compile, and matching words with them must not crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "FindArguments.h"
+#include "Pattern.h"
+#include "QueryFilter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args(1);
@@ -34,6 +37,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (slot.relativeLockFlag && (slot.notFlag || slot.positionLockFlag)) std::abort();
     }
     if (a.withinPath.has_value() != a.options.searchWithinSet) std::abort();
-    (void)a.hasCriterion();
+
+    // Beyond the grid: what was accepted compiles, and any of it is a criterion.
+    lettrix::query::QueryFilter filter;
+    for (const std::string& text : a.patterns) {
+        lettrix::query::PatternCompile compile = lettrix::query::Pattern::compile(text);
+        if (!compile.ok()) std::abort();
+        filter.add(std::move(*compile.pattern));
+    }
+    for (const lettrix::cli::TileArgument& tiles : a.tiles) {
+        lettrix::query::TilesParse parse =
+            lettrix::query::LetterTiles::parse(tiles.rule, tiles.letters);
+        if (!parse.ok()) std::abort();
+        filter.add(std::move(*parse.tiles));
+    }
+    if (a.commonLevel && (*a.commonLevel < 0 || *a.commonLevel > 1000)) std::abort();
+    if ((!a.patterns.empty() || !a.tiles.empty() || a.commonLevel) && !a.hasCriterion())
+        std::abort();
+    // The arguments themselves make awkward words: any byte, any length.
+    for (const std::string& word : args)
+        (void)filter.matches(word);
+    for (const char* word : {"", "a", "tree", "Straße", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})
+        (void)filter.matches(word);
     return 0;
 }

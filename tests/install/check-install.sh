@@ -172,6 +172,27 @@ check_finder() {
     mv "$work/wordm.saved" "$pkgdir/wordm.txt"
 }
 
+# The manual page, when the build could make it (help2man was found): it is
+# installed where man looks under the prefix and reads as a manual page.
+check_manual() {
+    local prefix="$1" page="$1/share/man/man1/lettrix-find.1.gz"
+    [ -f "$build/cli/lettrix-find.1.gz" ] || { echo "skipped: the build made no manual page"; return 0; }
+    if [ ! -f "$page" ]; then
+        fail "the manual page is not installed at $page"
+        return
+    fi
+    pass "manual page installed"
+    command -v man >/dev/null || { echo "skipped: man is not installed"; return 0; }
+    local shown
+    shown="$(cd / && MANPATH="$prefix/share/man" MANPAGER=cat MANWIDTH=80 man lettrix-find 2>&1)"
+    if [[ "$shown" == *"LETTRIX-FIND(1)"* && "$shown" == *"PATTERNS"* &&
+        "$shown" == *"EXIT STATUS"* && "$shown" == *"--anagram"* ]]; then
+        pass "man lettrix-find shows the page"
+    else
+        fail "man lettrix-find: $(printf '%s' "$shown" | head -3)"
+    fi
+}
+
 check_window() {
     local prefix="$1" status=0
     [ "$with_window" -eq 1 ] || return 0
@@ -309,6 +330,7 @@ esac
 check_layout "$prefix"
 check_copyright "$prefix"
 check_finder "$prefix"
+check_manual "$prefix"
 check_window "$prefix"
 check_desktop "$prefix"
 

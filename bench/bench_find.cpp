@@ -1,0 +1,81 @@
+// lettrix-find's scan of the word file's bytes, in memory: the fields alone,
+// then with a grid and with a pattern, against reading them one by one with
+// the field reader. The whole process is timed by bench/vs-grep.sh.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+
+#include "BenchList.h"
+#include "CriteriaCompiler.h"
+#include "FieldReader.h"
+#include "FieldSplitter.h"
+#include "Pattern.h"
+#include "StreamScan.h"
+#include "WordMatcher.h"
+
+namespace lettrix {
+namespace {
+
+void BM_FieldsOneByOne(benchmark::State& state) {
+    const std::string text = bench::benchListContent();
+    for (auto _ : state) {
+        std::size_t fields = 0;
+        FieldReader reader(text);
+        while (!reader.atEnd()) {
+            benchmark::DoNotOptimize(reader.next());
+            ++fields;
+        }
+        benchmark::DoNotOptimize(fields);
+    }
+}
+BENCHMARK(BM_FieldsOneByOne)->Unit(benchmark::kMicrosecond);
+
+void BM_FieldsByMask(benchmark::State& state) {
+    const std::string text = bench::benchListContent();
+    for (auto _ : state) {
+        std::size_t fields = 0;
+        cli::forEachField(text, [&](std::string_view field) {
+            benchmark::DoNotOptimize(field);
+            ++fields;
+        });
+        benchmark::DoNotOptimize(fields);
+    }
+}
+BENCHMARK(BM_FieldsByMask)->Unit(benchmark::kMicrosecond);
+
+// A grid search over the whole list: --slot 3=a:pos.
+void BM_ScanGrid(benchmark::State& state) {
+    const std::string text = bench::benchListContent();
+    SlotEntries slots;
+    slots[2] = {"A", false, true, false};
+    const CompiledCriteria compiled = compileCriteria(slots, {});
+    const WordMatcher matcher(compiled.criteria);
+    for (auto _ : state) {
+        std::size_t found = 0;
+        cli::scanWordText(
+            text, 0, [&](std::string_view word) { return matcher.matches(word); },
+            [&](std::string_view) { ++found; });
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_ScanGrid)->Unit(benchmark::kMicrosecond);
+
+// The crossword pattern ?r?s??e over the whole list.
+void BM_ScanPattern(benchmark::State& state) {
+    const std::string text = bench::benchListContent();
+    const query::Pattern pattern = *query::Pattern::compile("?r?s??e").pattern;
+    for (auto _ : state) {
+        std::size_t found = 0;
+        cli::scanWordText(
+            text, 0, [&](std::string_view word) { return pattern.matches(word); },
+            [&](std::string_view) { ++found; });
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_ScanPattern)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lettrix
+
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "FieldReader.h"
+
+namespace lettrix::cli {
+
+// Bit i set when byte block + i of `text` is a comma, CR or LF; bits past
+// the end of the text are clear.
+std::uint64_t separatorBits(std::string_view text, std::size_t block) noexcept;
+
+// Hands `field` every field of `text`, exactly as FieldReader reads them
+// one by one. The separators are found 64 bytes at a time and a plain field
+// (no blank at either end, no quote at its start) is cut straight from the
+// bits: a word list's fields are a few bytes long, and starting a search
+// afresh for each one costs more than the search itself. FieldReader reads
+// every other field, so its rules live in one place.
+template <typename Field>
+void forEachField(std::string_view text, Field&& field) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto plain = [&](std::size_t begin, std::size_t end) {
+        return !isBlank(text[begin]) && text[begin] != '"' &&
+               (end == begin || !isBlank(text[end - 1]));
+    };
+    FieldReader reader(text);
+    std::size_t pos = 0;  // where the next field begins
+    // Reads the field at `pos` that ends at `end` and moves past its separator.
+    const auto take = [&](std::size_t end) {
+        if (!plain(pos, end)) {
+            reader.moveTo(pos);
+            field(reader.next());
+            pos = reader.position();
+            return;
+        }
+        field(text.substr(pos, end - pos));
+        // CR LF counts as one separator, like any other line end.
+        pos = end + 1;
+        if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+    };
+    for (std::size_t block = 0; block < text.size(); block += 64) {
+        if (pos >= block + 64) {  // a field read by FieldReader ran past this block
+            block = (pos & ~std::size_t{63}) - 64;
+            continue;
+        }
+        for (std::uint64_t bits = separatorBits(text, block); bits != 0; bits &= bits - 1) {
+            const std::size_t end = block + static_cast<std::size_t>(__builtin_ctzll(bits));
+            if (end >= pos) take(end);  // else the LF of a CR LF, or inside a quoted field
+        }
+    }
+    if (pos < text.size()) take(text.size());  // the last field, with no separator after it
+}
+
+}  // namespace lettrix::cli

@@ -1,0 +1,152 @@
+#include "WordFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+#include "WordListLoader.h"
+
+namespace lettrix::cli {
+namespace {
+
+std::string describe(const std::filesystem::path& path, const std::string& reason) {
+    return "Cannot read the word list \"" + path.string() + "\": " + reason;
+}
+
+// The refusals of loadWordList, in its order, before anything is opened.
+std::string checkFile(const std::filesystem::path& path, std::uintmax_t& size) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec) return describe(path, ec.message());
+    if (std::filesystem::is_directory(status)) return describe(path, "it is a directory");
+    if (!std::filesystem::is_regular_file(status))
+        return describe(path, "it is not a regular file");
+    size = std::filesystem::file_size(path, ec);
+    if (ec) return describe(path, ec.message());
+    if (size > kMaxWordFileBytes)
+        return describe(path, "the file is too large (" + std::to_string(size) +
+                                  " bytes; at most " + std::to_string(kMaxWordFileBytes) +
+                                  " are read)");
+    return {};
+}
+
+// Where the last whole line of `bytes` ends: just past its last LF, or, in
+// a file of lone CRs, past the last CR that is known not to begin a CR LF.
+// 0 when `bytes` holds no whole line.
+std::size_t wholeLinesEnd(const char* bytes, std::size_t size) {
+    if (const void* lf = ::memrchr(bytes, '\n', size))
+        return static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) + 1;
+    if (size < 2) return 0;
+    if (const void* cr = ::memrchr(bytes, '\r', size - 1))
+        return static_cast<std::size_t>(static_cast<const char*>(cr) - bytes) + 1;
+    return 0;
+}
+
+}  // namespace
+
+WordFile::WordFile(WordFile&& other) noexcept {
+    *this = std::move(other);
+}
+
+WordFile& WordFile::operator=(WordFile&& other) noexcept {
+    if (this == &other) return *this;
+    if (fd_ >= 0) ::close(fd_);
+    path_ = std::move(other.path_);
+    fd_ = std::exchange(other.fd_, -1);
+    size_ = other.size_;
+    read_ = other.read_;
+    buffer_ = std::move(other.buffer_);
+    capacity_ = std::exchange(other.capacity_, 0);
+    filled_ = std::exchange(other.filled_, 0);
+    handedOut_ = std::exchange(other.handedOut_, 0);
+    atEnd_ = other.atEnd_;
+    error_ = std::move(other.error_);
+    return *this;
+}
+
+WordFile::~WordFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool WordFile::rewind() {
+    if (::lseek(fd_, 0, SEEK_SET) != 0) {
+        error_ = describe(path_, std::strerror(errno));
+        return false;
+    }
+    read_ = filled_ = handedOut_ = 0;
+    atEnd_ = false;
+    return true;
+}
+
+// Reads once into the free end of the buffer, growing it when it is full.
+bool WordFile::fill() {
+    if (read_ >= size_) {  // all there is to read: no buffer grows for nothing
+        atEnd_ = true;
+        return true;
+    }
+    if (filled_ == capacity_) {
+        auto larger = std::make_unique_for_overwrite<char[]>(capacity_ * 2);
+        std::memcpy(larger.get(), buffer_.get(), filled_);
+        buffer_ = std::move(larger);
+        capacity_ *= 2;
+    }
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uintmax_t>(capacity_ - filled_, size_ - read_));
+    ssize_t got = 0;
+    do {
+        got = wanted == 0 ? 0 : ::read(fd_, buffer_.get() + filled_, wanted);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        error_ = describe(path_, std::strerror(errno));
+        return false;
+    }
+    // The file may have shrunk since its size was checked; it is read up to
+    // that size and no further if it grew.
+    atEnd_ = got == 0;
+    filled_ += static_cast<std::size_t>(got);
+    read_ += static_cast<std::uintmax_t>(got);
+    return true;
+}
+
+std::string_view WordFile::next() {
+    if (!error_.empty()) return {};
+    // What followed the last block's whole lines opens this one.
+    std::memmove(buffer_.get(), buffer_.get() + handedOut_, filled_ - handedOut_);
+    filled_ -= handedOut_;
+    handedOut_ = 0;
+    while (!atEnd_ && filled_ < capacity_)
+        if (!fill()) return {};
+    std::size_t end = atEnd_ ? filled_ : wholeLinesEnd(buffer_.get(), filled_);
+    while (end == 0 && !atEnd_) {  // one line fills the whole buffer
+        if (!fill()) return {};
+        end = atEnd_ ? filled_ : wholeLinesEnd(buffer_.get(), filled_);
+    }
+    handedOut_ = end;
+    return {buffer_.get(), end};
+}
+
+WordFileOpen openWordFile(const std::filesystem::path& path, std::size_t blockBytes) {
+    WordFileOpen open;
+    std::uintmax_t size = 0;
+    if (open.error = checkFile(path, size); !open.ok()) return open;
+    errno = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        open.error = describe(path, std::strerror(errno));
+        return open;
+    }
+    WordFile& file = open.file;
+    file.path_ = path;
+    file.fd_ = fd;
+    file.size_ = size;
+    file.capacity_ = std::max<std::size_t>(blockBytes, 2);
+    file.buffer_ = std::make_unique_for_overwrite<char[]>(file.capacity_);
+    return open;
+}
+
+}  // namespace lettrix::cli

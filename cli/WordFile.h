@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lettrix::cli {
+
+// A word file read from its start in blocks of whole lines, through one
+// buffer that is reused for every block: a query reads the list once, and
+// what it reads stays in the processor's cache while it is scanned.
+class WordFile {
+  public:
+    // Blocks of this size keep the buffer in the second-level cache; a line
+    // longer than the buffer makes it grow.
+    static constexpr std::size_t kBlockBytes = std::size_t{1} << 17;
+
+    WordFile() = default;
+    WordFile(WordFile&& other) noexcept;
+    WordFile& operator=(WordFile&& other) noexcept;
+    WordFile(const WordFile&) = delete;
+    WordFile& operator=(const WordFile&) = delete;
+    ~WordFile();
+
+    // Goes back to the start of the file. False (see error()) when it cannot.
+    bool rewind();
+
+    // The next run of whole lines (the file's last line may lack its line
+    // end), as a view into the buffer that the next call overwrites. Empty
+    // at the end of the file and after an error (see error()). Every field
+    // of the file lies in one block, since no field runs across a line end.
+    std::string_view next();
+
+    // Empty, or the line that says why the file could not be read.
+    const std::string& error() const noexcept { return error_; }
+
+  private:
+    friend struct WordFileOpen openWordFile(const std::filesystem::path& path,
+                                            std::size_t blockBytes);
+
+    bool fill();
+
+    std::filesystem::path path_;
+    int fd_ = -1;
+    std::uintmax_t size_ = 0;  // the size checked when opened; no more is read
+    std::uintmax_t read_ = 0;  // bytes read since the start
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t filled_ = 0;     // bytes of the buffer that hold file bytes
+    std::size_t handedOut_ = 0;  // bytes at its start that the last block held
+    bool atEnd_ = false;
+    std::string error_;
+};
+
+struct WordFileOpen {
+    WordFile file;
+    // Empty when the file was opened; otherwise the very line loadWordList
+    // would give for the same file, path and reason included.
+    std::string error;
+
+    bool ok() const noexcept { return error.empty(); }
+};
+
+// Opens a word file with the checks of loadWordList (a directory, a special
+// file, a file over kMaxWordFileBytes are refused). Never throws.
+// `blockBytes` is for tests that want many small blocks.
+WordFileOpen openWordFile(const std::filesystem::path& path,
+                          std::size_t blockBytes = WordFile::kBlockBytes);
+
+}  // namespace lettrix::cli
