@@ -225,8 +225,9 @@ bool Pattern::matchesInside(std::string_view word) const noexcept {
     // is nearly always taken; otherwise head and tail are both tested before
     // one branch on the two, for the same reason fits() does not stop early.
     if (narrowHead_ && !fits(bytes, 0, headLength_)) return false;
-    const bool ends = (narrowHead_ || fits(bytes, 0, headLength_)) &
-                      fits(bytes + n - tailLength_, classes_.size() - tailLength_, tailLength_);
+    const bool head = narrowHead_ || fits(bytes, 0, headLength_);
+    const bool tail = fits(bytes + n - tailLength_, classes_.size() - tailLength_, tailLength_);
+    const bool ends = head & tail;
     if (middle_.empty()) return ends;
     return ends && middleFits(bytes, headLength_, n - tailLength_);
 }
