@@ -156,19 +156,6 @@ PatternCompile Pattern::compile(std::string_view text) {
     return PatternBuilder(text).build();
 }
 
-// Tests every position, without stopping at the first that fails: the
-// outcome of a letter test is a coin toss across the words of a list, so one
-// branch on the combined answer costs far less than a mispredicted branch per
-// position, while the loop's count is the pattern's own and so predictable.
-bool Pattern::fits(const unsigned char* bytes, std::size_t first,
-                   std::size_t count) const noexcept {
-    const ByteClass* classes = classes_.data() + first;
-    bool all = true;
-    for (std::size_t i = 0; i < count; ++i)
-        all &= classes[i].contains(bytes[i]);
-    return all;
-}
-
 // The first place at or after `from` where the segment fits wholly before
 // `to`, or `to` when there is none. With a table this is the shift-and
 // search: after reading byte j, bit i of `state` says that the segment's
@@ -213,22 +200,6 @@ bool Pattern::middleFits(const unsigned char* bytes, std::size_t from,
         from = at + segment.length;
     }
     return true;
-}
-
-// The word's length is within the pattern's bounds.
-bool Pattern::matchesInside(std::string_view word) const noexcept {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
-    const std::size_t n = word.size();
-    if (!hasStar_) return fits(bytes, 0, n);
-    // The bounds keep the head, the middle and the tail from overlapping.
-    // A head that few words pass (un*, s*) turns them away on a branch that
-    // is nearly always taken; otherwise head and tail are both tested before
-    // one branch on the two, for the same reason fits() does not stop early.
-    if (narrowHead_ && !fits(bytes, 0, headLength_)) return false;
-    const bool ends = (narrowHead_ || fits(bytes, 0, headLength_)) &
-                      fits(bytes + n - tailLength_, classes_.size() - tailLength_, tailLength_);
-    if (middle_.empty()) return ends;
-    return ends && middleFits(bytes, headLength_, n - tailLength_);
 }
 
 }  // namespace lettrix::query

@@ -62,8 +62,36 @@ class Pattern {
     };
 
     Pattern() = default;
-    bool matchesInside(std::string_view word) const noexcept;
-    bool fits(const unsigned char* bytes, std::size_t first, std::size_t count) const noexcept;
+    // The word's length is within the pattern's bounds. Inline as well, as
+    // a call per word costs as much as the tests themselves.
+    bool matchesInside(std::string_view word) const noexcept {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
+        const std::size_t n = word.size();
+        if (!hasStar_) return fits(bytes, 0, n);
+        // The bounds keep the head, the middle and the tail from overlapping.
+        // A head that few words pass (un*, s*) turns them away on a branch
+        // that is nearly always taken; otherwise head and tail are both
+        // tested before one branch on the two, as fits() does.
+        if (narrowHead_ && !fits(bytes, 0, headLength_)) return false;
+        const bool head = narrowHead_ || fits(bytes, 0, headLength_);
+        const bool tail = fits(bytes + n - tailLength_, classes_.size() - tailLength_, tailLength_);
+        const bool ends = head & tail;
+        if (middle_.empty()) return ends;
+        return ends && middleFits(bytes, headLength_, n - tailLength_);
+    }
+
+    // Tests every position, without stopping at the first that fails: the
+    // outcome of a letter test is a coin toss across the words of a list, so
+    // one branch on the combined answer costs far less than a mispredicted
+    // branch per position, while the loop's count is the pattern's own and
+    // so predictable.
+    bool fits(const unsigned char* bytes, std::size_t first, std::size_t count) const noexcept {
+        const ByteClass* classes = classes_.data() + first;
+        bool all = true;
+        for (std::size_t i = 0; i < count; ++i)
+            all &= classes[i].contains(bytes[i]);
+        return all;
+    }
     std::size_t findSegment(const Segment& segment, const unsigned char* bytes, std::size_t from,
                             std::size_t to) const noexcept;
     bool middleFits(const unsigned char* bytes, std::size_t from, std::size_t to) const noexcept;
