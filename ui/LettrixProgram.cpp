@@ -1,6 +1,8 @@
 #include "LettrixProgram.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "ReversalSearch.h"
+#include "WordListDrop.h"
 #include "WordListLoader.h"
 
 namespace lettrix::ui {
@@ -20,6 +23,11 @@ constexpr double kCanvasFontSize = 14;
 
 std::filesystem::path pathIn(const QString& directory, const char* name) {
     return std::filesystem::path(QDir(directory).filePath(QString::fromLatin1(name)).toStdString());
+}
+
+// A path as the file system spells it, whatever the characters of its name.
+std::filesystem::path localPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 QString ignoredWordsWarning(const std::filesystem::path& file, std::int64_t ignored) {
@@ -49,25 +57,29 @@ LettrixProgram::~LettrixProgram() = default;
 bool LettrixProgram::start() {
     help_ = std::make_unique<HelpWindow>(
         QDir(options_.programDirectory).filePath(QStringLiteral("How to use.rtf")));
-    if (!readWordList()) return false;
+    const std::filesystem::path wordList = options_.wordListPath.isEmpty()
+                                               ? pathIn(options_.programDirectory, "wordm.txt")
+                                               : localPath(options_.wordListPath);
+    if (!readWordList(wordList)) return false;
     window_.controls().canvas->setFontSize(kCanvasFontSize);
     output_.drawNotHeader();
     state_.searching = false;
     state_.goColour = window_.buttonColour();
     data_.buildIndexes();
     bindCommands();
+    new WordListDrop(
+        window_, [this] { return !busy(); }, [this](const QString& path) { useWordList(path); });
     window_.show();
     window_.controls().rows[0].letter->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
-bool LettrixProgram::readWordList() {
-    const std::filesystem::path file = pathIn(options_.programDirectory, "wordm.txt");
+bool LettrixProgram::readWordList(const std::filesystem::path& file) {
     WordListLoad load = loadWordList(file);
     if (!load.ok()) {
         // Also on standard error, for whoever started it from a terminal.
         std::fprintf(stderr, "lettrix: %s\n", load.error.c_str());
-        window_.showMessage(load.error);
+        window_.showMessage(toEngineText(QString::fromLocal8Bit(load.error)));
         return false;
     }
     if (load.ignoredFields > 0)
@@ -78,10 +90,44 @@ bool LettrixProgram::readWordList() {
 
 void LettrixProgram::bindCommands() {
     const MainControls& c = window_.controls();
-    QObject::connect(c.findword, &QPushButton::clicked, &window_, [this] { run_.click(); });
+    QObject::connect(c.findword, &QPushButton::clicked, &window_,
+                     [this] { runCommand([this] { run_.click(); }); });
     QObject::connect(c.helpbutton, &QPushButton::clicked, &window_, [this] { help_->showHelp(); });
-    QObject::connect(c.backward, &QPushButton::clicked, &window_, [this] { reversalSearch(); });
+    QObject::connect(c.backward, &QPushButton::clicked, &window_,
+                     [this] { runCommand([this] { reversalSearch(); }); });
     QObject::connect(c.count, &QPushButton::clicked, &window_, [this] { lengthHistogram(); });
+}
+
+void LettrixProgram::runCommand(const std::function<void()>& command) {
+    // Counted, not flagged: a Stop click is a second call nested in the run.
+    ++busy_;
+    command();
+    --busy_;
+}
+
+void LettrixProgram::useWordList(const QString& path) {
+    if (busy()) return;
+    if (!readWordList(localPath(path))) return;
+    data_.buildIndexes();
+    lookup_.reset();
+    forgetResults();
+    output_.showStatusText(std::to_string(data_.words.count()) + " words loaded from " +
+                           toEngineText(QFileInfo(path).fileName()));
+    output_.drawNotHeader();
+}
+
+// The results of the old list mean nothing for the new one: the view, the
+// set "Search within this set." would scan, and its offer go back to how
+// start-up leaves them.
+void LettrixProgram::forgetResults() {
+    output_.clearResultView();
+    output_.hideResultView();
+    state_.foundCount = 0;
+    state_.previousCount = 0;
+    for (std::string& word : state_.results)
+        std::string().swap(word);
+    window_.untickWithinSet();
+    window_.setWithinSetEnabled(false);
 }
 
 void LettrixProgram::reversalSearch() {
