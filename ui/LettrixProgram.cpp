@@ -46,6 +46,10 @@ QString ignoredWordsWarning(const std::filesystem::path& file, std::int64_t igno
 
 LettrixProgram::LettrixProgram(Options options)
     : options_(std::move(options)),
+      startWordList_(options_.wordListPath.isEmpty()
+                         ? pathIn(options_.programDirectory, "wordm.txt")
+                         : localPath(options_.wordListPath)),
+      startLoad_(std::async(std::launch::async, loadWordList, startWordList_)),
       window_(options_.exitProgram, options_.showMessage),
       state_(options_.resultLimit),
       output_(*window_.controls().richTextBox1, *window_.controls().canvas,
@@ -57,10 +61,7 @@ LettrixProgram::~LettrixProgram() = default;
 bool LettrixProgram::start() {
     help_ = std::make_unique<HelpWindow>(
         QDir(options_.programDirectory).filePath(QStringLiteral("How to use.rtf")));
-    const std::filesystem::path wordList = options_.wordListPath.isEmpty()
-                                               ? pathIn(options_.programDirectory, "wordm.txt")
-                                               : localPath(options_.wordListPath);
-    if (!readWordList(wordList)) return false;
+    if (!adoptWordList(startWordList_, startLoad_.get())) return false;
     window_.controls().canvas->setFontSize(kCanvasFontSize);
     output_.drawNotHeader();
     state_.searching = false;
@@ -75,7 +76,10 @@ bool LettrixProgram::start() {
 }
 
 bool LettrixProgram::readWordList(const std::filesystem::path& file) {
-    WordListLoad load = loadWordList(file);
+    return adoptWordList(file, loadWordList(file));
+}
+
+bool LettrixProgram::adoptWordList(const std::filesystem::path& file, WordListLoad load) {
     if (!load.ok()) {
         // Also on standard error, for whoever started it from a terminal.
         std::fprintf(stderr, "lettrix: %s\n", load.error.c_str());

@@ -3,6 +3,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "MainWindow.h"
@@ -10,6 +11,7 @@
 #include "RunState.h"
 #include "SearchRun.h"
 #include "WordData.h"
+#include "WordListLoader.h"
 #include "WordLookup.h"
 
 namespace lettrix::ui {
@@ -53,6 +55,7 @@ class LettrixProgram {
 
   private:
     bool readWordList(const std::filesystem::path& file);
+    bool adoptWordList(const std::filesystem::path& file, WordListLoad load);
     void bindCommands();
     void runCommand(const std::function<void()>& command);
     void forgetResults();
@@ -60,6 +63,10 @@ class LettrixProgram {
     void lengthHistogram();
 
     Options options_;
+    // The word list of start-up, read on a thread of its own while the
+    // windows are built, which takes about as long.
+    std::filesystem::path startWordList_;
+    std::future<WordListLoad> startLoad_;
     MainWindow window_;
     std::unique_ptr<HelpWindow> help_;
     WordData data_;
