@@ -44,6 +44,7 @@ bool SearchRun::hasCriterion() const {
 }
 
 void SearchRun::run() {
+    state_.makeRoom();
     window_.setWithinSetEnabled(false);
     const WordMatcher matcher = startRun();
     const SearchOptions options = window_.readOptions();
