@@ -9,8 +9,8 @@ namespace {
 
 // The toolkit's command-line options, which it takes out of the arguments
 // itself when the application object is made. Each may be written with one
-// dash or two; those of the first list take a value, as the next argument
-// or after "=".
+// dash or two; those of the first list take the next argument as their
+// value, those of the second a value after "=".
 constexpr std::array<std::string_view, 12> kToolkitOptionsWithValue{
     "platform",        "platformpluginpath", "platformtheme", "plugin",
     "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
@@ -37,14 +37,10 @@ OptionParts splitOption(std::string_view arg) {
     return {arg.substr(0, equals), arg.substr(equals + 1)};
 }
 
-// How many arguments, from `i` on, a toolkit option takes; 0 when `arg` is
-// none of the toolkit's options.
+// How many arguments a toolkit option takes, its value included; 0 when it
+// is none of the toolkit's options (the toolkit takes "=" only after some).
 std::size_t toolkitOptionLength(const OptionParts& option) {
-    if (option.value)
-        return listed(kToolkitOptionsWithEqualsOnly, option.name) ||
-                       listed(kToolkitOptionsWithValue, option.name)
-                   ? 1
-                   : 0;
+    if (option.value) return listed(kToolkitOptionsWithEqualsOnly, option.name) ? 1 : 0;
     if (listed(kToolkitFlags, option.name)) return 1;
     if (listed(kToolkitOptionsWithValue, option.name)) return 2;
     return 0;

@@ -75,6 +75,8 @@ TEST(ProgramArgumentsErrors, SayWhatIsWrongInOneLine) {
         {{""}, "the name of the word list is empty"},
         {{"--words="}, "the name of the word list is empty"},
         {{"--help", "--bogus"}, "unknown option '--bogus'"},
+        // The toolkit would not take it, and would quietly use another platform.
+        {{"--platform=offscreen"}, "unknown option '--platform=offscreen'"},
     };
     for (const ErrorCase& c : cases) {
         const ProgramArguments parsed = parseProgramArguments(c.args);
