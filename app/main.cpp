@@ -1,9 +1,34 @@
 #include <QApplication>
+#include <QFile>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "AppLook.h"
 #include "LettrixProgram.h"
+#include "ProgramArguments.h"
 
 int main(int argc, char* argv[]) {
+    using lettrix::app::ProgramAction;
+    // Read before the application object exists: help, the version and a
+    // mistake need no display, and the toolkit's own options stay in argv
+    // for it to take.
+    const lettrix::app::ProgramArguments arguments = lettrix::app::parseProgramArguments(
+        std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    switch (arguments.action) {
+        case ProgramAction::Help:
+            std::cout << lettrix::app::programUsage();
+            return std::cout.flush() ? 0 : 1;
+        case ProgramAction::Version:
+            std::cout << "lettrix " LETTRIX_VERSION "\n";
+            return std::cout.flush() ? 0 : 1;
+        case ProgramAction::Error:
+            std::cerr << "lettrix: " << arguments.error << " (see lettrix --help)\n";
+            return lettrix::app::kExitUsage;
+        case ProgramAction::OpenWindow:
+            break;
+    }
+
     QApplication app(argc, argv);
     lettrix::ui::applyLettrixLook();
     // Lets the desktop match the window with its menu entry and icon.
@@ -12,6 +37,7 @@ int main(int argc, char* argv[]) {
     // it was started from.
     lettrix::ui::LettrixProgram::Options options;
     options.programDirectory = QCoreApplication::applicationDirPath();
+    if (arguments.wordList) options.wordListPath = QFile::decodeName(arguments.wordList->c_str());
     lettrix::ui::LettrixProgram program(options);
     if (!program.start()) return 1;
     return app.exec();

@@ -88,20 +88,24 @@ QString sizeText(qint64 bytes) {
 
 std::unique_ptr<QTextDocument> readRtf(const QByteArray& bytes) {
     auto document = std::make_unique<QTextDocument>();
-    // The document is only ever shown, so an undo history would only cost.
-    document->setUndoRedoEnabled(false);
-    const std::optional<qsizetype> start = rtfStart(bytes);
-    if (!start) {
-        readPlainText(*document, bytes);
-        return document;
-    }
-    RtfDocumentBuilder builder(*document);
-    builder.build(QByteArrayView(bytes).sliced(*start));
-    if (builder.truncated()) appendTruncatedNote(*document);
+    readRtfInto(*document, bytes);
     return document;
 }
 
-RtfFileResult loadRtfFile(const QString& path, qint64 maxBytes) {
+void readRtfInto(QTextDocument& document, const QByteArray& bytes) {
+    // The document is only ever shown, so an undo history would only cost.
+    document.setUndoRedoEnabled(false);
+    const std::optional<qsizetype> start = rtfStart(bytes);
+    if (!start) {
+        readPlainText(document, bytes);
+        return;
+    }
+    RtfDocumentBuilder builder(document);
+    builder.build(QByteArrayView(bytes).sliced(*start));
+    if (builder.truncated()) appendTruncatedNote(document);
+}
+
+RtfFileResult readRtfFileBytes(const QString& path, qint64 maxBytes) {
     const QFileInfo info(path);
     if (!info.exists()) return failure(RtfFileResult::Status::Missing, "the file does not exist");
     QFile file(path);
@@ -123,7 +127,16 @@ RtfFileResult loadRtfFile(const QString& path, qint64 maxBytes) {
     }
     RtfFileResult result;
     result.status = RtfFileResult::Status::Loaded;
-    result.document = readRtf(bytes);
+    result.bytes = bytes;
+    return result;
+}
+
+RtfFileResult loadRtfFile(const QString& path, qint64 maxBytes) {
+    RtfFileResult result = readRtfFileBytes(path, maxBytes);
+    if (result.status == RtfFileResult::Status::Loaded) {
+        result.document = readRtf(result.bytes);
+        result.bytes.clear();
+    }
     return result;
 }
 

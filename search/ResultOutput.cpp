@@ -37,6 +37,12 @@ void ResultOutput::showFoundCount(int count) {
     canvas_.print(paddedNumber(count) + "  words found", true);
 }
 
+void ResultOutput::showStatusText(const std::string& text) {
+    canvas_.clear();
+    canvas_.moveTo(kStatusLineAt);
+    canvas_.print(text, true);
+}
+
 void ResultOutput::drawNotHeader() {
     canvas_.setFontSize(kNotHeaderFontSize);
     canvas_.moveTo(kNotHeaderAt);

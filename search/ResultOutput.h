@@ -22,6 +22,8 @@ class ResultOutput {
     void hideResultView() { view_.hide(); }
     void showResultView() { view_.show(); }
     void clearResultView() { view_.clear(); }
+    // Replaces the status line by a text of its own, as the count is drawn.
+    void showStatusText(const std::string& text);
     void appendFoundWord(std::string_view word, int foundCount);
     void showProgress(int percent, int count);
     void showFoundCount(int count);

@@ -44,6 +44,7 @@ bool SearchRun::hasCriterion() const {
 }
 
 void SearchRun::run() {
+    state_.makeRoom();
     window_.setWithinSetEnabled(false);
     const WordMatcher matcher = startRun();
     const SearchOptions options = window_.readOptions();
@@ -74,6 +75,7 @@ WordMatcher SearchRun::startRun() {
 
 void SearchRun::scan(const ScanRange& range, const WordMatcher& matcher) {
     const bool withinSet = range.source == ScanSource::PreviousSet;
+    const WordSignatures* signatures = withinSet ? nullptr : &data_.signatures();
     for (int i = range.first; i <= range.last; ++i) {
         if (i % kProgressInterval == 0) progressPoint(range, i);
         if (!state_.searching) return;
@@ -82,7 +84,7 @@ void SearchRun::scan(const ScanRange& range, const WordMatcher& matcher) {
         if (withinSet) {
             const std::string& word = state_.results[static_cast<std::size_t>(i - 1)];
             if (matcher.matches(word)) storeFound(word);
-        } else if (matcher.matches(data_.words[i], data_.signatures[i])) {
+        } else if (matcher.matches(data_.words[i], (*signatures)[i])) {
             storeFound(data_.words[i]);
         }
     }

@@ -1,23 +1,37 @@
 #pragma once
 
+#include <optional>
+
 #include "LetterIndex.h"
 #include "WordList.h"
 #include "WordSignatures.h"
 
 namespace lettrix {
 
-// The word list and what start-up derives from it once: the letter index and
-// the per-word data the matcher uses. Nothing changes it after start-up.
+// The word list and what is derived from it: the letter index, built with
+// the list, and the per-word data the matcher uses, built when a scan of the
+// list first needs it. Start-up does not wait for the per-word data: it
+// costs as much as reading the list, and a session may end before its first
+// search.
 struct WordData {
     WordList words;
     LetterIndex index;
-    WordSignatures signatures;
 
-    // Builds the index and the per-word data from `words`.
+    // Builds the letter index from `words` and drops whatever was derived
+    // from an earlier list: call it whenever `words` is replaced.
     void buildIndexes() {
         index = LetterIndex(words);
-        signatures = WordSignatures(words);
+        signatures_.reset();
     }
+
+    // The per-word data of `words`, one entry per position.
+    const WordSignatures& signatures() const {
+        if (!signatures_) signatures_.emplace(words);
+        return *signatures_;
+    }
+
+  private:
+    mutable std::optional<WordSignatures> signatures_;
 };
 
 }  // namespace lettrix

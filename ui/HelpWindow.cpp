@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTextEdit>
+#include <utility>
 
 namespace lettrix::ui {
 
@@ -25,12 +26,14 @@ HelpWindow::HelpWindow(const QString& documentPath) : QWidget(nullptr, Qt::Windo
 }
 
 void HelpWindow::showHelp() {
+    layOutDocument();
     if (isVisible()) raise();
     show();
     activateWindow();
 }
 
 QTextDocument* HelpWindow::document() const {
+    layOutDocument();
     return text_->document();
 }
 
@@ -59,16 +62,15 @@ void HelpWindow::buildControls() {
 }
 
 void HelpWindow::loadDocument(const QString& path) {
-    rtf::RtfFileResult result = rtf::loadRtfFile(path);
-    if (result.document && result.document->toPlainText().trimmed().isEmpty()) {
-        // A blank window would look broken; say what is wrong instead.
-        text_->setPlainText("The help document is empty: " + QDir::toNativeSeparators(path));
-        return;
-    }
-    if (result.document) {
-        QTextDocument* document = result.document.release();
-        document->setParent(text_);
+    rtf::RtfFileResult result = rtf::readRtfFileBytes(path);
+    if (result.status == rtf::RtfFileResult::Status::Loaded) {
+        // An empty document, given to the text box now so that the box shows
+        // one document object throughout; the text follows on first use.
+        auto* document = new QTextDocument(text_);
         text_->setDocument(document);
+        path_ = path;
+        pending_ = std::move(result.bytes);
+        hasPending_ = true;
         return;
     }
     // Nothing else depends on the help document, so a missing one is only
@@ -78,6 +80,18 @@ void HelpWindow::loadDocument(const QString& path) {
                             ? "The help document could not be found: " + shownPath
                             : "The help document could not be read: " + shownPath + " (" +
                                   result.reason + ")");
+}
+
+void HelpWindow::layOutDocument() const {
+    if (!hasPending_) return;
+    hasPending_ = false;
+    const QByteArray bytes = std::exchange(pending_, QByteArray());
+    QTextDocument& document = *text_->document();
+    rtf::readRtfInto(document, bytes);
+    if (document.toPlainText().trimmed().isEmpty()) {
+        // A blank window would look broken; say what is wrong instead.
+        text_->setPlainText("The help document is empty: " + QDir::toNativeSeparators(path_));
+    }
 }
 
 }  // namespace lettrix::ui

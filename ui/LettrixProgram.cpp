@@ -1,6 +1,8 @@
 #include "LettrixProgram.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "ReversalSearch.h"
+#include "WordListDrop.h"
 #include "WordListLoader.h"
 
 namespace lettrix::ui {
@@ -20,6 +23,11 @@ constexpr double kCanvasFontSize = 14;
 
 std::filesystem::path pathIn(const QString& directory, const char* name) {
     return std::filesystem::path(QDir(directory).filePath(QString::fromLatin1(name)).toStdString());
+}
+
+// A path as the file system spells it, whatever the characters of its name.
+std::filesystem::path localPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 QString ignoredWordsWarning(const std::filesystem::path& file, std::int64_t ignored) {
@@ -38,6 +46,10 @@ QString ignoredWordsWarning(const std::filesystem::path& file, std::int64_t igno
 
 LettrixProgram::LettrixProgram(Options options)
     : options_(std::move(options)),
+      startWordList_(options_.wordListPath.isEmpty()
+                         ? pathIn(options_.programDirectory, "wordm.txt")
+                         : localPath(options_.wordListPath)),
+      startLoad_(std::async(std::launch::async, loadWordList, startWordList_)),
       window_(options_.exitProgram, options_.showMessage),
       state_(options_.resultLimit),
       output_(*window_.controls().richTextBox1, *window_.controls().canvas,
@@ -49,25 +61,29 @@ LettrixProgram::~LettrixProgram() = default;
 bool LettrixProgram::start() {
     help_ = std::make_unique<HelpWindow>(
         QDir(options_.programDirectory).filePath(QStringLiteral("How to use.rtf")));
-    if (!readWordList()) return false;
+    if (!adoptWordList(startWordList_, startLoad_.get())) return false;
     window_.controls().canvas->setFontSize(kCanvasFontSize);
     output_.drawNotHeader();
     state_.searching = false;
     state_.goColour = window_.buttonColour();
     data_.buildIndexes();
     bindCommands();
+    new WordListDrop(
+        window_, [this] { return !busy(); }, [this](const QString& path) { useWordList(path); });
     window_.show();
     window_.controls().rows[0].letter->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
-bool LettrixProgram::readWordList() {
-    const std::filesystem::path file = pathIn(options_.programDirectory, "wordm.txt");
-    WordListLoad load = loadWordList(file);
+bool LettrixProgram::readWordList(const std::filesystem::path& file) {
+    return adoptWordList(file, loadWordList(file));
+}
+
+bool LettrixProgram::adoptWordList(const std::filesystem::path& file, WordListLoad load) {
     if (!load.ok()) {
         // Also on standard error, for whoever started it from a terminal.
         std::fprintf(stderr, "lettrix: %s\n", load.error.c_str());
-        window_.showMessage(load.error);
+        window_.showMessage(toEngineText(QString::fromLocal8Bit(load.error)));
         return false;
     }
     if (load.ignoredFields > 0)
@@ -78,10 +94,44 @@ bool LettrixProgram::readWordList() {
 
 void LettrixProgram::bindCommands() {
     const MainControls& c = window_.controls();
-    QObject::connect(c.findword, &QPushButton::clicked, &window_, [this] { run_.click(); });
+    QObject::connect(c.findword, &QPushButton::clicked, &window_,
+                     [this] { runCommand([this] { run_.click(); }); });
     QObject::connect(c.helpbutton, &QPushButton::clicked, &window_, [this] { help_->showHelp(); });
-    QObject::connect(c.backward, &QPushButton::clicked, &window_, [this] { reversalSearch(); });
+    QObject::connect(c.backward, &QPushButton::clicked, &window_,
+                     [this] { runCommand([this] { reversalSearch(); }); });
     QObject::connect(c.count, &QPushButton::clicked, &window_, [this] { lengthHistogram(); });
+}
+
+void LettrixProgram::runCommand(const std::function<void()>& command) {
+    // Counted, not flagged: a Stop click is a second call nested in the run.
+    ++busy_;
+    command();
+    --busy_;
+}
+
+void LettrixProgram::useWordList(const QString& path) {
+    if (busy()) return;
+    if (!readWordList(localPath(path))) return;
+    data_.buildIndexes();
+    lookup_.reset();
+    forgetResults();
+    output_.showStatusText(std::to_string(data_.words.count()) + " words loaded from " +
+                           toEngineText(QFileInfo(path).fileName()));
+    output_.drawNotHeader();
+}
+
+// The results of the old list mean nothing for the new one: the view, the
+// set "Search within this set." would scan, and its offer go back to how
+// start-up leaves them.
+void LettrixProgram::forgetResults() {
+    output_.clearResultView();
+    output_.hideResultView();
+    state_.foundCount = 0;
+    state_.previousCount = 0;
+    for (std::string& word : state_.results)
+        std::string().swap(word);
+    window_.untickWithinSet();
+    window_.setWithinSetEnabled(false);
 }
 
 void LettrixProgram::reversalSearch() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 
 #include "MainWindow.h"
@@ -8,6 +11,7 @@
 #include "RunState.h"
 #include "SearchRun.h"
 #include "WordData.h"
+#include "WordListLoader.h"
 #include "WordLookup.h"
 
 namespace lettrix::ui {
@@ -20,6 +24,7 @@ class LettrixProgram {
   public:
     struct Options {
         QString programDirectory;  // where wordm.txt and the help document lie
+        QString wordListPath;      // another word list than wordm.txt, if not empty
         MainWindow::ExitProgram exitProgram;
         MainWindow::ShowMessage showMessage;
         int resultLimit = kResultLimit;
@@ -33,18 +38,35 @@ class LettrixProgram {
     // word list cannot be read; the window is then never shown.
     bool start();
 
+    // Replaces the word list by the file at `path`, as a dropped file does:
+    // when it loads, the program is set back to how start-up leaves it, with
+    // the number of words in the status line; when it does not, a message
+    // says why and the list in use stays. Refused during a run.
+    void useWordList(const QString& path);
+
+    // Whether a run or the reversal search is in progress; the word list
+    // must not change under them.
+    bool busy() const { return busy_ > 0; }
+
     MainWindow& window() { return window_; }
     HelpWindow& help() { return *help_; }
     RunState& state() { return state_; }
     const WordData& data() const { return data_; }
 
   private:
-    bool readWordList();
+    bool readWordList(const std::filesystem::path& file);
+    bool adoptWordList(const std::filesystem::path& file, WordListLoad load);
     void bindCommands();
+    void runCommand(const std::function<void()>& command);
+    void forgetResults();
     void reversalSearch();
     void lengthHistogram();
 
     Options options_;
+    // The word list of start-up, read on a thread of its own while the
+    // windows are built, which takes about as long.
+    std::filesystem::path startWordList_;
+    std::future<WordListLoad> startLoad_;
     MainWindow window_;
     std::unique_ptr<HelpWindow> help_;
     WordData data_;
@@ -52,6 +74,7 @@ class LettrixProgram {
     RunState state_;
     ResultOutput output_;
     SearchRun run_;
+    int busy_ = 0;
 };
 
 }  // namespace lettrix::ui

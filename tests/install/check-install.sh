@@ -272,6 +272,27 @@ check_desktop() {
     fi
 }
 
+# The window's manual page, when the build could make it (help2man was
+# found): installed where man looks under the prefix, and made from --help.
+check_window_manual() {
+    local prefix="$1" page="$1/share/man/man6/lettrix.6"
+    [ "$with_window" -eq 1 ] || return 0
+    [ -f "$build/app/lettrix.6" ] || { echo "skipped: the build made no lettrix(6)"; return 0; }
+    if [ ! -f "$page" ]; then
+        fail "the window's manual page is not installed at $page"
+        return
+    fi
+    pass "lettrix(6) installed"
+    command -v man >/dev/null || { echo "skipped: man is not installed"; return 0; }
+    local shown
+    shown="$(cd / && MANPATH="$prefix/share/man" MANPAGER=cat MANWIDTH=80 man 6 lettrix 2>&1)"
+    if [[ "$shown" == *"LETTRIX(6)"* && "$shown" == *"--words"* && "$shown" == *"SEE ALSO"* ]]; then
+        pass "man 6 lettrix shows the page"
+    else
+        fail "man 6 lettrix: $(printf '%s' "$shown" | head -3)"
+    fi
+}
+
 check_package_fields() {
     local deb="$1" field value
     value="$(dpkg-deb -f "$deb" Package)"
@@ -333,6 +354,7 @@ check_finder "$prefix"
 check_manual "$prefix"
 check_window "$prefix"
 check_desktop "$prefix"
+check_window_manual "$prefix"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built window program as a user would, on a virtual display, and
 # checks how it ends: with a missing word list it explains and fails; with
-# Exit it ends with status 0 and leaves no file behind.
+# Exit it ends with status 0 and leaves no file behind. Its command line:
+# --help and --version answer without a display, a mistake ends with status
+# 2, and a word list named on it is used instead of wordm.txt.
 #
 #   program_test.sh LETTRIX_BINARY WORD_LIST
 set -uo pipefail
@@ -94,7 +96,68 @@ exit_button() {
     rm -rf "$dir"
 }
 
+# Answers that need no display: the windowing system is not touched.
+command_line_answers() {
+    local out err status
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help 2>&1)
+    status=$?
+    [ "$status" = 0 ] || fail "--help: status $status: $out"
+    [[ "$out" == "Usage: lettrix "* ]] || fail "--help does not begin with its usage line: $out"
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version 2>&1)
+    status=$?
+    [ "$status" = 0 ] && [[ "$out" =~ ^lettrix\ [0-9]+\.[0-9]+ ]] ||
+        fail "--version: status $status: $out"
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --no-such-option 2>&1 >/dev/null)
+    status=$?
+    [ "$status" = 2 ] || fail "unknown option: status $status, expected 2"
+    [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] && [[ "$err" == *"--no-such-option"* ]] ||
+        fail "unknown option: stderr is not one line naming it: $err"
+}
+
+# A word list on the command line, in a directory without wordm.txt: the
+# window opens on it and Exit ends it with status 0.
+named_word_list() {
+    local dir; dir=$(mktemp -d)
+    cp "$program" "$dir/lettrix"
+    printf 'cat\ndog\n' >"$dir/my words.txt"
+    (cd "$dir" && exec ./lettrix "my words.txt" 2>"$dir/stderr") &
+    local pid=$!
+    local window
+    if window=$(wait_window Lettrix); then
+        xdotool mousemove --window "$window" 684 484 click 1
+    else
+        fail "named word list: the window did not open"
+    fi
+    local status; status=$(wait_end $pid)
+    [ "$status" = "0" ] || fail "named word list: status $status, expected 0: $(cat "$dir/stderr")"
+    rm -rf "$dir"
+}
+
+# A word list on the command line that cannot be read: start-up's message,
+# then a failure, although wordm.txt lies beside the program.
+unreadable_named_word_list() {
+    local dir; dir=$(mktemp -d)
+    cp "$program" "$dir/lettrix"
+    cp "$words" "$dir/wordm.txt"
+    "$dir/lettrix" "$dir/missing.txt" 2>"$dir/stderr" &
+    local pid=$!
+    local box
+    if box=$(wait_window Lettrix); then
+        xdotool windowactivate --sync "$box" 2>/dev/null
+        xdotool key --window "$box" Return
+    else
+        fail "unreadable named list: no message box"
+    fi
+    local status; status=$(wait_end $pid)
+    [ "$status" = "1" ] || fail "unreadable named list: status $status, expected 1"
+    grep -q "missing.txt" "$dir/stderr" || fail "unreadable named list: stderr does not name it"
+    rm -rf "$dir"
+}
+
 missing_word_list
 exit_button
+command_line_answers
+named_word_list
+unreadable_named_word_list
 [ $failures -eq 0 ] && echo "program tests passed"
 exit $((failures > 0))

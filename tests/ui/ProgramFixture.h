@@ -16,6 +16,7 @@ struct ProgramFixture {
     QTemporaryDir dir;
     QStringList messages;
     QList<int> exits;
+    QString wordListPath;  // a word list named on the command line, if any
     std::unique_ptr<lettrix::ui::LettrixProgram> program;
 
     static void writeFile(const QString& path, const QByteArray& bytes) {
@@ -37,6 +38,7 @@ struct ProgramFixture {
         if (!words.isNull()) writeFile(dir.filePath(QStringLiteral("wordm.txt")), words);
         lettrix::ui::LettrixProgram::Options options;
         options.programDirectory = dir.path();
+        options.wordListPath = wordListPath;
         options.exitProgram = [this](int status) { exits << status; };
         options.showMessage = [this](const QString& text) { messages << text; };
         options.resultLimit = resultLimit;

@@ -67,6 +67,8 @@ class TestHelpWindow : public QObject {
     void reportsADocumentItCannotShow_data();
     void reportsADocumentItCannotShow();
     void shippedDocumentIsRichText();
+    void showsTheFileAsItWasWhenTheWindowWasBuilt_data();
+    void showsTheFileAsItWasWhenTheWindowWasBuilt();
 
   private:
     QTemporaryDir dir_;
@@ -269,6 +271,41 @@ void TestHelpWindow::shippedDocumentIsRichText() {
     QVERIFY(table);
     QCOMPARE(table->rows(), 4);
     QCOMPARE(table->columns(), 2);
+}
+
+void TestHelpWindow::showsTheFileAsItWasWhenTheWindowWasBuilt_data() {
+    QTest::addColumn<QByteArray>("replacement");  // null: the file is deleted
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("deleted") << QByteArray() << false;
+    QTest::newRow("replaced") << QByteArray(R"({\rtf1 Something else})") << false;
+    QTest::newRow("emptied") << QByteArray("") << false;
+    QTest::newRow("was empty, then filled") << QByteArray(R"({\rtf1 Something else})") << true;
+}
+
+// The file is read when the window is built, though its text is only laid
+// out when it is first shown or asked for: what changes in between is never
+// seen, and an empty file is reported as empty.
+void TestHelpWindow::showsTheFileAsItWasWhenTheWindowWasBuilt() {
+    QFETCH(QByteArray, replacement);
+    QFETCH(bool, empty);
+    const QString expected =
+        empty ? "The help document is empty: " + QDir::toNativeSeparators(copyPath_)
+              : HelpWindow(shippedDocument()).document()->toPlainText();
+    if (empty) {
+        QFile file(copyPath_);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    HelpWindow window(copyPath_);
+    QVERIFY(QFile::remove(copyPath_));
+    if (!replacement.isNull()) {
+        QFile file(copyPath_);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(replacement);
+    }
+    window.showHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.document()->toPlainText(), expected);
+    QCOMPARE(window.findChild<QTextEdit*>("RichTextBox1")->document(), window.document());
 }
 
 QTEST_MAIN(TestHelpWindow)
