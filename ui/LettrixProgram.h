@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "LexiconSource.h"
 #include "MainWindow.h"
 #include "ResultOutput.h"
 #include "RunState.h"
@@ -13,6 +14,8 @@
 namespace lettrix::ui {
 
 class HelpWindow;
+class ResultContextMenu;
+class WordToolTip;
 
 // The whole program: its word list, its run state, the main window and the
 // help window, and the binding of the window's buttons to the commands.
@@ -37,10 +40,15 @@ class LettrixProgram {
     HelpWindow& help() { return *help_; }
     RunState& state() { return state_; }
     const WordData& data() const { return data_; }
+    // The results view's menu and word tooltips, there once start() succeeded.
+    ResultContextMenu* resultMenu() { return resultMenu_; }
+    WordToolTip* wordToolTip() { return wordToolTip_; }
+    LexiconSource& lexicon() { return lexicon_; }
 
   private:
     bool readWordList();
     void bindCommands();
+    void bindResultView();
     void reversalSearch();
     void lengthHistogram();
 
@@ -52,6 +60,9 @@ class LettrixProgram {
     RunState state_;
     ResultOutput output_;
     SearchRun run_;
+    LexiconSource lexicon_;
+    ResultContextMenu* resultMenu_ = nullptr;  // owned by the results view
+    WordToolTip* wordToolTip_ = nullptr;       // owned by the results view
 };
 
 }  // namespace lettrix::ui
