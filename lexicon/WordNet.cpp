@@ -1,0 +1,166 @@
+#include "WordNet.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+#include "Gloss.h"
+#include "MappedFile.h"
+#include "Morphology.h"
+#include "SortedLines.h"
+
+namespace lettrix::lexicon {
+namespace {
+
+constexpr std::array kParts = {PartOfSpeech::Noun, PartOfSpeech::Verb, PartOfSpeech::Adjective,
+                               PartOfSpeech::Adverb};
+constexpr std::array<std::string_view, 4> kFileSuffixes = {"noun", "verb", "adj", "adv"};
+
+// The real data.noun is about 15 MB; the limit only refuses absurd files.
+constexpr std::uintmax_t kMaxDatabaseFileBytes = 256u * 1024u * 1024u;
+
+// A word longer than any WordNet lemma is not looked up at all.
+constexpr std::size_t kMaxWordLength = 128;
+
+// Splits a line into its space-separated fields, one at a time.
+class Fields {
+  public:
+    explicit Fields(std::string_view line) : rest_(line) {}
+
+    std::string_view next() noexcept {
+        while (!rest_.empty() && rest_.front() == ' ')
+            rest_.remove_prefix(1);
+        const std::string_view field = rest_.substr(0, rest_.find(' '));
+        rest_.remove_prefix(field.size());
+        return field;
+    }
+
+  private:
+    std::string_view rest_;
+};
+
+std::optional<std::uint64_t> number(std::string_view field) noexcept {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || error != std::errc() || end != field.data() + field.size())
+        return std::nullopt;
+    return value;
+}
+
+// The synset offsets of an index line, in sense order:
+// lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt synset_offset...
+// Counts that overrun the line only give the offsets that are there.
+std::vector<std::uint64_t> synsetOffsets(std::string_view line, std::size_t wanted) {
+    std::vector<std::uint64_t> offsets;
+    Fields fields(line);
+    fields.next();  // lemma
+    fields.next();  // pos
+    const auto synsets = number(fields.next());
+    const auto pointers = number(fields.next());
+    if (!synsets || !pointers) return offsets;
+    for (std::uint64_t i = 0; i < *pointers; ++i)
+        if (fields.next().empty()) return offsets;
+    fields.next();  // sense_cnt
+    fields.next();  // tagsense_cnt
+    for (std::uint64_t i = 0; i < *synsets && offsets.size() < wanted; ++i) {
+        const auto offset = number(fields.next());
+        if (!offset) break;
+        offsets.push_back(*offset);
+    }
+    return offsets;
+}
+
+// Lower case, spaces as WordNet's underscores.
+std::string lemmaOf(std::string_view word) {
+    std::string lemma(word);
+    for (char& c : lemma) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == ' ') c = '_';
+    }
+    return lemma;
+}
+
+}  // namespace
+
+struct WordNet::Files {
+    struct Part {
+        MappedFile indexFile, dataFile, exceptionFile;
+        SortedLines index, exceptions;
+    };
+    std::array<Part, 4> parts;
+};
+
+std::filesystem::path defaultWordNetDirectory() {
+    const char* chosen = std::getenv("WNSEARCHDIR");
+    if (chosen && *chosen) return chosen;
+    return "/usr/share/wordnet";
+}
+
+WordNet::WordNet(std::unique_ptr<Files> files) : files_(std::move(files)) {}
+WordNet::~WordNet() = default;
+
+WordNetOpen WordNet::open(const std::filesystem::path& directory) {
+    auto files = std::make_unique<Files>();
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+        Files::Part& part = files->parts[i];
+        const std::string suffix(kFileSuffixes[i]);
+        for (auto [file, name] : {std::pair{&part.indexFile, "index." + suffix},
+                                  std::pair{&part.dataFile, "data." + suffix}}) {
+            const auto path = directory / name;
+            if (std::string reason = file->open(path, kMaxDatabaseFileBytes); !reason.empty())
+                return {nullptr,
+                        "Cannot open the WordNet database \"" + path.string() + "\": " + reason};
+        }
+        // Without its exception list a part still answers regular forms.
+        part.exceptionFile.open(directory / (suffix + ".exc"), kMaxDatabaseFileBytes);
+        part.index = SortedLines(part.indexFile.bytes());
+        part.exceptions = SortedLines(part.exceptionFile.bytes());
+    }
+    return {std::unique_ptr<WordNet>(new WordNet(std::move(files))), {}};
+}
+
+namespace {
+
+// The index line of the word in one part: the word itself, else the first
+// base form of its exception list that the index holds, else the first form
+// the detachment rules give that it holds.
+std::string_view indexLine(const SortedLines& index, const SortedLines& exceptions,
+                           PartOfSpeech part, const std::string& lemma) {
+    if (const auto line = index.find(lemma); !line.empty()) return line;
+    Fields bases(exceptions.find(lemma));
+    bases.next();  // the inflected form itself
+    for (auto base = bases.next(); !base.empty(); base = bases.next())
+        if (const auto line = index.find(base); !line.empty()) return line;
+    for (const std::string& form : detachedForms(part, lemma))
+        if (const auto line = index.find(form); !line.empty()) return line;
+    return {};
+}
+
+}  // namespace
+
+std::vector<PartDefinitions> WordNet::define(std::string_view word, std::size_t maxSenses) const {
+    std::vector<PartDefinitions> found;
+    if (word.empty() || word.size() > kMaxWordLength || maxSenses == 0) return found;
+    const std::string lemma = lemmaOf(word);
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+        const Files::Part& part = files_->parts[i];
+        const std::string_view line = indexLine(part.index, part.exceptions, kParts[i], lemma);
+        if (line.empty()) continue;
+        PartDefinitions definitions{kParts[i], {}};
+        // Offsets whose gloss is missing or empty are passed over, so a few
+        // more are asked for than senses are wanted.
+        for (const std::uint64_t offset : synsetOffsets(line, SIZE_MAX)) {
+            const std::string_view gloss =
+                glossDefinition(synsetGloss(part.dataFile.bytes(), offset));
+            if (gloss.empty()) continue;
+            definitions.glosses.emplace_back(gloss);
+            if (definitions.glosses.size() == maxSenses) break;
+        }
+        if (!definitions.glosses.empty()) found.push_back(std::move(definitions));
+    }
+    return found;
+}
+
+}  // namespace lettrix::lexicon
