@@ -9,8 +9,8 @@
 #include "HelpWindow.h"
 #include "KeyboardCommands.h"
 #include "LengthHistogram.h"
-#include "ResultListModel.h"
 #include "ResultContextMenu.h"
+#include "ResultListModel.h"
 #include "ResultListView.h"
 #include "ReversalSearch.h"
 #include "WordListLoader.h"
@@ -93,8 +93,8 @@ void LettrixProgram::bindCommands() {
 
 void LettrixProgram::bindResultView() {
     ResultListView& view = *window_.controls().richTextBox1;
-    resultMenu_ = new ResultContextMenu(view, lexicon_,
-                                        [this](const QString& text) { window_.showMessageText(text); });
+    resultMenu_ = new ResultContextMenu(
+        view, lexicon_, [this](const QString& text) { window_.showMessageText(text); });
     wordToolTip_ = new WordToolTip(view, lexicon_);
 }
 

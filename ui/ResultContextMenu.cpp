@@ -49,11 +49,12 @@ ResultContextMenu::ResultContextMenu(ResultListView& view, LexiconSource& lexico
     menu_->addActions({copy_, selectAll_, saveAs_});
     menu_->addSeparator();
     menu_->addMenu(buildOrderMenu());
+    // Reading the commonness levels waits until the user opens the menu.
+    connect(menu_, &QMenu::aboutToShow, this, &ResultContextMenu::updateCommonAvailability);
     view_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view_, &QWidget::customContextMenuRequested, this, &ResultContextMenu::popUp);
     QAbstractItemModel* model = view_.model();
-    connect(model, &QAbstractItemModel::modelReset, this,
-            &ResultContextMenu::updateContentActions);
+    connect(model, &QAbstractItemModel::modelReset, this, &ResultContextMenu::updateContentActions);
     connect(model, &QAbstractItemModel::rowsInserted, this,
             &ResultContextMenu::updateContentActions);
     updateContentActions();
@@ -87,8 +88,6 @@ QMenu* ResultContextMenu::buildOrderMenu() {
         orders_->addAction(action);
         connect(action, &QAction::triggered, this, [this, order = order] { setOrder(order); });
     }
-    // Reading the commonness levels waits until the user looks at the choice.
-    connect(menu, &QMenu::aboutToShow, this, &ResultContextMenu::updateCommonAvailability);
     return menu;
 }
 
@@ -112,9 +111,10 @@ void ResultContextMenu::updateCommonAvailability() {
     const lexicon::CommonnessLoad& commonness = lexicon_.commonness();
     QAction* common = orderAction(WordOrder::Common);
     common->setEnabled(commonness.ok());
-    common->setToolTip(commonness.ok() ? QString()
-                                       : QStringLiteral("Unavailable: %1")
-                                             .arg(QString::fromStdString(commonness.error)));
+    common->setToolTip(
+        commonness.ok()
+            ? QString()
+            : QStringLiteral("Unavailable: %1").arg(QString::fromStdString(commonness.error)));
 }
 
 void ResultContextMenu::copy() {

@@ -6,7 +6,9 @@ QString fromEngineText(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string toEngineText(const QString& text) { return text.toLatin1().toStdString(); }
+std::string toEngineText(const QString& text) {
+    return text.toLatin1().toStdString();
+}
 
 int ResultListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());

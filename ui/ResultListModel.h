@@ -16,7 +16,7 @@ namespace lettrix::ui {
 // chosen by the user) changes only the order in which the rows show them.
 class ResultListModel : public QAbstractListModel {
     Q_OBJECT
-public:
+  public:
     // Reorders views of the lines in place; empty: the given order.
     using Arrange = std::function<void(std::vector<std::string_view>&)>;
 
@@ -37,7 +37,7 @@ public:
     std::string_view shownLine(int row) const;
     std::vector<std::string_view> shownLines() const;
 
-private:
+  private:
     void rearrange();
 
     std::vector<std::string> lines_;

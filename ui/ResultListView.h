@@ -11,7 +11,7 @@ namespace lettrix::ui {
 // selection and copy, so that 174,000 lines show at once.
 class ResultListView : public QListView, public lettrix::ResultView {
     Q_OBJECT
-public:
+  public:
     explicit ResultListView(QWidget* parent = nullptr);
 
     void hide() override { QListView::hide(); }
@@ -30,10 +30,10 @@ public:
     // The selected words, or every word when none is selected, one a line.
     QString copyText() const;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     ResultListModel model_;
 };
 

@@ -17,10 +17,12 @@ inline constexpr std::size_t kSensesShown = 3;
 // words ("Commonness: everyday") when the levels list it, then one line per
 // part of speech with WordNet's senses, "(n.) gloss one; gloss two". Empty
 // when there is neither.
-std::vector<std::string> wordInfoLines(int level, const std::vector<lexicon::PartDefinitions>& parts);
+std::vector<std::string> wordInfoLines(int level,
+                                       const std::vector<lexicon::PartDefinitions>& parts);
 
 // The same for `word`, looked up in either source; a missing one adds nothing.
-std::vector<std::string> wordInfoLines(std::string_view word, const lexicon::CommonnessLevels* levels,
+std::vector<std::string> wordInfoLines(std::string_view word,
+                                       const lexicon::CommonnessLevels* levels,
                                        const lexicon::WordNet* wordnet);
 
 }  // namespace lettrix::ui

@@ -14,7 +14,8 @@ QString toolTipHtml(const std::vector<std::string>& lines) {
     if (lines.empty()) return {};
     QStringList escaped;
     for (const std::string& line : lines)
-        escaped << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).toHtmlEscaped();
+        escaped
+            << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).toHtmlEscaped();
     // The first line is the commonness or the first part of speech; a
     // paragraph each keeps a wrapped line's continuation apart from the next.
     return QStringLiteral("<p>") + escaped.join(QStringLiteral("</p><p>")) + QStringLiteral("</p>");
@@ -27,8 +28,8 @@ WordToolTip::WordToolTip(ResultListView& view, LexiconSource& lexicon)
 
 QString WordToolTip::textFor(std::string_view word) {
     const lexicon::CommonnessLoad& commonness = lexicon_.commonness();
-    return toolTipHtml(wordInfoLines(word, commonness.ok() ? &commonness.levels : nullptr,
-                                     lexicon_.wordnet()));
+    return toolTipHtml(
+        wordInfoLines(word, commonness.ok() ? &commonness.levels : nullptr, lexicon_.wordnet()));
 }
 
 bool WordToolTip::eventFilter(QObject* watched, QEvent* event) {
