@@ -1,0 +1,45 @@
+#include "QueryFilter.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lettrix::query {
+namespace {
+
+// The rough cost of a rule on a word that fails it: an anagram or a rack
+// stops at the first letter it has no tile for, and the length bounds already
+// turned most words away; without reads letters until it meets one of its
+// own; with must usually read the whole word before it knows.
+int tileCost(TileRule rule) {
+    switch (rule) {
+        case TileRule::Anagram:
+            return 0;
+        case TileRule::Rack:
+            return 1;
+        case TileRule::Without:
+            return 2;
+        case TileRule::With:
+            return 3;
+    }
+    return 4;
+}
+
+}  // namespace
+
+void QueryFilter::add(Pattern pattern) {
+    minLength_ = std::max(minLength_, pattern.minLength());
+    maxLength_ = std::min(maxLength_, pattern.maxLength());
+    patterns_.push_back(std::move(pattern));
+}
+
+void QueryFilter::add(LetterTiles tiles) {
+    minLength_ = std::max(minLength_, tiles.minLength());
+    maxLength_ = std::min(maxLength_, tiles.maxLength());
+    const auto at = std::upper_bound(tiles_.begin(), tiles_.end(), tiles,
+                                     [](const LetterTiles& a, const LetterTiles& b) {
+                                         return tileCost(a.rule()) < tileCost(b.rule());
+                                     });
+    tiles_.insert(at, tiles);
+}
+
+}  // namespace lettrix::query

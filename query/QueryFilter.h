@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "LetterTiles.h"
+#include "Pattern.h"
+
+namespace lettrix::query {
+
+// Any number of patterns and letter-tile rules, all of which a word must
+// satisfy. The caller adds them once and then asks about each word; the
+// filter tries the cheap tests first: the length bounds they all imply, then
+// the patterns (which mostly stop at a word's first byte or two), then the
+// tile rules, the ones that can stop early before the ones that read the
+// whole word.
+class QueryFilter {
+  public:
+    void add(Pattern pattern);
+    void add(LetterTiles tiles);
+
+    // True when nothing was added: every word passes.
+    bool empty() const noexcept { return patterns_.empty() && tiles_.empty(); }
+
+    bool matches(std::string_view word) const noexcept {
+        if (word.size() < minLength_ || word.size() > maxLength_) return false;
+        for (const Pattern& pattern : patterns_)
+            if (!pattern.matches(word)) return false;
+        for (const LetterTiles& tiles : tiles_)
+            if (!tiles.matches(word)) return false;
+        return true;
+    }
+
+  private:
+    std::vector<Pattern> patterns_;
+    std::vector<LetterTiles> tiles_;  // in the order of tileCost
+    std::size_t minLength_ = 0;
+    std::size_t maxLength_ = Pattern::kUnbounded;
+};
+
+}  // namespace lettrix::query

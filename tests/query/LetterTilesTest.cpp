@@ -1,0 +1,113 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LetterTiles.h"
+
+namespace lettrix::query {
+namespace {
+
+struct TilesCase {
+    TileRule rule;
+    const char* letters;
+    std::vector<std::string> match;
+    std::vector<std::string> miss;
+};
+
+void expectCases(const std::vector<TilesCase>& cases) {
+    for (const auto& c : cases) {
+        const TilesParse parsed = LetterTiles::parse(c.rule, c.letters);
+        ASSERT_TRUE(parsed.ok()) << c.letters << ": " << parsed.error;
+        for (const auto& word : c.match)
+            EXPECT_TRUE(parsed.tiles->matches(word)) << c.letters << " should take " << word;
+        for (const auto& word : c.miss)
+            EXPECT_FALSE(parsed.tiles->matches(word)) << c.letters << " took " << word;
+    }
+}
+
+TEST(LetterTiles, AnagramUsesExactlyTheTiles) {
+    expectCases({
+        {TileRule::Anagram,
+         "listen",
+         {"silent", "enlist", "tinsel", "listen", "SILENT"},
+         {"silents", "silen", "sileny", "lissen", "slients", ""}},
+        // Repeated tiles must all be used, no more and no fewer.
+        {TileRule::Anagram, "aab", {"aba", "baa"}, {"abb", "bab", "ab", "aaab"}},
+        {TileRule::Anagram, "Star", {"rats", "arts", "tars"}, {"stare"}},
+    });
+}
+
+TEST(LetterTiles, AnagramBlanksStandForAnyOneCharacter) {
+    expectCases({
+        {TileRule::Anagram,
+         "ca?",
+         {"cat", "act", "arc", "cab", "aac", "c-a"},
+         {"ca", "cart", "dog", "cbb"}},
+        // Blanks can stand for letters the tiles already hold.
+        {TileRule::Anagram, "a??", {"aaa", "bad", "baa"}, {"bbb", "aa", "aaaa"}},
+        {TileRule::Anagram, "??", {"ox", "zz", "a1"}, {"o", "oxo"}},
+    });
+}
+
+TEST(LetterTiles, RackSpellsWordsFromSomeOfTheTiles) {
+    expectCases({
+        {TileRule::Rack,
+         "retains",
+         {"a", "at", "rain", "stair", "retains", "nastier"},
+         {"", "tree", "stairs", "trainees", "retainss", "bat"}},
+        {TileRule::Rack, "aab", {"a", "aa", "aba", "b"}, {"bb", "aaa", "abc"}},
+    });
+}
+
+TEST(LetterTiles, RackBlanksCoverWhatTheTilesCannot) {
+    expectCases({
+        {TileRule::Rack, "ab?", {"a", "z", "abz", "bb", "zb"}, {"zz", "abzz", "bbb", "zzz"}},
+        {TileRule::Rack, "??", {"x", "xy", "x'"}, {"xyz", ""}},
+    });
+}
+
+TEST(LetterTiles, WithNeedsEveryLetterAsOftenAsRepeated) {
+    expectCases({
+        {TileRule::With, "ae", {"ae", "bead", "area", "EAT"}, {"a", "bad", "bed"}},
+        {TileRule::With, "ee", {"tree", "eerie"}, {"bet", "tea"}},
+        {TileRule::With, "", {"", "anything"}, {}},
+    });
+}
+
+TEST(LetterTiles, WithoutRejectsEveryGivenLetter) {
+    expectCases({
+        {TileRule::Without,
+         "ert",
+         {"", "mango", "salad", "o'clock"},
+         {"tree", "e", "bat", "BAT", "Re"}},
+        {TileRule::Without, "", {"tree"}, {}},
+    });
+}
+
+TEST(LetterTiles, LettersOutsideTheAlphabetAreRefused) {
+    const struct {
+        TileRule rule;
+        const char* letters;
+        const char* says;
+    } cases[] = {
+        {TileRule::Anagram, "ab1", "letters \"ab1\": \"1\" is not a letter a-z or ?"},
+        {TileRule::Rack, "a b", "\" \" is not a letter a-z or ?"},
+        {TileRule::Rack, "*", "\"*\" is not a letter"},
+        {TileRule::With, "a-", "letters \"a-\": \"-\" is not a letter a-z"},
+        {TileRule::With, "a?", "a blank ? stands for nothing in with or without"},
+        {TileRule::Without, "?", "a blank ?"},
+        {TileRule::Without, "\xe9", "\"\\xe9\" is not a letter"},
+        {TileRule::Anagram, "", "no letters given"},
+        {TileRule::Rack, "", "no letters given"},
+    };
+    for (const auto& c : cases) {
+        const TilesParse parsed = LetterTiles::parse(c.rule, c.letters);
+        EXPECT_FALSE(parsed.ok()) << c.letters;
+        EXPECT_NE(parsed.error.find(c.says), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
+    }
+}
+
+}  // namespace
+}  // namespace lettrix::query
