@@ -12,6 +12,7 @@
 #include "LexiconSource.h"
 #include "ResultListView.h"
 #include "WordFile.h"
+#include "WordInfo.h"
 
 namespace lettrix::ui {
 namespace {
@@ -124,6 +125,9 @@ void ResultContextMenu::copy() {
 void ResultContextMenu::saveAs() {
     const QString proposal = QDir(lastFolder_).filePath(QStringLiteral("words.txt"));
     const QString path = choose_(view_.window(), proposal);
+    // Where no window manager hands the activation back once the dialog is
+    // gone, the view's shortcuts would stay dead until the next click.
+    view_.activateWindow();
     if (path.isEmpty()) return;
     const QString reason = saveWords(path, view_.shownLines());
     if (!reason.isEmpty()) {
@@ -152,7 +156,7 @@ void ResultContextMenu::setOrder(WordOrder order) {
     }
     view_.setArrange([order, levels](std::vector<std::string_view>& words) {
         query::sortWords(words, order, [levels](std::string_view word) {
-            return levels ? levels->levelOf(word) : 0;
+            return levels ? commonnessLevel(*levels, word) : 0;
         });
     });
 }

@@ -74,7 +74,9 @@ QString ResultListView::copyText() const {
 
 void ResultListView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        QApplication::clipboard()->setText(copyText());
+        // An empty view leaves the clipboard as it was.
+        if (const QString text = copyText(); !text.isEmpty())
+            QApplication::clipboard()->setText(text);
         event->accept();
         return;
     }

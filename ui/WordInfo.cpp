@@ -20,6 +20,12 @@ std::string lowerCase(std::string_view word) {
 
 }  // namespace
 
+int commonnessLevel(const lexicon::CommonnessLevels& levels, std::string_view word) {
+    const bool hasCapital =
+        std::any_of(word.begin(), word.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+    return hasCapital ? levels.levelOf(lowerCase(word)) : levels.levelOf(word);
+}
+
 std::vector<std::string> wordInfoLines(int level,
                                        const std::vector<lexicon::PartDefinitions>& parts) {
     std::vector<std::string> lines;

@@ -1,7 +1,6 @@
 #include "WordToolTip.h"
 
 #include <QHelpEvent>
-#include <QStringList>
 #include <QToolTip>
 
 #include "LexiconSource.h"
@@ -11,14 +10,16 @@
 namespace lettrix::ui {
 
 QString toolTipHtml(const std::vector<std::string>& lines) {
-    if (lines.empty()) return {};
-    QStringList escaped;
-    for (const std::string& line : lines)
-        escaped
-            << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).toHtmlEscaped();
-    // The first line is the commonness or the first part of speech; a
-    // paragraph each keeps a wrapped line's continuation apart from the next.
-    return QStringLiteral("<p>") + escaped.join(QStringLiteral("</p><p>")) + QStringLiteral("</p>");
+    QString html;
+    for (const std::string& line : lines) {
+        const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+        // A paragraph a line, a little apart, so that a wrapped part of
+        // speech still reads as one.
+        html +=
+            QStringLiteral("<p style=\"margin:0; margin-top:%1px\">").arg(html.isEmpty() ? 0 : 3) +
+            text.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    return html;
 }
 
 WordToolTip::WordToolTip(ResultListView& view, LexiconSource& lexicon)

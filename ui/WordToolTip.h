@@ -31,7 +31,8 @@ class WordToolTip : public QObject {
 };
 
 // The lines as rich text, so that a long line wraps instead of spanning
-// the screen, with every line's own characters shown as they are.
+// the screen, with every line's own characters shown as they are; empty
+// without lines.
 QString toolTipHtml(const std::vector<std::string>& lines);
 
 }  // namespace lettrix::ui

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <csignal>
 #include <optional>
@@ -144,7 +145,9 @@ class ResultViewTest : public QObject {
         const QPoint at = rowCentre(row);
         QHelpEvent event(QEvent::ToolTip, at, view()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view()->viewport(), &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        if (!QToolTip::isVisible()) return {};
+        // The lines as the tooltip shows them, whatever their markup.
+        return QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
     }
 
   private Q_SLOTS:
@@ -229,6 +232,10 @@ class ResultViewTest : public QObject {
         QVERIFY(!menu().selectAllAction()->isEnabled());
         QVERIFY(!menu().saveAsAction()->isEnabled());
         QVERIFY(menu().orderAction(WordOrder::Length)->isEnabled());
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        view()->setFocus();
+        QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
         // The next run's words make them available again.
         findEveryWord();
         QVERIFY(menu().copyAction()->isEnabled() && menu().saveAsAction()->isEnabled());
@@ -274,6 +281,14 @@ class ResultViewTest : public QObject {
             if (word.contains('e')) withE << word;
         QCOMPARE(shown(), withE);
         QVERIFY(menu().orderAction(WordOrder(order))->isChecked());
+    }
+
+    void capitalsOfAListOfOnesOwnAreLookedUpAsLowerCase() {
+        start("Zebra\r\nKiwi\r\nBEE\r\n");
+        findEveryWord();
+        menu().orderAction(WordOrder::Common)->trigger();
+        QCOMPARE(shown(), (QStringList{"BEE", "Zebra", "Kiwi"}));
+        QCOMPARE(hover(1), QStringLiteral("Commonness: everyday\n(n.) a striped <wild> horse"));
     }
 
     void backToWordListOrder() {
@@ -441,13 +456,12 @@ class ResultViewTest : public QObject {
         // Rows in the run's order: zebra ant cobweb bee kiwi emu dodo.
         QTest::newRow("level and senses, at most three a part")
             << 3
-            << "<p>Commonness: very common</p><p>(n.) flying insect that makes honey; a social "
-               "gathering; a third sense</p><p>(v.) to buzz about</p>";
+            << "Commonness: very common\n(n.) flying insect that makes honey; a social "
+               "gathering; a third sense\n(v.) to buzz about";
         QTest::newRow("level and a sense with markup")
-            << 0 << "<p>Commonness: everyday</p><p>(n.) a striped &lt;wild&gt; horse</p>";
-        QTest::newRow("a sense without a level")
-            << 4 << "<p>(n.) a flightless bird of New Zealand</p>";
-        QTest::newRow("a level without a sense") << 5 << "<p>Commonness: rare</p>";
+            << 0 << "Commonness: everyday\n(n.) a striped <wild> horse";
+        QTest::newRow("a sense without a level") << 4 << "(n.) a flightless bird of New Zealand";
+        QTest::newRow("a level without a sense") << 5 << "Commonness: rare";
         QTest::newRow("neither: no tooltip") << 6 << "";
     }
     void hoveringAWordTellsItsCommonnessAndMeanings() {
@@ -462,9 +476,9 @@ class ResultViewTest : public QObject {
         start(kWords);
         findEveryWord();
         menu().orderAction(WordOrder::Common)->trigger();
-        QCOMPARE(hover(0), QStringLiteral("<p>Commonness: very common</p><p>(n.) flying insect "
-                                          "that makes honey; a social gathering; a third "
-                                          "sense</p><p>(v.) to buzz about</p>"));
+        QCOMPARE(hover(0), QStringLiteral("Commonness: very common\n(n.) flying insect that makes "
+                                          "honey; a social gathering; a third sense\n(v.) to "
+                                          "buzz about"));
     }
 
     void theLexiconIsReadOnFirstUseNotAtStartUp() {
@@ -483,7 +497,7 @@ class ResultViewTest : public QObject {
         start(kWords);
         qputenv("WNSEARCHDIR", wordnetDir_.path().toLocal8Bit());
         findEveryWord();
-        QCOMPARE(hover(3), QStringLiteral("<p>Commonness: very common</p>"));
+        QCOMPARE(hover(3), QStringLiteral("Commonness: very common"));
         QCOMPARE(hover(4), QString());
     }
 
