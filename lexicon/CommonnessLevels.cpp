@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 #include <optional>
 
 #include "MappedFile.h"
@@ -10,142 +9,170 @@
 namespace lettrix::lexicon {
 namespace {
 
-bool isWord(std::string_view word) {
-    return !word.empty() &&
-           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-// A whole number 0..kUnlistedLevel, digits only.
-std::optional<int> parseLevel(std::string_view text) {
-    if (text.empty() || text.size() > 3) return std::nullopt;
-    int level = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        level = level * 10 + (c - '0');
-    }
-    if (level > kUnlistedLevel) return std::nullopt;
-    return level;
-}
+constexpr std::size_t kMaxWordLength = 255;
 
 std::string describe(const std::filesystem::path& path, const std::string& reason) {
     return "Cannot read the commonness file \"" + path.string() + "\": " + reason;
 }
 
+bool isLetter(char c) noexcept {
+    return static_cast<unsigned char>(c - 'a') < 26;
+}
+
+// Byte order of two words, without a library call: the words are short and
+// mostly share a prefix with their neighbour, so a plain loop is cheapest.
+int compareWords(std::string_view a, std::string_view b) noexcept {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 }  // namespace
 
-// Fills a CommonnessLevels line by line. The file is written sorted, so the
-// words are appended as they come; only a file out of order is sorted
-// afterwards.
+// Builds the table of a CommonnessLevels over bytes it already holds. The
+// file is written sorted, so the entries come in order; only a file out of
+// order is sorted afterwards.
 class CommonnessBuilder {
   public:
-    explicit CommonnessBuilder(std::size_t contentSize) {
-        // About 13 bytes a line in the real file; reserving from that avoids
-        // regrowing the arrays while staying close to the need.
-        levels_.text_.reserve(contentSize);
-        levels_.starts_.reserve(contentSize / 8 + 2);
-        levels_.levels_.reserve(contentSize / 8 + 1);
-        levels_.starts_.push_back(0);
-    }
+    using Entry = CommonnessLevels::Entry;
 
-    void addLine(std::string_view line) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const auto tab = line.find('\t');
-        if (tab == std::string_view::npos) return;
-        const std::string_view word = line.substr(0, tab);
-        const auto level = parseLevel(line.substr(tab + 1));
-        if (!level || !isWord(word)) return;
-        if (!levels_.empty()) {
-            const std::string_view last = levels_.word(levels_.size() - 1);
-            if (word == last) {
-                auto& kept = levels_.levels_.back();
-                kept = std::min<std::uint8_t>(kept, static_cast<std::uint8_t>(*level));
-                return;
+    struct Result {
+        CommonnessLevels levels;
+        bool binary = false;  // a NUL byte was seen
+    };
+
+    static Result build(std::shared_ptr<const void> owner, std::string_view text) {
+        Result result;
+        CommonnessLevels& levels = result.levels;
+        levels.owner_ = std::move(owner);
+        levels.text_ = text;
+        // The real file has about 13 bytes a line; pages of the reserve that
+        // are never written are never given memory.
+        levels.entries_.reserve(text.size() / 8 + 1);
+        bool sorted = true;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const auto entry = readLine(text, at, result.binary);
+            if (!entry) continue;
+            if (!levels.entries_.empty()) {
+                Entry& last = levels.entries_.back();
+                const int order = compareWords(levels.word(*entry), levels.word(last));
+                if (order == 0) {
+                    last.level = std::min(last.level, entry->level);
+                    continue;
+                }
+                sorted = sorted && order > 0;
             }
-            if (word < last) sorted_ = false;
+            levels.entries_.push_back(*entry);
         }
-        levels_.text_.append(word);
-        levels_.starts_.push_back(static_cast<std::uint32_t>(levels_.text_.size()));
-        levels_.levels_.push_back(static_cast<std::uint8_t>(*level));
-    }
-
-    CommonnessLevels finish() && {
-        if (!sorted_) sortAndMerge();
-        levels_.text_.shrink_to_fit();
-        levels_.starts_.shrink_to_fit();
-        levels_.levels_.shrink_to_fit();
-        if (levels_.empty()) return {};
-        return std::move(levels_);
+        if (levels.entries_.empty()) {
+            levels = {};
+            return result;
+        }
+        if (!sorted) sortAndMerge(levels);
+        fillBuckets(levels);
+        return result;
     }
 
   private:
-    void sortAndMerge() {
-        const CommonnessLevels unsorted = std::move(levels_);
-        std::vector<std::uint32_t> order(unsorted.size());
-        std::iota(order.begin(), order.end(), 0u);
-        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return unsorted.word(a) < unsorted.word(b);
-        });
-        levels_ = {};
-        levels_.starts_.push_back(0);
-        sorted_ = true;
-        for (const std::uint32_t i : order)
-            add(unsorted.word(i), unsorted.levels_[i]);
-    }
-
-    void add(std::string_view word, std::uint8_t level) {
-        if (!levels_.empty() && levels_.word(levels_.size() - 1) == word) {
-            levels_.levels_.back() = std::min(levels_.levels_.back(), level);
-            return;
+    // Reads the line that starts at `at` and moves `at` past it. A line is a
+    // lower-case word, a tab, a level 0..kUnlistedLevel and the line end
+    // (LF, CR LF or the end of the text); anything else gives no entry.
+    static std::optional<Entry> readLine(std::string_view text, std::size_t& at, bool& binary) {
+        const std::size_t start = at;
+        const std::size_t size = text.size();
+        std::size_t i = start;
+        while (i < size && isLetter(text[i]))
+            ++i;
+        const std::size_t length = i - start;
+        bool good = length > 0 && length <= kMaxWordLength && i < size && text[i] == '\t';
+        int level = 0;
+        if (good) {
+            const std::size_t first = ++i;
+            while (i < size && i - first < 4 && static_cast<unsigned char>(text[i] - '0') < 10)
+                level = level * 10 + (text[i++] - '0');
+            const std::size_t digits = i - first;
+            if (i < size && text[i] == '\r') ++i;
+            good = digits > 0 && digits <= 3 && level <= kUnlistedLevel &&
+                   (i == size || text[i] == '\n');
         }
-        levels_.text_.append(word);
-        levels_.starts_.push_back(static_cast<std::uint32_t>(levels_.text_.size()));
-        levels_.levels_.push_back(level);
+        if (!good) {
+            // A good line holds no NUL byte, so only the skipped ones are
+            // searched for one.
+            auto end = text.find('\n', i);
+            if (end == std::string_view::npos) end = size;
+            if (!binary) binary = std::memchr(text.data() + start, '\0', end - start) != nullptr;
+            at = end == size ? size : end + 1;
+            return std::nullopt;
+        }
+        at = i == size ? size : i + 1;
+        return Entry{static_cast<std::uint32_t>(start), static_cast<std::uint8_t>(length),
+                     static_cast<std::uint8_t>(level)};
     }
 
-    CommonnessLevels levels_;
-    bool sorted_ = true;
+    static void sortAndMerge(CommonnessLevels& levels) {
+        auto& entries = levels.entries_;
+        std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+            const int order = compareWords(levels.word(a), levels.word(b));
+            return order < 0 || (order == 0 && a.level < b.level);
+        });
+        // The smallest level of a word sorts first among its entries.
+        const auto end = std::unique(
+            entries.begin(), entries.end(),
+            [&](const Entry& a, const Entry& b) { return levels.word(a) == levels.word(b); });
+        entries.erase(end, entries.end());
+    }
+
+    static void fillBuckets(CommonnessLevels& levels) {
+        auto& starts = levels.bucketStarts_;
+        starts.assign(CommonnessLevels::kBuckets + 1, 0);
+        // Count each bucket's words, then turn the counts into starts.
+        for (const Entry& entry : levels.entries_)
+            ++starts[CommonnessLevels::bucketOf(levels.word(entry)) + 1];
+        for (std::size_t b = 1; b < starts.size(); ++b)
+            starts[b] += starts[b - 1];
+    }
 };
 
 int CommonnessLevels::levelOf(std::string_view word) const noexcept {
-    std::size_t low = 0;
-    std::size_t high = levels_.size();
-    while (low < high) {
-        const std::size_t mid = low + (high - low) / 2;
-        const int order = this->word(mid).compare(word);
-        if (order == 0) return levels_[mid];
-        if (order < 0)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    return kUnlistedLevel;
+    if (entries_.empty() || word.empty() || !isLetter(word[0]) ||
+        (word.size() > 1 && !isLetter(word[1])))
+        return kUnlistedLevel;
+    const std::size_t bucket = bucketOf(word);
+    const auto first = entries_.begin() + bucketStarts_[bucket];
+    const auto last = entries_.begin() + bucketStarts_[bucket + 1];
+    const auto found =
+        std::lower_bound(first, last, word, [this](const Entry& entry, std::string_view key) {
+            return compareWords(this->word(entry), key) < 0;
+        });
+    if (found == last || this->word(*found) != word) return kUnlistedLevel;
+    return found->level;
 }
 
 CommonnessLoad parseCommonness(std::string_view content) {
-    CommonnessBuilder builder(content.size());
-    while (!content.empty()) {
-        const auto end = content.find('\n');
-        const std::string_view line = content.substr(0, end);
-        builder.addLine(line);
-        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
-    }
-    return {std::move(builder).finish(), {}};
+    auto copy = std::make_shared<const std::string>(content);
+    const std::string_view text = *copy;
+    return {CommonnessBuilder::build(std::move(copy), text).levels, {}};
 }
 
 CommonnessLoad loadCommonness(const std::filesystem::path& file) {
     CommonnessLoad load;
-    MappedFile mapped;
-    if (std::string reason = mapped.open(file, kMaxCommonnessFileBytes); !reason.empty()) {
+    auto mapped = std::make_shared<MappedFile>();
+    if (std::string reason = mapped->open(file, kMaxCommonnessFileBytes, MappedFile::ReadAll);
+        !reason.empty()) {
         load.error = describe(file, reason);
         return load;
     }
-    const std::string_view bytes = mapped.bytes();
-    if (!bytes.empty() && std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) {
+    const std::string_view bytes = mapped->bytes();
+    auto [levels, binary] = CommonnessBuilder::build(std::move(mapped), bytes);
+    if (binary)
         load.error = describe(file, "it is a binary file, not a text file of word levels");
-        return load;
-    }
-    load = parseCommonness(bytes);
-    if (load.levels.empty()) load.error = describe(file, "it holds no \"word<TAB>level\" line");
+    else if (levels.empty())
+        load.error = describe(file, "it holds no \"word<TAB>level\" line");
+    else
+        load.levels = std::move(levels);
     return load;
 }
 

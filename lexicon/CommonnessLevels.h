@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,26 +17,44 @@ inline constexpr int kUnlistedLevel = 100;
 // the limit refuses an accidental huge file and keeps every offset in 32 bits.
 inline constexpr std::uintmax_t kMaxCommonnessFileBytes = 64u * 1024u * 1024u;
 
-// Word -> SCOWL size level: 10 for the most common words ... 80. The words
-// are kept in one buffer, sorted in byte order, and found by binary search.
+// Word -> SCOWL size level: 10 for the most common words ... 80. The file's
+// bytes are kept as they are (mapped or copied once) and a sorted table of
+// where each word stands in them is searched by binary search; copies share
+// the bytes.
 class CommonnessLevels {
   public:
     CommonnessLevels() = default;  // empty: every word is kUnlistedLevel
 
     int levelOf(std::string_view word) const noexcept;
-    bool empty() const noexcept { return levels_.empty(); }
-    std::size_t size() const noexcept { return levels_.size(); }
+    bool empty() const noexcept { return entries_.empty(); }
+    std::size_t size() const noexcept { return entries_.size(); }
 
   private:
     friend class CommonnessBuilder;
 
-    std::string_view word(std::size_t i) const noexcept {
-        return std::string_view(text_).substr(starts_[i], starts_[i + 1] - starts_[i]);
+    struct Entry {
+        std::uint32_t start;  // of the word in text_
+        std::uint8_t length;
+        std::uint8_t level;
+    };
+    std::string_view word(const Entry& entry) const noexcept {
+        return text_.substr(entry.start, entry.length);
     }
 
-    std::string text_;                   // every word, back to back
-    std::vector<std::uint32_t> starts_;  // word i is text_[starts_[i], starts_[i + 1])
-    std::vector<std::uint8_t> levels_;
+    // Words are grouped by their first two letters (a one-letter word
+    // counts as its letter and nothing): bucket b's entries are
+    // entries_[bucketStarts_[b], bucketStarts_[b + 1]). A lookup searches
+    // one bucket, a few hundred words instead of all of them.
+    static constexpr std::size_t kBuckets = 26 * 27;
+    static std::size_t bucketOf(std::string_view word) noexcept {
+        const std::size_t second = word.size() > 1 ? std::size_t(word[1] - 'a') + 1 : 0;
+        return std::size_t(word[0] - 'a') * 27 + second;
+    }
+
+    std::shared_ptr<const void> owner_;  // keeps text_'s bytes alive
+    std::string_view text_;
+    std::vector<Entry> entries_;               // in byte order of their words, each word once
+    std::vector<std::uint32_t> bucketStarts_;  // kBuckets + 1 of them, or none when empty
 };
 
 struct CommonnessLoad {
@@ -47,8 +66,8 @@ struct CommonnessLoad {
 };
 
 // Reads "word<TAB>level" lines (LF or CR LF). A line that is not a lower-case
-// a-z word, a tab and a whole number 0..100 is skipped; a word listed twice
-// keeps its smaller level. Never fails.
+// a-z word of at most 255 letters, a tab and a whole number 0..100 is
+// skipped; a word listed twice keeps its smaller level. Never fails.
 CommonnessLoad parseCommonness(std::string_view content);
 
 // Reads the commonness file. Never throws: a missing, unreadable, oversized

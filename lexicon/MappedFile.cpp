@@ -54,7 +54,8 @@ void MappedFile::release() noexcept {
     mapping_ = nullptr;
 }
 
-std::string MappedFile::open(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+std::string MappedFile::open(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                             Reading reading) {
     release();
     // O_NONBLOCK: opening a pipe without a writer must not wait; the file
     // type is judged on the open descriptor, so nothing can swap it between
@@ -70,7 +71,8 @@ std::string MappedFile::open(const std::filesystem::path& path, std::uintmax_t m
         return "the file is too large (" + std::to_string(size) + " bytes; at most " +
                std::to_string(maxBytes) + " are read)";
     if (size == 0) return {};
-    void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
+    const int flags = MAP_PRIVATE | (reading == ReadAll ? MAP_POPULATE : 0);
+    void* mapping = ::mmap(nullptr, size, PROT_READ, flags, fd.get(), 0);
     if (mapping == MAP_FAILED) return std::strerror(errno);
     mapping_ = mapping;
     data_ = static_cast<const char*>(mapping);

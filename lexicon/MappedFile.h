@@ -18,11 +18,16 @@ class MappedFile {
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
 
+    // ReadAll asks the system to read the whole file at once, for a file
+    // that is about to be read through; OnDemand reads only the pages used.
+    enum Reading { OnDemand, ReadAll };
+
     // Maps the file at `path`. Returns an empty string on success, else the
     // reason (without the path): a missing or unreadable file, a directory,
     // anything that is not a regular file (a pipe, a device), or a file of
     // more than `maxBytes` bytes.
-    std::string open(const std::filesystem::path& path, std::uintmax_t maxBytes);
+    std::string open(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                     Reading reading = OnDemand);
 
     std::string_view bytes() const noexcept { return {data_, size_}; }
 

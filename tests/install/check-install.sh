@@ -71,7 +71,7 @@ check_layout() {
     local programs=(lettrix-find)
     [ "$with_window" -eq 1 ] && programs+=(lettrix)
 
-    for data in wordm.txt "How to use.rtf" SCOWL-COPYRIGHT.txt; do
+    for data in wordm.txt commonness.txt "How to use.rtf" SCOWL-COPYRIGHT.txt; do
         if cmp -s "$source/data/$data" "$pkgdir/$data"; then
             pass "$data installed unchanged"
         else
@@ -239,6 +239,15 @@ check_package_fields() {
             fail "Depends lacks $package: $depends"
     done
     pass "Depends: $depends"
+    # The definitions need WordNet's database, which is only recommended:
+    # everything else works without it.
+    local recommends
+    recommends="$(dpkg-deb -f "$deb" Recommends)"
+    if [[ ", $recommends," == *", wordnet-base,"* || ", $recommends," == *", wordnet-base "* ]]; then
+        pass "Recommends: $recommends"
+    else
+        fail "Recommends lacks wordnet-base: $recommends"
+    fi
     if dpkg-deb -c "$deb" | grep -q ' \./usr/local/'; then
         fail "the package installs under /usr/local"
     fi
