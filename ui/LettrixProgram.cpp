@@ -95,7 +95,7 @@ void LettrixProgram::bindResultView() {
     ResultListView& view = *window_.controls().richTextBox1;
     resultMenu_ = new ResultContextMenu(
         view, lexicon_, [this](const QString& text) { window_.showMessageText(text); });
-    wordToolTip_ = new WordToolTip(view, lexicon_);
+    new WordToolTip(view, lexicon_);  // owned by the view
 }
 
 void LettrixProgram::reversalSearch() {

@@ -15,7 +15,6 @@ namespace lettrix::ui {
 
 class HelpWindow;
 class ResultContextMenu;
-class WordToolTip;
 
 // The whole program: its word list, its run state, the main window and the
 // help window, and the binding of the window's buttons to the commands.
@@ -40,9 +39,8 @@ class LettrixProgram {
     HelpWindow& help() { return *help_; }
     RunState& state() { return state_; }
     const WordData& data() const { return data_; }
-    // The results view's menu and word tooltips, there once start() succeeded.
+    // The results view's menu, there once start() succeeded.
     ResultContextMenu* resultMenu() { return resultMenu_; }
-    WordToolTip* wordToolTip() { return wordToolTip_; }
     LexiconSource& lexicon() { return lexicon_; }
 
   private:
@@ -62,7 +60,6 @@ class LettrixProgram {
     SearchRun run_;
     LexiconSource lexicon_;
     ResultContextMenu* resultMenu_ = nullptr;  // owned by the results view
-    WordToolTip* wordToolTip_ = nullptr;       // owned by the results view
 };
 
 }  // namespace lettrix::ui
