@@ -18,6 +18,9 @@ std::string describe(const std::filesystem::path& path, const std::string& reaso
 bool isLetter(char c) noexcept {
     return static_cast<unsigned char>(c - 'a') < 26;
 }
+bool isDigit(char c) noexcept {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
 
 // Byte order of two words, without a library call: the words are short and
 // mostly share a prefix with their neighbour, so a plain loop is cheapest.
@@ -52,21 +55,28 @@ class CommonnessBuilder {
         // are never written are never given memory.
         levels.entries_.reserve(text.size() / 8 + 1);
         bool sorted = true;
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const auto entry = readLine(text, at, result.binary);
-            if (!entry) continue;
+        const auto add = [&](const std::optional<Entry>& entry) {
+            if (!entry) return;
             if (!levels.entries_.empty()) {
                 Entry& last = levels.entries_.back();
                 const int order = compareWords(levels.word(*entry), levels.word(last));
                 if (order == 0) {
                     last.level = std::min(last.level, entry->level);
-                    continue;
+                    return;
                 }
                 sorted = sorted && order > 0;
             }
             levels.entries_.push_back(*entry);
-        }
+        };
+        // Up to the last LF every scan is stopped by a line end; only a
+        // last line without one needs the checks against the end.
+        const std::size_t lastLineEnd = text.rfind('\n');
+        std::size_t at = 0;
+        if (lastLineEnd != std::string_view::npos)
+            while (at <= lastLineEnd)
+                add(readLine<false>(text, at, result.binary));
+        while (at < text.size())
+            add(readLine<true>(text, at, result.binary));
         if (levels.entries_.empty()) {
             levels = {};
             return result;
@@ -80,36 +90,40 @@ class CommonnessBuilder {
     // Reads the line that starts at `at` and moves `at` past it. A line is a
     // lower-case word, a tab, a level 0..kUnlistedLevel and the line end
     // (LF, CR LF or the end of the text); anything else gives no entry.
+    // Unbounded reads skip the checks against the end of the text: they are
+    // only made of lines that a later LF stops.
+    template <bool kBounded>
     static std::optional<Entry> readLine(std::string_view text, std::size_t& at, bool& binary) {
+        // The end of the text reads as a line end.
+        const auto byte = [text](std::size_t i) {
+            return !kBounded || i < text.size() ? text[i] : '\n';
+        };
         const std::size_t start = at;
-        const std::size_t size = text.size();
         std::size_t i = start;
-        while (i < size && isLetter(text[i]))
+        while (isLetter(byte(i)))
             ++i;
         const std::size_t length = i - start;
-        bool good = length > 0 && length <= kMaxWordLength && i < size && text[i] == '\t';
+        bool good = length > 0 && length <= kMaxWordLength && byte(i) == '\t';
         int level = 0;
         if (good) {
-            const std::size_t first = ++i;
-            while (i < size && i - first < 4 && static_cast<unsigned char>(text[i] - '0') < 10)
-                level = level * 10 + (text[i++] - '0');
-            const std::size_t digits = i - first;
-            if (i < size && text[i] == '\r') ++i;
-            good = digits > 0 && digits <= 3 && level <= kUnlistedLevel &&
-                   (i == size || text[i] == '\n');
+            std::size_t digits = 0;
+            for (++i; digits < 4 && isDigit(byte(i)); ++i, ++digits)
+                level = level * 10 + (byte(i) - '0');
+            if (byte(i) == '\r') ++i;
+            good = digits > 0 && digits <= 3 && level <= kUnlistedLevel && byte(i) == '\n';
         }
         if (!good) {
             // A good line holds no NUL byte, so only the skipped ones are
             // searched for one.
-            auto end = text.find('\n', i);
-            if (end == std::string_view::npos) end = size;
+            const std::size_t end = std::min(text.find('\n', i), text.size());
             if (!binary) binary = std::memchr(text.data() + start, '\0', end - start) != nullptr;
-            at = end == size ? size : end + 1;
+            at = std::min(end + 1, text.size());
             return std::nullopt;
         }
-        at = i == size ? size : i + 1;
+        at = std::min(i + 1, text.size());
         return Entry{static_cast<std::uint32_t>(start), static_cast<std::uint8_t>(length),
-                     static_cast<std::uint8_t>(level)};
+                     static_cast<std::uint8_t>(level),
+                     CommonnessLevels::middleOf(text.substr(start, length))};
     }
 
     static void sortAndMerge(CommonnessLevels& levels) {
@@ -141,12 +155,19 @@ int CommonnessLevels::levelOf(std::string_view word) const noexcept {
         (word.size() > 1 && !isLetter(word[1])))
         return kUnlistedLevel;
     const std::size_t bucket = bucketOf(word);
+    // Within the bucket the words are ordered by their middle letters, then
+    // by what follows them (a word that ends sooner sorts first, and no
+    // letter is 0, so the number orders them as their bytes do).
+    const std::uint16_t middle = middleOf(word);
+    const std::string_view rest = word.substr(std::min<std::size_t>(word.size(), 4));
+    const auto before = [&](const Entry& entry) {
+        if (entry.middle != middle) return entry.middle < middle;
+        const std::string_view candidate = this->word(entry);
+        return compareWords(candidate.substr(std::min<std::size_t>(candidate.size(), 4)), rest) < 0;
+    };
     const auto first = entries_.begin() + bucketStarts_[bucket];
     const auto last = entries_.begin() + bucketStarts_[bucket + 1];
-    const auto found =
-        std::lower_bound(first, last, word, [this](const Entry& entry, std::string_view key) {
-            return compareWords(this->word(entry), key) < 0;
-        });
+    const auto found = std::partition_point(first, last, before);
     if (found == last || this->word(*found) != word) return kUnlistedLevel;
     return found->level;
 }
@@ -159,14 +180,20 @@ CommonnessLoad parseCommonness(std::string_view content) {
 
 CommonnessLoad loadCommonness(const std::filesystem::path& file) {
     CommonnessLoad load;
-    auto mapped = std::make_shared<MappedFile>();
-    if (std::string reason = mapped->open(file, kMaxCommonnessFileBytes, MappedFile::ReadAll);
+    MappedFile mapped;
+    if (std::string reason = mapped.open(file, kMaxCommonnessFileBytes, MappedFile::ReadAll);
         !reason.empty()) {
         load.error = describe(file, reason);
         return load;
     }
-    const std::string_view bytes = mapped->bytes();
-    auto [levels, binary] = CommonnessBuilder::build(std::move(mapped), bytes);
+    // The levels keep a copy, not the mapping: a program may hold them for
+    // hours, and reading a mapping whose file was cut short meanwhile would
+    // kill it. The copy costs a fraction of a millisecond.
+    using Bytes = std::vector<char, LargePageAllocator<char>>;
+    auto copy = std::make_shared<Bytes>(mapped.bytes().size());
+    if (!copy->empty()) std::memcpy(copy->data(), mapped.bytes().data(), copy->size());
+    const std::string_view text(copy->data(), copy->size());
+    auto [levels, binary] = CommonnessBuilder::build(std::move(copy), text);
     if (binary)
         load.error = describe(file, "it is a binary file, not a text file of word levels");
     else if (levels.empty())

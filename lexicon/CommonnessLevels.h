@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "LargePages.h"
+
 namespace lettrix::lexicon {
 
 // The level of a word the commonness file lacks: rarer than any listed word.
@@ -36,7 +38,17 @@ class CommonnessLevels {
         std::uint32_t start;  // of the word in text_
         std::uint8_t length;
         std::uint8_t level;
+        // The word's third and fourth letters (0 where it has none). Words
+        // of one bucket share the first two, so most steps of a search are
+        // decided by this number alone, without reading the word's text.
+        std::uint16_t middle;
     };
+    static std::uint16_t middleOf(std::string_view word) noexcept {
+        const auto letter = [word](std::size_t i) -> unsigned {
+            return i < word.size() ? static_cast<unsigned char>(word[i]) : 0u;
+        };
+        return static_cast<std::uint16_t>(letter(2) << 8 | letter(3));
+    }
     std::string_view word(const Entry& entry) const noexcept {
         return text_.substr(entry.start, entry.length);
     }
@@ -53,7 +65,8 @@ class CommonnessLevels {
 
     std::shared_ptr<const void> owner_;  // keeps text_'s bytes alive
     std::string_view text_;
-    std::vector<Entry> entries_;               // in byte order of their words, each word once
+    std::vector<Entry, LargePageAllocator<Entry>>
+        entries_;                              // in byte order of their words, each word once
     std::vector<std::uint32_t> bucketStarts_;  // kBuckets + 1 of them, or none when empty
 };
 

@@ -52,7 +52,7 @@ std::optional<std::uint64_t> number(std::string_view field) noexcept {
 // The synset offsets of an index line, in sense order:
 // lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt synset_offset...
 // Counts that overrun the line only give the offsets that are there.
-std::vector<std::uint64_t> synsetOffsets(std::string_view line, std::size_t wanted) {
+std::vector<std::uint64_t> synsetOffsets(std::string_view line) {
     std::vector<std::uint64_t> offsets;
     Fields fields(line);
     fields.next();  // lemma
@@ -64,7 +64,7 @@ std::vector<std::uint64_t> synsetOffsets(std::string_view line, std::size_t want
         if (fields.next().empty()) return offsets;
     fields.next();  // sense_cnt
     fields.next();  // tagsense_cnt
-    for (std::uint64_t i = 0; i < *synsets && offsets.size() < wanted; ++i) {
+    for (std::uint64_t i = 0; i < *synsets; ++i) {
         const auto offset = number(fields.next());
         if (!offset) break;
         offsets.push_back(*offset);
@@ -149,9 +149,9 @@ std::vector<PartDefinitions> WordNet::define(std::string_view word, std::size_t 
         const std::string_view line = indexLine(part.index, part.exceptions, kParts[i], lemma);
         if (line.empty()) continue;
         PartDefinitions definitions{kParts[i], {}};
-        // Offsets whose gloss is missing or empty are passed over, so a few
-        // more are asked for than senses are wanted.
-        for (const std::uint64_t offset : synsetOffsets(line, SIZE_MAX)) {
+        // A sense whose gloss is missing or empty is passed over, and the
+        // next one counts in its place.
+        for (const std::uint64_t offset : synsetOffsets(line)) {
             const std::string_view gloss =
                 glossDefinition(synsetGloss(part.dataFile.bytes(), offset));
             if (gloss.empty()) continue;

@@ -45,7 +45,8 @@ class WordNet {
     // maxSenses glosses, for the word itself or, where the word is not in
     // that part's index, its base form found by WordNet's morphology
     // (exception lists, then detachment rules): cats->cat, ran->run,
-    // geese->goose. Empty when WordNet has nothing.
+    // geese->goose. Empty when WordNet has nothing. Reads only memory that
+    // never changes, so several threads may call it at once.
     std::vector<PartDefinitions> define(std::string_view word, std::size_t maxSenses = 1) const;
 
   private:

@@ -1,4 +1,4 @@
-// Arbitrary bytes as a commonness file and as a WordNet database.
+// Arbitrary bytes as a commonness file or as a WordNet database.
 //
 // The commonness table is compared with a plain map built from the same
 // lines by the file's rules, so a word found at the wrong level, a good line
@@ -142,9 +142,14 @@ void fuzzWordNet(FuzzedDataProvider& input) {
 
 }  // namespace
 
+// The last byte chooses: even for a commonness file, odd for a database.
+// The database's files go through the file system, which is far slower, so
+// the parser is not made to wait for them.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    fuzzCommonness(std::string_view(reinterpret_cast<const char*>(bytes), size));
     FuzzedDataProvider input(bytes, size);
-    fuzzWordNet(input);
+    if (input.ConsumeBool())
+        fuzzWordNet(input);
+    else
+        fuzzCommonness(input.ConsumeRemainingBytesAsString());
     return 0;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -125,7 +126,8 @@ TEST(CommonnessLevels, FindsEveryWordOfADenseTable) {
     std::vector<std::pair<std::string, int>> expected;
     int level = 0;
     for (char first = 'a'; first <= 'z'; ++first)
-        for (const std::string rest : {"", "a", "aa", "ab", "m", "z", "zz", "zzz"}) {
+        for (const std::string rest :
+             {"", "a", "aa", "ab", "abc", "abcd", "abcde", "abcdf", "abd", "m", "z", "zz", "zzz"}) {
             const std::string word = first + rest;
             content += word + "\t" + std::to_string(level) + "\n";
             expected.emplace_back(word, level);
@@ -135,7 +137,8 @@ TEST(CommonnessLevels, FindsEveryWordOfADenseTable) {
     ASSERT_EQ(load.levels.size(), expected.size());
     for (const auto& [word, wanted] : expected)
         EXPECT_EQ(load.levels.levelOf(word), wanted) << word;
-    for (const char* absent : {"aac", "ac", "zzzzz", "mb", "zy"})
+    for (const char* absent :
+         {"aac", "ac", "zzzzz", "mb", "zy", "aabcdd", "aabcdg", "aabcdef", "aabca"})
         EXPECT_EQ(load.levels.levelOf(absent), kUnlistedLevel) << absent;
 }
 
@@ -151,7 +154,37 @@ TEST(CommonnessLabel, NamesEachBandUpToItsBoundary) {
     EXPECT_EQ(commonnessLabel(kUnlistedLevel), "very rare");
 }
 
-// The generated file shipped with the program.
+std::vector<std::string> linesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The generated file shipped with the program: every line well formed and
+// in byte order, each word once, and in step with the shipped word list,
+// which make-wordlist draws from the same SCOWL lists up to size 70.
+TEST(CommonnessFile, ShippedFileIsWellFormedAndMatchesTheWordList) {
+    const auto data = std::filesystem::path(LETTRIX_DATA_DIR);
+    const std::vector<std::string> lines = linesOf(data / "commonness.txt");
+    const CommonnessLoad load = loadCommonness(data / "commonness.txt");
+    ASSERT_TRUE(load.ok()) << load.error;
+    EXPECT_EQ(load.levels.size(), lines.size()) << "some lines are malformed or repeated";
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+
+    const std::vector<std::string> words = linesOf(data / "wordm.txt");
+    ASSERT_FALSE(words.empty());
+    for (const std::string& word : words)
+        ASSERT_LE(load.levels.levelOf(word), 70) << word;
+    const auto upTo70 = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return std::stoi(line.substr(line.find('\t') + 1)) <= 70;
+    });
+    EXPECT_EQ(static_cast<std::size_t>(upTo70), words.size());
+}
+
 TEST(CommonnessFile, ShippedFileLoadsWithKnownLevels) {
     const auto path = std::filesystem::path(LETTRIX_DATA_DIR) / "commonness.txt";
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
