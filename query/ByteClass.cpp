@@ -13,10 +13,11 @@ void ByteClass::invert() noexcept {
         word = ~word;
 }
 
-bool ByteClass::empty() const noexcept {
-    for (const auto word : bits_)
-        if (word != 0) return false;
-    return true;
+int ByteClass::letterCount() const noexcept {
+    int count = 0;
+    for (unsigned char c = 'a'; c <= 'z'; ++c)
+        count += contains(c);
+    return count;
 }
 
 ByteClass ByteClass::any() noexcept {

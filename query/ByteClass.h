@@ -20,7 +20,8 @@ class ByteClass {
     // lower-case, but a pattern's letter stands for itself in either case.
     void addEitherCase(unsigned char byte) noexcept;
     void invert() noexcept;
-    bool empty() const noexcept;
+    // How many of the lower-case letters a-z the set holds.
+    int letterCount() const noexcept;
 
     static ByteClass any() noexcept;
     static ByteClass ofLetters(std::string_view letters) noexcept;  // either case

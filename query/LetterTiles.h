@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "LengthBounds.h"
+
 namespace lettrix::query {
 
 // What a set of letter tiles asks of a word.
@@ -27,37 +29,52 @@ struct TilesParse;
 // either case; a character of the word that is not a letter a-z can only be
 // covered by a blank.
 //
-// Matching reads the word once, counts against a copy of the tiles on the
-// stack and gives up as soon as the word uses a letter it cannot have, so
-// most words are rejected after their length or their first few letters.
+// An anagram or a rack needs at least one tile; with or without no letters
+// at all holds every word.
+//
+// Matching costs little per word and allocates nothing: the length bounds
+// first, inline; then one pass over the word. A rack and without stop at the
+// first character that rules the word out; an anagram's words all have one
+// length, so it counts every character without a branch on the letters; with
+// reads the whole word, as a missing letter is only known at its end.
 class LetterTiles {
   public:
+    static constexpr std::size_t kUnbounded = LengthBounds::kUnbounded;
+
     static TilesParse parse(TileRule rule, std::string_view letters);
 
-    bool matches(std::string_view word) const noexcept;
+    bool matches(std::string_view word) const noexcept {
+        if (!lengths_.contains(word.size())) return false;
+        return matchesInside(word);
+    }
 
     TileRule rule() const noexcept { return rule_; }
     // The lengths a matching word can have; maxLength() is kUnbounded for
     // with and without.
-    static constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);
-    std::size_t minLength() const noexcept;
-    std::size_t maxLength() const noexcept;
+    std::size_t minLength() const noexcept { return lengths_.min(); }
+    std::size_t maxLength() const noexcept { return lengths_.max(); }
 
   private:
-    using Counts = std::array<std::uint32_t, 26>;
-
     LetterTiles() = default;
-    // The number of the word's characters that no letter tile covers, taking
-    // each tile at most once; it stops counting once past blanks_.
-    std::size_t uncovered(std::string_view word) const noexcept;
+    bool matchesInside(std::string_view word) const noexcept;
+    bool tilesCover(std::string_view word) const noexcept;
+    bool tilesCoverShort(std::string_view word) const noexcept;
+    bool holdsCounts(std::string_view word) const noexcept;
     bool holdsAll(std::string_view word) const noexcept;
     bool holdsNone(std::string_view word) const noexcept;
 
     TileRule rule_ = TileRule::Anagram;
-    Counts counts_{};
-    std::uint32_t letterMask_ = 0;  // bit i: letter 'a' + i is among the tiles
-    std::size_t letters_ = 0;       // letter tiles, blanks excluded
+    std::array<std::uint32_t, 26> counts_{};
+    // The same counts as bytes, for words short enough that no count of
+    // theirs passes 255; the entries past z stay 0, so that a character that
+    // is not a letter always counts as uncovered.
+    std::array<std::uint8_t, 32> shortCounts_{};
+    std::uint32_t letterMask_ = 0;    // bit i: letter 'a' + i is among the tiles
+    std::uint32_t repeatedMask_ = 0;  // bit i: it is there twice or more
+    std::uint32_t mostOfOne_ = 0;     // the largest count of one letter
+    std::size_t letters_ = 0;         // letter tiles, blanks excluded
     std::size_t blanks_ = 0;
+    LengthBounds lengths_;
 };
 
 struct TilesParse {

@@ -14,6 +14,8 @@ constexpr unsigned char lowered(unsigned char c) noexcept {
 // Reads a pattern's text into runs of classes split by the stars.
 class PatternBuilder {
   public:
+    static constexpr std::size_t kMaxTables = 32;
+
     explicit PatternBuilder(std::string_view text) : text_(text) {}
 
     PatternCompile build() {
@@ -94,7 +96,7 @@ class PatternBuilder {
         }
         const auto last = lowered(static_cast<unsigned char>(text_[at_ + 2]));
         if (last < first) {
-            fail("the range " + std::string(text_.substr(at_, 3)) + " at position " +
+            fail("the range " + quoted(text_.substr(at_, 3)) + " at position " +
                  std::to_string(at_ + 1) + " runs backwards");
             return false;
         }
@@ -109,18 +111,39 @@ class PatternBuilder {
 
     Pattern assemble() {
         Pattern pattern;
-        pattern.hasStar_ = runs_.size() > 1;
+        const bool hasStar = runs_.size() > 1;
         for (std::size_t i = 0; i < runs_.size(); ++i) {
             const auto& run = runs_[i];
             const bool inMiddle = i > 0 && i + 1 < runs_.size();
-            if (inMiddle && !run.empty())
-                pattern.middle_.push_back({static_cast<std::uint32_t>(pattern.classes_.size()),
-                                           static_cast<std::uint32_t>(run.size())});
+            if (inMiddle && !run.empty()) pattern.middle_.push_back(segment(pattern, run));
             pattern.classes_.insert(pattern.classes_.end(), run.begin(), run.end());
         }
         pattern.headLength_ = runs_.front().size();
-        pattern.tailLength_ = pattern.hasStar_ ? runs_.back().size() : 0;
+        for (const ByteClass& c : runs_.front())
+            pattern.narrowHead_ |= c.letterCount() <= 3;
+        pattern.tailLength_ = hasStar ? runs_.back().size() : 0;
+        pattern.hasStar_ = hasStar;
+        pattern.lengths_ = LengthBounds(pattern.classes_.size(),
+                                        hasStar ? Pattern::kUnbounded : pattern.classes_.size());
         return pattern;
+    }
+
+    // A middle run, with its table when it fits in 64 bits. Only the first
+    // kMaxTables runs get one (2 KB each), so that a pattern of thousands of
+    // stars, however odd, cannot take hundreds of megabytes; the others are
+    // searched position by position, with the same result.
+    static Pattern::Segment segment(Pattern& pattern, const std::vector<ByteClass>& run) {
+        Pattern::Segment segment{static_cast<std::uint32_t>(pattern.classes_.size()),
+                                 static_cast<std::uint32_t>(run.size()), Pattern::kNoTable};
+        if (run.size() > 64 || pattern.tables_.size() >= kMaxTables) return segment;
+        Pattern::SegmentTable table{};
+        for (unsigned byte = 0; byte < 256; ++byte)
+            for (std::size_t i = 0; i < run.size(); ++i)
+                if (run[i].contains(static_cast<unsigned char>(byte)))
+                    table[byte] |= std::uint64_t{1} << i;
+        segment.table = static_cast<std::uint32_t>(pattern.tables_.size());
+        pattern.tables_.push_back(table);
+        return segment;
     }
 
     std::string_view text_;
@@ -133,12 +156,40 @@ PatternCompile Pattern::compile(std::string_view text) {
     return PatternBuilder(text).build();
 }
 
+// Tests every position, without stopping at the first that fails: the
+// outcome of a letter test is a coin toss across the words of a list, so one
+// branch on the combined answer costs far less than a mispredicted branch per
+// position, while the loop's count is the pattern's own and so predictable.
 bool Pattern::fits(const unsigned char* bytes, std::size_t first,
                    std::size_t count) const noexcept {
     const ByteClass* classes = classes_.data() + first;
+    bool all = true;
     for (std::size_t i = 0; i < count; ++i)
-        if (!classes[i].contains(bytes[i])) return false;
-    return true;
+        all &= classes[i].contains(bytes[i]);
+    return all;
+}
+
+// The first place at or after `from` where the segment fits wholly before
+// `to`, or `to` when there is none. With a table this is the shift-and
+// search: after reading byte j, bit i of `state` says that the segment's
+// first i + 1 positions fit the bytes ending at j. One table read, a shift
+// and an and per byte, and no branch that depends on the letters.
+std::size_t Pattern::findSegment(const Segment& segment, const unsigned char* bytes,
+                                 std::size_t from, std::size_t to) const noexcept {
+    if (to - from < segment.length) return to;
+    if (segment.table == kNoTable) {
+        for (std::size_t at = from; at + segment.length <= to; ++at)
+            if (fits(bytes + at, segment.begin, segment.length)) return at;
+        return to;
+    }
+    const SegmentTable& table = tables_[segment.table];
+    const std::uint64_t last = std::uint64_t{1} << (segment.length - 1);
+    std::uint64_t state = 0;
+    for (std::size_t j = from; j < to; ++j) {
+        state = ((state << 1) | 1u) & table[bytes[j]];
+        if (state & last) return j + 1 - segment.length;
+    }
+    return to;
 }
 
 // Places the middle segments, in order and without overlap, inside
@@ -157,25 +208,28 @@ bool Pattern::fits(const unsigned char* bytes, std::size_t first,
 bool Pattern::middleFits(const unsigned char* bytes, std::size_t from,
                          std::size_t to) const noexcept {
     for (const Segment& segment : middle_) {
-        for (;;) {
-            if (to - from < segment.length) return false;
-            if (fits(bytes + from, segment.begin, segment.length)) break;
-            ++from;
-        }
-        from += segment.length;
+        const std::size_t at = findSegment(segment, bytes, from, to);
+        if (at == to) return false;
+        from = at + segment.length;
     }
     return true;
 }
 
-bool Pattern::matches(std::string_view word) const noexcept {
+// The word's length is within the pattern's bounds.
+bool Pattern::matchesInside(std::string_view word) const noexcept {
     const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
     const std::size_t n = word.size();
-    if (!hasStar_) return n == classes_.size() && fits(bytes, 0, n);
-    // The head and the tail must not overlap each other or the middle.
-    if (n < classes_.size()) return false;
-    if (!fits(bytes, 0, headLength_)) return false;
-    if (!fits(bytes + n - tailLength_, classes_.size() - tailLength_, tailLength_)) return false;
-    return middle_.empty() || middleFits(bytes, headLength_, n - tailLength_);
+    if (!hasStar_) return fits(bytes, 0, n);
+    // The bounds keep the head, the middle and the tail from overlapping.
+    // A head that few words pass (un*, s*) turns them away on a branch that
+    // is nearly always taken; otherwise head and tail are both tested before
+    // one branch on the two, for the same reason fits() does not stop early.
+    if (narrowHead_ && !fits(bytes, 0, headLength_)) return false;
+    const bool head = narrowHead_ || fits(bytes, 0, headLength_);
+    const bool tail = fits(bytes + n - tailLength_, classes_.size() - tailLength_, tailLength_);
+    const bool ends = head & tail;
+    if (middle_.empty()) return ends;
+    return ends && middleFits(bytes, headLength_, n - tailLength_);
 }
 
 }  // namespace lettrix::query

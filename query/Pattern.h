@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "ByteClass.h"
+#include "LengthBounds.h"
 
 namespace lettrix::query {
 
@@ -23,30 +25,47 @@ struct PatternCompile;
 // are read as lower case (so [A-E] is [a-e]).
 //
 // Compiled once into a sequence of byte classes split by the stars, so that
-// matching a word reads each of its bytes a few times at most, needs no
-// backtracking and allocates nothing.
+// matching a word needs no backtracking and allocates nothing: the length
+// bounds first, then the fixed head and tail, then the runs between the
+// stars, each found at its leftmost place by one pass over the bytes between.
 class Pattern {
   public:
-    static constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kUnbounded = LengthBounds::kUnbounded;
 
     static PatternCompile compile(std::string_view text);
 
-    bool matches(std::string_view word) const noexcept;
+    // Inline, because a scan asks this of every word of the list and most
+    // words fail on their length alone.
+    bool matches(std::string_view word) const noexcept {
+        if (!lengths_.contains(word.size())) return false;
+        return matchesInside(word);
+    }
 
     // The lengths a matching word can have: both equal without a star;
     // maxLength() is kUnbounded with one.
-    std::size_t minLength() const noexcept { return classes_.size(); }
-    std::size_t maxLength() const noexcept { return hasStar_ ? kUnbounded : classes_.size(); }
+    std::size_t minLength() const noexcept { return lengths_.min(); }
+    std::size_t maxLength() const noexcept { return lengths_.max(); }
 
   private:
-    // A run of positions between two stars: classes_[begin, begin + length).
+    // For each byte, bit i is set when position i of a segment accepts it.
+    using SegmentTable = std::array<std::uint64_t, 256>;
+    static constexpr std::uint32_t kNoTable = std::numeric_limits<std::uint32_t>::max();
+
+    // A run of positions between two stars: classes_[begin, begin + length),
+    // and the index of its table in tables_ (kNoTable for a run too long
+    // for one 64-bit word, or past the number of tables a pattern keeps,
+    // searched position by position instead).
     struct Segment {
         std::uint32_t begin;
         std::uint32_t length;
+        std::uint32_t table;
     };
 
     Pattern() = default;
+    bool matchesInside(std::string_view word) const noexcept;
     bool fits(const unsigned char* bytes, std::size_t first, std::size_t count) const noexcept;
+    std::size_t findSegment(const Segment& segment, const unsigned char* bytes, std::size_t from,
+                            std::size_t to) const noexcept;
     bool middleFits(const unsigned char* bytes, std::size_t from, std::size_t to) const noexcept;
 
     // Every position that is not a star, in pattern order. The head (before
@@ -54,8 +73,11 @@ class Pattern {
     // the middle segments lie between.
     std::vector<ByteClass> classes_;
     std::vector<Segment> middle_;
+    std::vector<SegmentTable> tables_;
     std::size_t headLength_ = 0;
+    bool narrowHead_ = false;  // some head position takes at most 3 letters of 26
     std::size_t tailLength_ = 0;
+    LengthBounds lengths_;
     bool hasStar_ = false;
 
     friend class PatternBuilder;

@@ -27,14 +27,12 @@ int tileCost(TileRule rule) {
 }  // namespace
 
 void QueryFilter::add(Pattern pattern) {
-    minLength_ = std::max(minLength_, pattern.minLength());
-    maxLength_ = std::min(maxLength_, pattern.maxLength());
+    lengths_ = lengths_.within(LengthBounds(pattern.minLength(), pattern.maxLength()));
     patterns_.push_back(std::move(pattern));
 }
 
 void QueryFilter::add(LetterTiles tiles) {
-    minLength_ = std::max(minLength_, tiles.minLength());
-    maxLength_ = std::min(maxLength_, tiles.maxLength());
+    lengths_ = lengths_.within(LengthBounds(tiles.minLength(), tiles.maxLength()));
     const auto at = std::upper_bound(tiles_.begin(), tiles_.end(), tiles,
                                      [](const LetterTiles& a, const LetterTiles& b) {
                                          return tileCost(a.rule()) < tileCost(b.rule());

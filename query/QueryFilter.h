@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LengthBounds.h"
 #include "LetterTiles.h"
 #include "Pattern.h"
 
@@ -24,7 +25,7 @@ class QueryFilter {
     bool empty() const noexcept { return patterns_.empty() && tiles_.empty(); }
 
     bool matches(std::string_view word) const noexcept {
-        if (word.size() < minLength_ || word.size() > maxLength_) return false;
+        if (!lengths_.contains(word.size())) return false;
         for (const Pattern& pattern : patterns_)
             if (!pattern.matches(word)) return false;
         for (const LetterTiles& tiles : tiles_)
@@ -35,8 +36,7 @@ class QueryFilter {
   private:
     std::vector<Pattern> patterns_;
     std::vector<LetterTiles> tiles_;  // in the order of tileCost
-    std::size_t minLength_ = 0;
-    std::size_t maxLength_ = Pattern::kUnbounded;
+    LengthBounds lengths_;            // the lengths every part allows
 };
 
 }  // namespace lettrix::query

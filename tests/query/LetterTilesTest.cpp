@@ -85,6 +85,24 @@ TEST(LetterTiles, WithoutRejectsEveryGivenLetter) {
     });
 }
 
+// Counts past 255 of one letter, in the tiles or in the word, where a
+// narrower count would wrap around.
+TEST(LetterTiles, LongTilesAndWords) {
+    const std::string a255(255, 'a'), a256(256, 'a'), a300(300, 'a');
+    expectCases({
+        {TileRule::Anagram,
+         a300.c_str(),
+         {a300},
+         {a300.substr(1) + "b", a256 + std::string(44, 'b')}},
+        {TileRule::Anagram, (a255 + "?").c_str(), {a256, a255 + "b"}, {a255, a255 + "bb"}},
+        {TileRule::Anagram, (a255 + "b").c_str(), {a255 + "b", "b" + a255}, {a256}},
+        {TileRule::Rack, a255.c_str(), {"a", a255}, {a256, "b"}},
+        {TileRule::Rack, (a256 + "??").c_str(), {a256 + "bb", a300.substr(0, 258)}, {a300}},
+        {TileRule::With, a256.c_str(), {a256, a300}, {a255, a255 + "b"}},
+        {TileRule::With, "aaa", {"banana", "aaa"}, {"aab", "abba"}},
+    });
+}
+
 TEST(LetterTiles, LettersOutsideTheAlphabetAreRefused) {
     const struct {
         TileRule rule;

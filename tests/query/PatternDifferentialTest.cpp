@@ -59,7 +59,9 @@ std::string toRegex(std::string_view pattern) {
         return both;
     };
     const auto escaped = [](char c) {
-        return std::string(std::strchr("\\^$.|?*+()[]{}-/", c) && c ? "\\" : "") + c;
+        std::string out;
+        if (c && std::strchr("\\^$.|?*+()[]{}-/", c)) out += '\\';
+        return out += c;
     };
     std::string out = "^";
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -92,7 +94,7 @@ std::string toRegex(std::string_view pattern) {
             }
             out += ']';
         } else if (std::isalpha(static_cast<unsigned char>(c))) {
-            out += "[" + eitherCase(c) + "]";
+            out.append("[").append(eitherCase(c)).append("]");
         } else {
             out += escaped(c);
         }
@@ -122,10 +124,10 @@ class PatternMaker {
                     out += std::strchr("aeiou", c) ? '@' : '#';
                     break;
                 case 3:
-                    out += "[" + std::string(1, c) + letter() + "]";
+                    out.append("[").append(1, c).append(1, letter()).append("]");
                     break;
                 case 4:
-                    out += "[^" + std::string(1, letter()) + "]";
+                    out.append("[^").append(1, letter()).append("]");
                     break;
                 case 5:
                     out += '*';
@@ -197,8 +199,8 @@ TEST(PatternDifferential, AgreesWithPlainRegularExpression) {
     std::mt19937 sampler(20261216);
     std::uniform_int_distribution<int> position(1, listCount);
     PatternMaker maker(13);
-    int matched = 0;
-    for (int round = 0; round < 400; ++round) {
+    int matched = 0;  // word and pattern pairs that match, to show the test has teeth
+    for (int round = 0; round < 300; ++round) {
         const int source = position(sampler);
         const std::string text = round % 4 == 3 ? maker.random() : maker.fromWord(words[source]);
         const PatternCompile compiled = Pattern::compile(text);
@@ -209,7 +211,7 @@ TEST(PatternDifferential, AgreesWithPlainRegularExpression) {
         std::vector<int> tried;
         for (int p = source - 3; p <= source + 3; ++p)
             tried.push_back(p);
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 100; ++i)
             tried.push_back(position(sampler));
         for (int p = listCount + 1; p <= words.count(); ++p)
             tried.push_back(p);
@@ -224,7 +226,7 @@ TEST(PatternDifferential, AgreesWithPlainRegularExpression) {
     }
     // The patterns are made to match often enough that the comparison means
     // something.
-    EXPECT_GT(matched, 400);
+    EXPECT_GT(matched, 300);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,11 @@ TEST(Pattern, StarTakesAnyRunAlsoNone) {
         {"x*ab*ab*y", {"xababy", "xabzaby", "xaabaaby"}, {"xaby", "xabby", "xababayz"}},
         {"*ana*", {"banana", "ana"}, {"an", "bnaa"}},
         {"s*s", {"ss", "sees"}, {"s"}},
+        // Two occurrences that overlap are one, not two.
+        {"*aba*aba*", {"abaaba", "abaxaba", "ababaaba"}, {"ababa", "ababaxx", "xxababa"}},
+        {"*ss*", {"ss", "xssx"}, {"s", "sxs"}},
+        // The middle reads every byte as it is.
+        {"*-*", {"o-clock", "-"}, {"o\rclock", "oclock"}},
     });
 }
 
@@ -89,6 +96,52 @@ TEST(Pattern, VowelsAndConsonants) {
         {"#@#@#", {"tamed", "local"}, {"least", "robots"}},
         {"*@@@*", {"queue", "beautiful"}, {"beats"}},
     });
+}
+
+// Runs between stars longer than 64 positions are searched another way than
+// short ones; both must place them the same.
+TEST(Pattern, LongRunsBetweenStars) {
+    const auto join = [](std::initializer_list<std::string_view> parts) {
+        std::string out;
+        for (const auto part : parts)
+            out += part;
+        return out;
+    };
+    for (const std::size_t run : {63u, 64u, 65u, 130u}) {
+        const std::string as(run, 'a');
+        const std::string_view shorter = std::string_view(as).substr(1);
+        const PatternCompile compiled = Pattern::compile(join({"x*", as, "b*", as, "*y"}));
+        ASSERT_TRUE(compiled.ok()) << compiled.error;
+        const Pattern& p = *compiled.pattern;
+        EXPECT_TRUE(p.matches(join({"x", as, "b", as, "y"}))) << run;
+        EXPECT_TRUE(p.matches(join({"xa", as, "b-", as, "ay"}))) << run;
+        EXPECT_TRUE(p.matches(join({"x", as, "ab", as, "y"}))) << run;
+        // One a short, before or after the b; the b missing.
+        EXPECT_FALSE(p.matches(join({"x", shorter, "b", as, "y"}))) << run;
+        EXPECT_FALSE(p.matches(join({"x", as, "b", shorter, "y"}))) << run;
+        EXPECT_FALSE(p.matches(join({"x", as, as, "y"}))) << run;
+    }
+}
+
+// Thousands of runs between stars: the later ones are searched without a
+// table of their own and must be placed just the same.
+TEST(Pattern, ManyRunsBetweenStars) {
+    std::string pattern = "*", word, shortWord;
+    for (int i = 0; i < 5000; ++i) {
+        const char letter = static_cast<char>('a' + i % 26);
+        pattern.append(1, letter).append("?*");
+        word.append(1, letter).append("-");
+    }
+    const PatternCompile compiled = Pattern::compile(pattern);
+    ASSERT_TRUE(compiled.ok());
+    EXPECT_TRUE(compiled.pattern->matches(word));
+    EXPECT_TRUE(compiled.pattern->matches("x" + word + "x"));
+    char& late = word[word.size() - 4];
+    late = static_cast<char>(late - 'a' + 'A');  // either case
+    EXPECT_TRUE(compiled.pattern->matches(word));
+    late = '-';  // the last but one run no longer fits
+    EXPECT_FALSE(compiled.pattern->matches(word));
+    EXPECT_FALSE(compiled.pattern->matches(word.substr(1)));
 }
 
 TEST(Pattern, LengthBoundsFollowTheStars) {
@@ -124,7 +177,7 @@ TEST(Pattern, MalformedPatternsAreOneLineErrors) {
         {"[]]", "set at position 1 is empty"},
         {"[^]x", "set at position 1 is empty"},
         {"[!]", "empty"},
-        {"[e-a]", "range e-a at position 2 runs backwards"},
+        {"[e-a]", "range \"e-a\" at position 2 runs backwards"},
         {"[Z-a]", "runs backwards"},
     };
     for (const auto& c : cases) {
@@ -138,9 +191,19 @@ TEST(Pattern, MalformedPatternsAreOneLineErrors) {
 }
 
 TEST(Pattern, ErrorLineEscapesBytesThatWouldBreakIt) {
-    const PatternCompile compiled = Pattern::compile("a\n\x1b[");
-    ASSERT_FALSE(compiled.ok());
-    EXPECT_EQ(compiled.error, "pattern \"a\\x0a\\x1b[\": the [ at position 4 is never closed");
+    const struct {
+        const char* pattern;
+        const char* error;
+    } cases[] = {
+        {"a\n\x1b[", "pattern \"a\\x0a\\x1b[\": the [ at position 4 is never closed"},
+        {"[a-\n]", "pattern \"[a-\\x0a]\": the range \"a-\\x0a\" at position 2 runs backwards"},
+        {"\"\\[", "pattern \"\\x22\\x5c[\": the [ at position 3 is never closed"},
+    };
+    for (const auto& c : cases) {
+        const PatternCompile compiled = Pattern::compile(c.pattern);
+        ASSERT_FALSE(compiled.ok());
+        EXPECT_EQ(compiled.error, c.error);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -82,6 +85,42 @@ TEST_F(SortWords, EqualWordsKeepTheirOwnPlaces) {
         EXPECT_EQ(words[0], "a");
         EXPECT_EQ(words[1].data(), first.data());
         EXPECT_EQ(words[2].data(), second.data());
+    }
+}
+
+// Many words with few distinct keys, each a string of its own, so that the
+// result shows where every word came from: a sort that is only stable on the
+// short lists of the cases above fails here.
+TEST_F(SortWords, LongListsKeepTiesInListOrder) {
+    std::mt19937 random(7);
+    std::vector<std::string> storage(500);
+    for (auto& word : storage)
+        word.assign(1 + random() % 4, static_cast<char>('a' + random() % 3));
+    std::unordered_map<const char*, std::size_t> origin;  // where each word stood
+    for (std::size_t i = 0; i < storage.size(); ++i)
+        origin[storage[i].data()] = i;
+    const std::function<int(std::string_view)> level = [](std::string_view word) {
+        return static_cast<int>(word.size() % 2) * 10 + (word[0] == 'b' ? 20 : 0);
+    };
+    const struct {
+        WordOrder order;
+        std::function<bool(std::string_view, std::string_view)> before;
+    } orders[] = {
+        {WordOrder::Common, [&](auto a, auto b) { return level(a) < level(b); }},
+        {WordOrder::Length, [](auto a, auto b) { return a.size() < b.size(); }},
+        {WordOrder::Alpha, [](auto a, auto b) { return a < b; }},
+    };
+    for (const auto& o : orders) {
+        Words words(storage.begin(), storage.end());
+        sortWords(words, o.order, level);
+        ASSERT_EQ(words.size(), storage.size());
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            ASSERT_FALSE(o.before(words[i], words[i - 1])) << "out of order at " << i;
+            if (!o.before(words[i - 1], words[i])) {
+                ASSERT_LT(origin.at(words[i - 1].data()), origin.at(words[i].data()))
+                    << "tie out of list order at " << i;
+            }
+        }
     }
 }
 

@@ -1,0 +1,159 @@
+// Query scans: one pass over the 174,000-word list in memory per pattern,
+// anagram, rack or with/without query, the way lettrix-find tests each word
+// of the list once.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BenchList.h"
+#include "LetterTiles.h"
+#include "Pattern.h"
+#include "QueryFilter.h"
+#include "WordListLoader.h"
+#include "WordOrder.h"
+
+namespace lettrix::query {
+namespace {
+
+// The words as the program holds them after reading the list in place: views
+// into one buffer.
+struct BenchWords {
+    WordList list;
+    std::vector<std::string_view> views;
+};
+
+const BenchWords& benchWords() {
+    static const BenchWords words = [] {
+        BenchWords out{parseWordList(bench::benchListContent()).words, {}};
+        for (int i = 1; i <= out.list.count(); ++i)
+            out.views.push_back(out.list[i]);
+        return out;
+    }();
+    return words;
+}
+
+template <typename Matcher>
+void scan(benchmark::State& state, const Matcher& matcher) {
+    const std::vector<std::string_view> words = benchWords().views;
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const std::string_view word : words)
+            found += matcher.matches(word);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = found;
+    state.counters["words_per_s"] = benchmark::Counter(
+        static_cast<double>(words.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The floors under every scan: visiting each word and looking at its length
+// only, and reading each of its bytes.
+void BM_VisitEveryWord(benchmark::State& state) {
+    const std::vector<std::string_view> words = benchWords().views;
+    for (auto _ : state) {
+        std::size_t letters = 0;
+        for (const std::string_view word : words)
+            letters += word.size();
+        benchmark::DoNotOptimize(letters);
+    }
+}
+BENCHMARK(BM_VisitEveryWord)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadEveryByte(benchmark::State& state) {
+    const std::vector<std::string_view> words = benchWords().views;
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (const std::string_view word : words)
+            for (const char c : word)
+                sum += static_cast<unsigned char>(c);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ReadEveryByte)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadLastBytes(benchmark::State& state) {
+    const std::vector<std::string_view> words = benchWords().views;
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (const std::string_view word : words)
+            sum += static_cast<unsigned char>(word.back());
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ReadLastBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_PatternScan(benchmark::State& state, const char* text) {
+    const PatternCompile compiled = Pattern::compile(text);
+    if (!compiled.ok()) return state.SkipWithError(compiled.error.c_str());
+    scan(state, *compiled.pattern);
+}
+
+void BM_TilesScan(benchmark::State& state, TileRule rule, const char* letters) {
+    const TilesParse parsed = LetterTiles::parse(rule, letters);
+    if (!parsed.ok()) return state.SkipWithError(parsed.error.c_str());
+    scan(state, *parsed.tiles);
+}
+
+// A Wordle-style narrowing: a pattern, letters known to be in, letters out.
+void BM_FilterScan(benchmark::State& state) {
+    QueryFilter filter;
+    filter.add(*Pattern::compile("?r[^a]??").pattern);
+    filter.add(*LetterTiles::parse(TileRule::With, "ae").tiles);
+    filter.add(*LetterTiles::parse(TileRule::Without, "sotlin").tiles);
+    scan(state, filter);
+}
+BENCHMARK(BM_FilterScan)->Unit(benchmark::kMicrosecond);
+
+void BM_SortFound(benchmark::State& state, WordOrder order) {
+    const std::vector<std::string_view> found(benchWords().views.begin(),
+                                              benchWords().views.begin() + 20000);
+    const auto levelOf = [](std::string_view word) {
+        return static_cast<int>(word.size() * 7 % 90);
+    };
+    for (auto _ : state) {
+        std::vector<std::string_view> words = found;
+        sortWords(words, order, levelOf);
+        benchmark::DoNotOptimize(words.data());
+    }
+}
+
+const bool registered = [] {
+    const char* patterns[] = {"?r?s??e",       "*ing",   "un*able", "*@@@*",
+                              "[^s]*[aeiou]#", "c*t*r*", "*",       "s[a-e]*[!s]"};
+    for (const char* p : patterns)
+        benchmark::RegisterBenchmark((std::string("BM_PatternScan/") + p).c_str(), BM_PatternScan,
+                                     p)
+            ->Unit(benchmark::kMicrosecond);
+    const struct {
+        const char* name;
+        TileRule rule;
+        const char* letters;
+    } tiles[] = {
+        {"anagram/listen", TileRule::Anagram, "listen"},
+        {"anagram/retain??", TileRule::Anagram, "retain??"},
+        {"rack/retains", TileRule::Rack, "retains"},
+        {"rack/aeinst?", TileRule::Rack, "aeinst?"},
+        {"rack/qz??", TileRule::Rack, "qz??"},
+        {"with/ee", TileRule::With, "ee"},
+        {"without/aeiou", TileRule::Without, "aeiou"},
+    };
+    for (const auto& t : tiles)
+        benchmark::RegisterBenchmark((std::string("BM_TilesScan/") + t.name).c_str(), BM_TilesScan,
+                                     t.rule, t.letters)
+            ->Unit(benchmark::kMicrosecond);
+    for (const auto& [name, order] :
+         {std::pair{"common", WordOrder::Common}, std::pair{"length", WordOrder::Length},
+          std::pair{"alpha", WordOrder::Alpha}})
+        benchmark::RegisterBenchmark((std::string("BM_SortFound/") + name).c_str(), BM_SortFound,
+                                     order)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+}  // namespace
+}  // namespace lettrix::query
+
+BENCHMARK_MAIN();

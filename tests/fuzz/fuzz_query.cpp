@@ -1,0 +1,93 @@
+// An arbitrary pattern and arbitrary letter tiles, checked against the plain
+// readings of the same rules on built-in and arbitrary words: a pattern must
+// be refused exactly when the plain reading finds it malformed, and must
+// match exactly the words the plain reading matches; likewise the tiles.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "LetterTiles.h"
+#include "Pattern.h"
+#include "PlainQuery.h"
+
+namespace {
+
+const std::vector<std::string>& builtInWords() {
+    static const std::vector<std::string> words = {"",
+                                                   "a",
+                                                   "A",
+                                                   "e",
+                                                   "ing",
+                                                   "sing",
+                                                   "singing",
+                                                   "abc",
+                                                   "banana",
+                                                   "ababa",
+                                                   "tree",
+                                                   "TrEe",
+                                                   "o'clock",
+                                                   "a-b",
+                                                   "a?b",
+                                                   "a*b",
+                                                   "[ab]",
+                                                   "caf\xc3\xa9",
+                                                   "\xff",
+                                                   "e e",
+                                                   "zzzzzz",
+                                                   "retains",
+                                                   "nastier",
+                                                   std::string(70, 'a'),
+                                                   std::string(300, 'e') + "s"};
+    return words;
+}
+
+[[noreturn]] void fail(const char* what, const std::string& text, const std::string& word) {
+    std::fprintf(stderr, "%s: \"%s\" on \"%s\"\n", what, text.c_str(), word.c_str());
+    std::abort();
+}
+
+void checkPattern(const std::string& text, const std::vector<std::string>& words) {
+    const lettrix::query::PatternCompile fast = lettrix::query::Pattern::compile(text);
+    const auto plain = lettrix::testing::PlainPattern::read(text);
+    if (fast.ok() != plain.has_value()) fail("pattern refused by one reading only", text, "");
+    if (!fast.ok()) {
+        if (fast.error.empty() || fast.error.find('\n') != std::string::npos)
+            fail("error not one line", text, fast.error);
+        return;
+    }
+    for (const std::string& word : words)
+        if (fast.pattern->matches(word) != plain->matches(word))
+            fail("pattern disagrees", text, word);
+}
+
+void checkTiles(std::uint8_t ruleNumber, const std::string& letters,
+                const std::vector<std::string>& words) {
+    using lettrix::query::TileRule;
+    const TileRule rule = static_cast<TileRule>(ruleNumber % 4);
+    const auto plainRule = static_cast<lettrix::testing::PlainRule>(ruleNumber % 4);
+    const lettrix::query::TilesParse fast = lettrix::query::LetterTiles::parse(rule, letters);
+    if (!fast.ok()) return;
+    for (const std::string& word : words)
+        if (fast.tiles->matches(word) != lettrix::testing::plainTiles(plainRule, letters, word))
+            fail("tiles disagree", letters, word);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const std::string pattern = input.ConsumeRandomLengthString(64);
+    const std::uint8_t rule = input.ConsumeIntegral<std::uint8_t>();
+    const std::string letters = input.ConsumeRandomLengthString(24);
+    std::vector<std::string> words = builtInWords();
+    while (input.remaining_bytes() > 0 && words.size() < builtInWords().size() + 8)
+        words.push_back(input.ConsumeRandomLengthString(40));
+    checkPattern(pattern, words);
+    checkTiles(rule, letters, words);
+    return 0;
+}
