@@ -9,12 +9,15 @@
 
 #include "CanvasWidget.h"
 #include "HelpWindow.h"
+#include "KeyboardCommands.h"
 #include "LengthHistogram.h"
+#include "ResultContextMenu.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "ReversalSearch.h"
 #include "WordListDrop.h"
 #include "WordListLoader.h"
+#include "WordToolTip.h"
 
 namespace lettrix::ui {
 namespace {
@@ -54,7 +57,9 @@ LettrixProgram::LettrixProgram(Options options)
       state_(options_.resultLimit),
       output_(*window_.controls().richTextBox1, *window_.controls().canvas,
               std::filesystem::path(options_.programDirectory.toStdString())),
-      run_(data_, state_, window_, output_) {}
+      run_(data_, state_, window_, output_),
+      lexicon_(pathIn(options_.programDirectory, "commonness.txt"),
+               lexicon::defaultWordNetDirectory()) {}
 
 LettrixProgram::~LettrixProgram() = default;
 
@@ -100,6 +105,15 @@ void LettrixProgram::bindCommands() {
     QObject::connect(c.backward, &QPushButton::clicked, &window_,
                      [this] { runCommand([this] { reversalSearch(); }); });
     QObject::connect(c.count, &QPushButton::clicked, &window_, [this] { lengthHistogram(); });
+    bindKeyboardCommands(window_, c, [this] { return state_.searching; });
+    bindResultView();
+}
+
+void LettrixProgram::bindResultView() {
+    ResultListView& view = *window_.controls().richTextBox1;
+    resultMenu_ = new ResultContextMenu(
+        view, lexicon_, [this](const QString& text) { window_.showMessageText(text); });
+    new WordToolTip(view, lexicon_);  // owned by the view
 }
 
 void LettrixProgram::runCommand(const std::function<void()>& command) {

@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 
+#include "LexiconSource.h"
 #include "MainWindow.h"
 #include "ResultOutput.h"
 #include "RunState.h"
@@ -17,6 +18,7 @@
 namespace lettrix::ui {
 
 class HelpWindow;
+class ResultContextMenu;
 
 // The whole program: its word list, its run state, the main window and the
 // help window, and the binding of the window's buttons to the commands.
@@ -52,6 +54,9 @@ class LettrixProgram {
     HelpWindow& help() { return *help_; }
     RunState& state() { return state_; }
     const WordData& data() const { return data_; }
+    // The results view's menu, there once start() succeeded.
+    ResultContextMenu* resultMenu() { return resultMenu_; }
+    LexiconSource& lexicon() { return lexicon_; }
 
   private:
     bool readWordList(const std::filesystem::path& file);
@@ -59,6 +64,7 @@ class LettrixProgram {
     void bindCommands();
     void runCommand(const std::function<void()>& command);
     void forgetResults();
+    void bindResultView();
     void reversalSearch();
     void lengthHistogram();
 
@@ -75,6 +81,8 @@ class LettrixProgram {
     ResultOutput output_;
     SearchRun run_;
     int busy_ = 0;
+    LexiconSource lexicon_;
+    ResultContextMenu* resultMenu_ = nullptr;  // owned by the results view
 };
 
 }  // namespace lettrix::ui

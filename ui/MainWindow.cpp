@@ -132,7 +132,10 @@ void MainWindow::untickWithinSet() {
 }
 
 void MainWindow::showMessage(const std::string& text) {
-    const QString shown = fromEngineText(text);
+    showMessageText(fromEngineText(text));
+}
+
+void MainWindow::showMessageText(const QString& shown) {
     if (message_) {
         message_(shown);
     } else {

@@ -44,6 +44,8 @@ class MainWindow : public QWidget, public lettrix::RunWindow {
     void setWithinSetShown() override;
     void untickWithinSet() override;
     void showMessage(const std::string& text) override;
+    // The same for text that is not the engine's, such as a file's path.
+    void showMessageText(const QString& text);
     void processPendingEvents() override;
 
   protected:

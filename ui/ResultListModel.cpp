@@ -6,7 +6,9 @@ QString fromEngineText(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string toEngineText(const QString& text) { return text.toLatin1().toStdString(); }
+std::string toEngineText(const QString& text) {
+    return text.toLatin1().toStdString();
+}
 
 int ResultListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());
@@ -15,16 +17,26 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-    return fromEngineText(lines_[static_cast<std::size_t>(index.row())]);
+    return fromEngineText(shownLine(index.row()));
 }
 
 void ResultListModel::clear() {
     beginResetModel();
     lines_.clear();
+    shown_.clear();
     endResetModel();
 }
 
 void ResultListModel::append(std::string_view line) {
+    if (arrange_) {
+        // The new line may belong anywhere; and growing the vector may move
+        // the lines that the arranged views point into.
+        beginResetModel();
+        lines_.emplace_back(line);
+        rearrange();
+        endResetModel();
+        return;
+    }
     const int row = rowCount();
     beginInsertRows({}, row, row);
     lines_.emplace_back(line);
@@ -34,7 +46,32 @@ void ResultListModel::append(std::string_view line) {
 void ResultListModel::replace(std::vector<std::string> lines) {
     beginResetModel();
     lines_ = std::move(lines);
+    rearrange();
     endResetModel();
+}
+
+void ResultListModel::setArrange(Arrange arrange) {
+    beginResetModel();
+    arrange_ = std::move(arrange);
+    rearrange();
+    endResetModel();
+}
+
+void ResultListModel::rearrange() {
+    shown_.clear();
+    if (!arrange_) return;
+    shown_.assign(lines_.begin(), lines_.end());
+    arrange_(shown_);
+}
+
+std::string_view ResultListModel::shownLine(int row) const {
+    const auto at = static_cast<std::size_t>(row);
+    return shown_.empty() ? std::string_view(lines_[at]) : shown_[at];
+}
+
+std::vector<std::string_view> ResultListModel::shownLines() const {
+    if (!shown_.empty()) return shown_;
+    return {lines_.begin(), lines_.end()};
 }
 
 }  // namespace lettrix::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,15 @@ namespace lettrix::ui {
 // The words of the results view, one a row. Rows keep the engine's 8-bit
 // text and become QStrings only when a row is painted, so filling the view
 // with 174,000 words costs one vector, not 174,000 QStrings.
+//
+// The lines are kept in the order they were given; an arrangement (a sort
+// chosen by the user) changes only the order in which the rows show them.
 class ResultListModel : public QAbstractListModel {
     Q_OBJECT
-public:
+  public:
+    // Reorders views of the lines in place; empty: the given order.
+    using Arrange = std::function<void(std::vector<std::string_view>&)>;
+
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -21,11 +28,23 @@ public:
     void clear();
     void append(std::string_view line);
     void replace(std::vector<std::string> lines);
+    // Applies `arrange` now and to every later content.
+    void setArrange(Arrange arrange);
 
+    // In the order given.
     const std::vector<std::string>& lines() const { return lines_; }
+    // The line shown in `row`, and all of them in the order shown.
+    std::string_view shownLine(int row) const;
+    std::vector<std::string_view> shownLines() const;
 
-private:
+  private:
+    void rearrange();
+
     std::vector<std::string> lines_;
+    Arrange arrange_;
+    // The rows' lines while an arrangement is in effect; empty otherwise,
+    // so the usual order costs nothing.
+    std::vector<std::string_view> shown_;
 };
 
 // The engine's words are 8-bit text; Latin-1 maps each byte to one character

@@ -63,7 +63,7 @@ QString ResultListView::copyText() const {
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QStringList words;
     if (rows.isEmpty()) {
-        for (const std::string& line : model_.lines())
+        for (const std::string_view line : model_.shownLines())
             words << fromEngineText(line);
     } else {
         for (const QModelIndex& row : rows)
@@ -74,7 +74,9 @@ QString ResultListView::copyText() const {
 
 void ResultListView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        QApplication::clipboard()->setText(copyText());
+        // An empty view leaves the clipboard as it was.
+        if (const QString text = copyText(); !text.isEmpty())
+            QApplication::clipboard()->setText(text);
         event->accept();
         return;
     }

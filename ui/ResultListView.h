@@ -11,7 +11,7 @@ namespace lettrix::ui {
 // selection and copy, so that 174,000 lines show at once.
 class ResultListView : public QListView, public lettrix::ResultView {
     Q_OBJECT
-public:
+  public:
     explicit ResultListView(QWidget* parent = nullptr);
 
     void hide() override { QListView::hide(); }
@@ -21,14 +21,19 @@ public:
     bool loadFile(const std::filesystem::path& file) override;
     void setLines(const std::vector<std::string>& lines, int count) override;
 
+    // The lines in the order given, and as the view shows them (the user
+    // may have chosen another order).
     const std::vector<std::string>& lines() const { return model_.lines(); }
+    std::vector<std::string_view> shownLines() const { return model_.shownLines(); }
+    std::string_view shownLine(int row) const { return model_.shownLine(row); }
+    void setArrange(ResultListModel::Arrange arrange) { model_.setArrange(std::move(arrange)); }
     // The selected words, or every word when none is selected, one a line.
     QString copyText() const;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     ResultListModel model_;
 };
 

@@ -1,0 +1,533 @@
+// The results view beyond showing words: its context menu (Copy, Select All,
+// Save As…, Order), the shortcuts, saving to a file, the orders that change
+// only what the view shows, and the tooltip that tells a word's commonness
+// and meanings.
+#include <sys/resource.h>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
+#include <csignal>
+#include <optional>
+
+#include "ProgramFixture.h"
+#include "ResultContextMenu.h"
+#include "ResultListView.h"
+#include "TinyWordNet.h"
+#include "WordInfo.h"
+#include "WordToolTip.h"
+
+Q_DECLARE_METATYPE(std::vector<lettrix::lexicon::PartDefinitions>)
+
+using lettrix::query::WordOrder;
+using lettrix::ui::ResultContextMenu;
+
+namespace {
+
+// In the list's order, which is not alphabetical: what a run over the whole
+// list finds, in the order it finds them.
+const QByteArray kWords = "zebra\r\nant\r\ncobweb\r\nbee\r\nkiwi\r\nemu\r\ndodo\r\n";
+const QStringList kRunOrder{"zebra", "ant", "cobweb", "bee", "kiwi", "emu", "dodo"};
+// kiwi and dodo are not listed.
+const QByteArray kCommonness = "zebra\t50\nant\t35\ncobweb\t60\nbee\t10\nemu\t80\n";
+
+QStringList toQStrings(const std::vector<std::string_view>& words) {
+    QStringList list;
+    for (const std::string_view word : words)
+        list << QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+    return list;
+}
+
+QString withoutMnemonic(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "(unreadable)";
+    return file.readAll();
+}
+
+// Makes writes that pass `bytes` fail with "File too large", as a full disk
+// fails them, for whoever runs the test, root included; restored when it goes.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    bool active() const { return active_; }
+
+  private:
+    rlimit saved_{};
+    void (*signal_)(int) = nullptr;
+    bool active_ = false;
+};
+
+}  // namespace
+
+class ResultViewTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir wordnetDir_;
+    ProgramFixture* f = nullptr;
+
+    const lettrix::ui::MainControls& c() { return f->controls(); }
+    lettrix::ui::ResultListView* view() { return c().richTextBox1; }
+    ResultContextMenu& menu() { return *f->program->resultMenu(); }
+    QStringList shown() { return toQStrings(view()->shownLines()); }
+    QStringList given() {
+        QStringList list;
+        for (const std::string& line : view()->lines())
+            list << QString::fromStdString(line);
+        return list;
+    }
+    QStringList results() {
+        const auto& state = f->program->state();
+        QStringList list;
+        for (int i = 0; i < state.foundCount; ++i)
+            list << QString::fromStdString(state.results[static_cast<std::size_t>(i)]);
+        return list;
+    }
+
+    // Starts on `words`, with or without the commonness levels beside it.
+    void start(const QByteArray& words, bool withCommonness = true) {
+        if (withCommonness)
+            ProgramFixture::writeFile(f->dir.filePath(QStringLiteral("commonness.txt")),
+                                      kCommonness);
+        QVERIFY(f->start(words));
+        QVERIFY(QTest::qWaitForWindowActive(&f->window()));
+    }
+    // A blank in the first slot is a criterion that every word meets.
+    void findEveryWord() {
+        c().rows[0].letter->setText(QStringLiteral(" "));
+        c().findword->click();
+        QVERIFY(view()->isVisible());
+    }
+    QPoint rowCentre(int row) {
+        return view()->visualRect(view()->model()->index(row, 0)).center();
+    }
+    // What the platform sends: for a right click, to the viewport under the
+    // pointer; for the Menu key, to the focused view at its current item.
+    void openMenu(int row, QContextMenuEvent::Reason reason) {
+        const QPoint at = rowCentre(row);
+        QContextMenuEvent event(reason, at, view()->viewport()->mapToGlobal(at));
+        if (reason == QContextMenuEvent::Mouse) {
+            QApplication::sendEvent(view()->viewport(), &event);
+        } else {
+            view()->setFocus();
+            view()->setCurrentIndex(view()->model()->index(row, 0));
+            QApplication::sendEvent(view(), &event);
+        }
+    }
+    QString hover(int row) {
+        // A tooltip lingers a moment after it is told to go.
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+            return QStringLiteral("(the last tooltip stays)");
+        const QPoint at = rowCentre(row);
+        QHelpEvent event(QEvent::ToolTip, at, view()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view()->viewport(), &event);
+        if (!QToolTip::isVisible()) return {};
+        // The lines as the tooltip shows them, whatever their markup.
+        return QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(wordnetDir_.isValid());
+        TinyWordNet::write(
+            wordnetDir_.path(),
+            {{"noun",
+              {{"bee",
+                {"flying insect that makes honey", "a social gathering; \"a quilting bee\"",
+                 "a third sense", "a fourth sense"}},
+               {"kiwi", {"a flightless bird of New Zealand"}},
+               {"zebra", {"a striped <wild> horse"}}}},
+             {"verb", {{"bee", {"to buzz about"}}}}});
+        // WordNet's own variable: where the program looks for the database.
+        qputenv("WNSEARCHDIR", wordnetDir_.path().toLocal8Bit());
+    }
+    void init() { f = new ProgramFixture; }
+    void cleanup() {
+        QToolTip::hideText();
+        delete f;
+        f = nullptr;
+    }
+
+    void theMenuOpensOnARightClickOrTheMenuKey_data() {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("right click") << int(QContextMenuEvent::Mouse);
+        QTest::newRow("Menu key") << int(QContextMenuEvent::Keyboard);
+    }
+    void theMenuOpensOnARightClickOrTheMenuKey() {
+        QFETCH(int, reason);
+        start(kWords);
+        findEveryWord();
+        openMenu(2, QContextMenuEvent::Reason(reason));
+        QMenu* shownMenu = menu().menu();
+        QTRY_VERIFY(shownMenu->isVisible());
+        QVERIFY(shownMenu->geometry().contains(view()->viewport()->mapToGlobal(rowCentre(2)) +
+                                               QPoint(1, 1)));
+        QStringList items;
+        for (QAction* action : shownMenu->actions())
+            items << withoutMnemonic(action->text()) + " " + action->shortcut().toString();
+        QCOMPARE(items, (QStringList{"Copy Ctrl+C", "Select All Ctrl+A",
+                                     QStringLiteral("Save As\u2026 Ctrl+S"), " ", "Order "}));
+        QMenu* orderMenu = shownMenu->actions().last()->menu();
+        QVERIFY(orderMenu);
+        QStringList orders;
+        for (QAction* action : orderMenu->actions())
+            orders << withoutMnemonic(action->text()) + (action->isChecked() ? " *" : "");
+        QCOMPARE(orders, (QStringList{"Word-list order *", "Most common first", "Shortest first",
+                                      "A to Z"}));
+        QVERIFY(orderMenu->actions()[1]->isEnabled());
+        shownMenu->close();
+    }
+
+    void copyAndSelectAllFromTheMenuAndTheirKeys() {
+        start(kWords);
+        findEveryWord();
+        QItemSelectionModel* selection = view()->selectionModel();
+        selection->select(view()->model()->index(3, 0), QItemSelectionModel::Select);
+        selection->select(view()->model()->index(1, 0), QItemSelectionModel::Select);
+        menu().copyAction()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ant\nbee\n"));
+
+        menu().selectAllAction()->trigger();
+        QCOMPARE(selection->selectedRows().size(), kRunOrder.size());
+        selection->clearSelection();
+
+        view()->setFocus();
+        QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(selection->selectedRows().size(), kRunOrder.size());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), kRunOrder.join('\n') + '\n');
+    }
+
+    void withoutWordsOnlyOrderIsOffered() {
+        start(kWords);
+        c().rows[0].letter->setText(QStringLiteral("X"));
+        c().findword->click();
+        QCOMPARE(view()->model()->rowCount(), 0);
+        QVERIFY(!menu().copyAction()->isEnabled());
+        QVERIFY(!menu().selectAllAction()->isEnabled());
+        QVERIFY(!menu().saveAsAction()->isEnabled());
+        QVERIFY(menu().orderAction(WordOrder::Length)->isEnabled());
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        view()->setFocus();
+        QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        // The next run's words make them available again.
+        findEveryWord();
+        QVERIFY(menu().copyAction()->isEnabled() && menu().saveAsAction()->isEnabled());
+    }
+
+    void eachOrderChangesOnlyWhatTheViewShows_data() {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("word-list order") << int(WordOrder::List) << kRunOrder;
+        // Stable: kiwi and dodo, both unlisted, keep their order at the end.
+        QTest::newRow("most common first")
+            << int(WordOrder::Common)
+            << QStringList{"bee", "ant", "zebra", "cobweb", "emu", "kiwi", "dodo"};
+        QTest::newRow("shortest first")
+            << int(WordOrder::Length)
+            << QStringList{"ant", "bee", "emu", "kiwi", "dodo", "zebra", "cobweb"};
+        QTest::newRow("A to Z") << int(WordOrder::Alpha)
+                                << QStringList{"ant", "bee",  "cobweb", "dodo",
+                                               "emu", "kiwi", "zebra"};
+    }
+    void eachOrderChangesOnlyWhatTheViewShows() {
+        QFETCH(int, order);
+        QFETCH(QStringList, expected);
+        start(kWords);
+        findEveryWord();
+        menu().orderAction(WordOrder(order))->trigger();
+        QCOMPARE(shown(), expected);
+        QVERIFY(menu().orderAction(WordOrder(order))->isChecked());
+        QCOMPARE(view()->model()->index(0, 0).data().toString(), expected.front());
+        // The run's own results keep the order it found them in.
+        QCOMPARE(results(), kRunOrder);
+        QCOMPARE(given(), kRunOrder);
+        // Copy takes the words as shown.
+        menu().copyAction()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected.join('\n') + '\n');
+
+        // The choice holds for the next run of the session.
+        c().clearall->click();
+        c().rows[0].letter->setText(QStringLiteral("E"));
+        c().findword->click();
+        QStringList withE;
+        for (const QString& word : expected)
+            if (word.contains('e')) withE << word;
+        QCOMPARE(shown(), withE);
+        QVERIFY(menu().orderAction(WordOrder(order))->isChecked());
+    }
+
+    void capitalsOfAListOfOnesOwnAreLookedUpAsLowerCase() {
+        start("Zebra\r\nKiwi\r\nBEE\r\n");
+        findEveryWord();
+        menu().orderAction(WordOrder::Common)->trigger();
+        QCOMPARE(shown(), (QStringList{"BEE", "Zebra", "Kiwi"}));
+        QCOMPARE(hover(1), QStringLiteral("Commonness: everyday\n(n.) a striped <wild> horse"));
+    }
+
+    void backToWordListOrder() {
+        start(kWords);
+        findEveryWord();
+        menu().orderAction(WordOrder::Alpha)->trigger();
+        menu().orderAction(WordOrder::List)->trigger();
+        QCOMPARE(shown(), kRunOrder);
+    }
+
+    void aLongResultAndTheSetWithinKeepTheRunsOrder() {
+        // 600 words in descending order, so that A to Z reverses them; more
+        // than 200 reach the view through the temporary file.
+        QByteArray words;
+        QStringList runOrder;
+        for (int i = 599; i >= 0; --i) {
+            const QString word = QStringLiteral("b%1")
+                                     .arg(i, 3, 10, QLatin1Char('0'))
+                                     .replace('0', 'a')
+                                     .replace('1', 'c')
+                                     .replace('2', 'd')
+                                     .replace('3', 'e')
+                                     .replace('4', 'f')
+                                     .replace('5', 'g')
+                                     .replace('6', 'h')
+                                     .replace('7', 'i')
+                                     .replace('8', 'j')
+                                     .replace('9', 'k');
+            words += word.toLatin1() + "\r\n";
+            runOrder << word;
+        }
+        start(words);
+        menu().orderAction(WordOrder::Alpha)->trigger();
+        findEveryWord();
+        QCOMPARE(given(), runOrder);
+        QCOMPARE(results(), runOrder);
+        QStringList sorted = runOrder;
+        sorted.sort();
+        QCOMPARE(shown(), sorted);
+        QVERIFY(!QFile::exists(f->dir.filePath(QStringLiteral("tempfile.txt"))));
+
+        // Within the set: the words with a "k", in the order of the set.
+        QStringList withK;
+        for (const QString& word : runOrder)
+            if (word.contains('k')) withK << word;
+        c().check6->setChecked(true);
+        c().rows[1].letter->setText(QStringLiteral("K"));
+        c().findword->click();
+        QCOMPARE(results(), withK);
+        sorted = withK;
+        sorted.sort();
+        QCOMPARE(shown(), sorted);
+    }
+
+    void mostCommonFirstNeedsTheLevelsAndSaysWhy() {
+        start(kWords, false);
+        QVERIFY(!f->program->lexicon().commonnessRead());
+        findEveryWord();
+        openMenu(0, QContextMenuEvent::Mouse);
+        QTRY_VERIFY(menu().menu()->isVisible());
+        QAction* common = menu().orderAction(WordOrder::Common);
+        QVERIFY(!common->isEnabled());
+        QVERIFY2(common->toolTip().contains(QStringLiteral("commonness.txt")),
+                 qPrintable(common->toolTip()));
+        QVERIFY(common->menu() == nullptr);
+        menu().menu()->close();
+        // Asked for anyway, it changes nothing.
+        menu().setOrder(WordOrder::Common);
+        QCOMPARE(menu().order(), WordOrder::List);
+        QVERIFY(menu().orderAction(WordOrder::List)->isChecked());
+        QCOMPARE(shown(), kRunOrder);
+    }
+
+    void saveAsWritesTheShownWordsWithLineFeeds() {
+        start(kWords);
+        findEveryWord();
+        menu().orderAction(WordOrder::Length)->trigger();
+        QTemporaryDir target;
+        QStringList proposals;
+        menu().setFileChooser([&](QWidget*, const QString& proposal) {
+            proposals << proposal;
+            return target.filePath(QStringLiteral("mine.txt"));
+        });
+        menu().saveAsAction()->trigger();
+        QCOMPARE(readAll(target.filePath(QStringLiteral("mine.txt"))),
+                 QByteArray("ant\nbee\nemu\nkiwi\ndodo\nzebra\ncobweb\n"));
+        // Ctrl+S, a second time: the dialog opens in the folder used last
+        // and proposes words.txt again; the file is replaced.
+        menu().orderAction(WordOrder::List)->trigger();
+        view()->setFocus();
+        QTest::keyClick(view(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(proposals, (QStringList{QDir::home().filePath(QStringLiteral("words.txt")),
+                                         target.filePath(QStringLiteral("words.txt"))}));
+        QCOMPARE(readAll(target.filePath(QStringLiteral("mine.txt"))),
+                 kRunOrder.join('\n').toLatin1() + '\n');
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{"mine.txt"});
+        QVERIFY(f->messages.isEmpty());
+    }
+
+    void cancellingSaveAsWritesNothing() {
+        start(kWords);
+        findEveryWord();
+        int asked = 0;
+        menu().setFileChooser([&](QWidget*, const QString&) {
+            ++asked;
+            return QString();
+        });
+        menu().saveAsAction()->trigger();
+        QCOMPARE(asked, 1);
+        QVERIFY(f->messages.isEmpty());
+    }
+
+    void aFailedSaveSaysWhyAndChangesNothing_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("reason");
+        // Each fails for root too, who may write into a read-only folder.
+        QTest::newRow("a folder that is a file") << "file/words.txt"
+                                                 << "Not a directory";
+        QTest::newRow("a system folder") << "/proc/lettrix-none/words.txt"
+                                         << "";
+        QTest::newRow("a full disk") << "full/words.txt"
+                                     << "File too large";
+    }
+    void aFailedSaveSaysWhyAndChangesNothing() {
+        QFETCH(QString, where);
+        QFETCH(QString, reason);
+        start(kWords);
+        findEveryWord();
+        QTemporaryDir target;
+        ProgramFixture::writeFile(target.filePath(QStringLiteral("file")), "a file");
+        QVERIFY(QDir(target.path()).mkdir(QStringLiteral("full")));
+        // What stands there before must stay whole.
+        ProgramFixture::writeFile(target.filePath(QStringLiteral("full/words.txt")), "old\n");
+        const QString path = where.startsWith('/') ? where : target.filePath(where);
+        QStringList proposals;
+        menu().setFileChooser([&](QWidget*, const QString& proposal) {
+            proposals << proposal;
+            return path;
+        });
+        {
+            std::optional<FileSizeLimit> limit;
+            if (where.startsWith(QStringLiteral("full"))) {
+                limit.emplace(8);
+                QVERIFY(limit->active());
+            }
+            menu().saveAsAction()->trigger();
+        }
+        QCOMPARE(f->messages.size(), 1);
+        const QString message = f->messages.front();
+        QVERIFY2(message.contains(QStringLiteral("\"%1\"").arg(path)), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.size() > path.size() + 30, qPrintable(message));  // a reason is given
+        QCOMPARE(readAll(target.filePath(QStringLiteral("full/words.txt"))), QByteArray("old\n"));
+        QCOMPARE(QDir(target.filePath(QStringLiteral("full"))).entryList(QDir::Files),
+                 QStringList{"words.txt"});
+        QCOMPARE(shown(), kRunOrder);
+        // The folder that failed is not remembered.
+        menu().saveAsAction()->trigger();
+        QCOMPARE(proposals.last(), QDir::home().filePath(QStringLiteral("words.txt")));
+    }
+
+    void hoveringAWordTellsItsCommonnessAndMeanings_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("tooltip");
+        // Rows in the run's order: zebra ant cobweb bee kiwi emu dodo.
+        QTest::newRow("level and senses, at most three a part")
+            << 3
+            << "Commonness: very common\n(n.) flying insect that makes honey; a social "
+               "gathering; a third sense\n(v.) to buzz about";
+        QTest::newRow("level and a sense with markup")
+            << 0 << "Commonness: everyday\n(n.) a striped <wild> horse";
+        QTest::newRow("a sense without a level") << 4 << "(n.) a flightless bird of New Zealand";
+        QTest::newRow("a level without a sense") << 5 << "Commonness: rare";
+        QTest::newRow("neither: no tooltip") << 6 << "";
+    }
+    void hoveringAWordTellsItsCommonnessAndMeanings() {
+        QFETCH(int, row);
+        QFETCH(QString, tooltip);
+        start(kWords);
+        findEveryWord();
+        QCOMPARE(hover(row), tooltip);
+    }
+
+    void theTooltipFollowsTheOrderShown() {
+        start(kWords);
+        findEveryWord();
+        menu().orderAction(WordOrder::Common)->trigger();
+        QCOMPARE(hover(0), QStringLiteral("Commonness: very common\n(n.) flying insect that makes "
+                                          "honey; a social gathering; a third sense\n(v.) to "
+                                          "buzz about"));
+    }
+
+    void theLexiconIsReadOnFirstUseNotAtStartUp() {
+        start(kWords);
+        findEveryWord();
+        QVERIFY(!f->program->lexicon().wordnetTried());
+        QVERIFY(!f->program->lexicon().commonnessRead());
+        QVERIFY(!hover(3).isEmpty());
+        QVERIFY(f->program->lexicon().wordnetTried());
+        QVERIFY(f->program->lexicon().commonnessRead());
+    }
+
+    void withoutWordNetTheTooltipTellsTheCommonnessAlone() {
+        QTemporaryDir empty;
+        qputenv("WNSEARCHDIR", empty.path().toLocal8Bit());
+        start(kWords);
+        qputenv("WNSEARCHDIR", wordnetDir_.path().toLocal8Bit());
+        findEveryWord();
+        QCOMPARE(hover(3), QStringLiteral("Commonness: very common"));
+        QCOMPARE(hover(4), QString());
+    }
+
+    void infoLinesFromALevelAndSenses_data() {
+        using lettrix::lexicon::PartDefinitions;
+        using lettrix::lexicon::PartOfSpeech;
+        QTest::addColumn<int>("level");
+        QTest::addColumn<std::vector<PartDefinitions>>("parts");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("nothing") << lettrix::lexicon::kUnlistedLevel
+                                 << std::vector<PartDefinitions>{} << QStringList{};
+        QTest::newRow("a level above the scale is still told")
+            << 95 << std::vector<PartDefinitions>{} << QStringList{"Commonness: very rare"};
+        QTest::newRow("three senses of four, every part, an empty part passed over")
+            << 40
+            << std::vector<PartDefinitions>{{PartOfSpeech::Noun, {"one", "two", "three", "four"}},
+                                            {PartOfSpeech::Verb, {}},
+                                            {PartOfSpeech::Adverb, {"quickly"}}}
+            << QStringList{"Commonness: everyday", "(n.) one; two; three", "(adv.) quickly"};
+    }
+    void infoLinesFromALevelAndSenses() {
+        QFETCH(int, level);
+        QFETCH(std::vector<lettrix::lexicon::PartDefinitions>, parts);
+        QFETCH(QStringList, lines);
+        QStringList got;
+        for (const std::string& line : lettrix::ui::wordInfoLines(level, parts))
+            got << QString::fromStdString(line);
+        QCOMPARE(got, lines);
+    }
+};
+
+QTEST_MAIN(ResultViewTest)
+#include "tst_resultview.moc"

@@ -1,0 +1,164 @@
+#include "ResultContextMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "LexiconSource.h"
+#include "ResultListView.h"
+#include "WordFile.h"
+#include "WordInfo.h"
+
+namespace lettrix::ui {
+namespace {
+
+using query::WordOrder;
+
+constexpr const char* kOrderProperty = "wordOrder";
+
+QString chooseWithDialog(QWidget* parent, const QString& proposal) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), proposal,
+                                        QStringLiteral("Text files (*.txt);;All files (*)"));
+}
+
+// An action of the view whose shortcut works while the view has the focus.
+QAction* viewAction(QWidget& view, const QString& text, QKeySequence::StandardKey key) {
+    auto* action = new QAction(text, &view);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    view.addAction(action);
+    return action;
+}
+
+}  // namespace
+
+ResultContextMenu::ResultContextMenu(ResultListView& view, LexiconSource& lexicon,
+                                     ShowMessage showMessage)
+    : QObject(&view),
+      view_(view),
+      lexicon_(lexicon),
+      message_(std::move(showMessage)),
+      choose_(chooseWithDialog),
+      lastFolder_(QDir::homePath()) {
+    buildActions();
+    menu_ = new QMenu(&view_);
+    menu_->addActions({copy_, selectAll_, saveAs_});
+    menu_->addSeparator();
+    menu_->addMenu(buildOrderMenu());
+    // Reading the commonness levels waits until the user opens the menu.
+    connect(menu_, &QMenu::aboutToShow, this, &ResultContextMenu::updateCommonAvailability);
+    view_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&view_, &QWidget::customContextMenuRequested, this, &ResultContextMenu::popUp);
+    QAbstractItemModel* model = view_.model();
+    connect(model, &QAbstractItemModel::modelReset, this, &ResultContextMenu::updateContentActions);
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            &ResultContextMenu::updateContentActions);
+    updateContentActions();
+}
+
+void ResultContextMenu::buildActions() {
+    copy_ = viewAction(view_, QStringLiteral("&Copy"), QKeySequence::Copy);
+    connect(copy_, &QAction::triggered, this, &ResultContextMenu::copy);
+    selectAll_ = viewAction(view_, QStringLiteral("Select &All"), QKeySequence::SelectAll);
+    connect(selectAll_, &QAction::triggered, &view_, &QAbstractItemView::selectAll);
+    saveAs_ = viewAction(view_, QStringLiteral("&Save As\u2026"), QKeySequence::Save);
+    connect(saveAs_, &QAction::triggered, this, &ResultContextMenu::saveAs);
+}
+
+QMenu* ResultContextMenu::buildOrderMenu() {
+    auto* menu = new QMenu(QStringLiteral("&Order"), menu_);
+    // Shows why "Most common first" may be disabled.
+    menu->setToolTipsVisible(true);
+    orders_ = new QActionGroup(menu);
+    const std::pair<WordOrder, const char*> items[] = {
+        {WordOrder::List, "&Word-list order"},
+        {WordOrder::Common, "Most &common first"},
+        {WordOrder::Length, "&Shortest first"},
+        {WordOrder::Alpha, "A &to Z"},
+    };
+    for (const auto& [order, text] : items) {
+        QAction* action = menu->addAction(QString::fromUtf8(text));
+        action->setCheckable(true);
+        action->setChecked(order == order_);
+        action->setProperty(kOrderProperty, static_cast<int>(order));
+        orders_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, order = order] { setOrder(order); });
+    }
+    return menu;
+}
+
+QAction* ResultContextMenu::orderAction(WordOrder order) const {
+    for (QAction* action : orders_->actions())
+        if (action->property(kOrderProperty).toInt() == static_cast<int>(order)) return action;
+    return nullptr;
+}
+
+void ResultContextMenu::popUp(const QPoint& at) {
+    menu_->popup(view_.viewport()->mapToGlobal(at));
+}
+
+void ResultContextMenu::updateContentActions() {
+    const bool hasWords = view_.model()->rowCount() > 0;
+    for (QAction* action : {copy_, selectAll_, saveAs_})
+        action->setEnabled(hasWords);
+}
+
+void ResultContextMenu::updateCommonAvailability() {
+    const lexicon::CommonnessLoad& commonness = lexicon_.commonness();
+    QAction* common = orderAction(WordOrder::Common);
+    common->setEnabled(commonness.ok());
+    common->setToolTip(
+        commonness.ok()
+            ? QString()
+            : QStringLiteral("Unavailable: %1").arg(QString::fromStdString(commonness.error)));
+}
+
+void ResultContextMenu::copy() {
+    QApplication::clipboard()->setText(view_.copyText());
+}
+
+void ResultContextMenu::saveAs() {
+    const QString proposal = QDir(lastFolder_).filePath(QStringLiteral("words.txt"));
+    const QString path = choose_(view_.window(), proposal);
+    // Where no window manager hands the activation back once the dialog is
+    // gone, the view's shortcuts would stay dead until the next click.
+    view_.activateWindow();
+    if (path.isEmpty()) return;
+    const QString reason = saveWords(path, view_.shownLines());
+    if (!reason.isEmpty()) {
+        message_(QStringLiteral("The words could not be saved to \"%1\": %2.")
+                     .arg(QDir::toNativeSeparators(path), reason));
+        return;
+    }
+    lastFolder_ = QFileInfo(path).absolutePath();
+}
+
+void ResultContextMenu::setOrder(WordOrder order) {
+    const lexicon::CommonnessLevels* levels = nullptr;
+    if (order == WordOrder::Common) {
+        const lexicon::CommonnessLoad& commonness = lexicon_.commonness();
+        if (!commonness.ok()) {
+            orderAction(order_)->setChecked(true);
+            return;
+        }
+        levels = &commonness.levels;
+    }
+    order_ = order;
+    orderAction(order)->setChecked(true);
+    if (order == WordOrder::List) {
+        view_.setArrange({});
+        return;
+    }
+    view_.setArrange([order, levels](std::vector<std::string_view>& words) {
+        query::sortWords(words, order, [levels](std::string_view word) {
+            return levels ? commonnessLevel(*levels, word) : 0;
+        });
+    });
+}
+
+}  // namespace lettrix::ui

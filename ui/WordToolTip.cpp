@@ -1,0 +1,50 @@
+#include "WordToolTip.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include "LexiconSource.h"
+#include "ResultListView.h"
+#include "WordInfo.h"
+
+namespace lettrix::ui {
+
+QString toolTipHtml(const std::vector<std::string>& lines) {
+    QString html;
+    for (const std::string& line : lines) {
+        const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+        // A paragraph a line, a little apart, so that a wrapped part of
+        // speech still reads as one.
+        html +=
+            QStringLiteral("<p style=\"margin:0; margin-top:%1px\">").arg(html.isEmpty() ? 0 : 3) +
+            text.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    return html;
+}
+
+WordToolTip::WordToolTip(ResultListView& view, LexiconSource& lexicon)
+    : QObject(&view), view_(view), lexicon_(lexicon) {
+    view_.viewport()->installEventFilter(this);
+}
+
+QString WordToolTip::textFor(std::string_view word) {
+    const lexicon::CommonnessLoad& commonness = lexicon_.commonness();
+    return toolTipHtml(
+        wordInfoLines(word, commonness.ok() ? &commonness.levels : nullptr, lexicon_.wordnet()));
+}
+
+bool WordToolTip::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QObject::eventFilter(watched, event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = view_.indexAt(help->pos());
+    const QString text = index.isValid() ? textFor(view_.shownLine(index.row())) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        // Tied to the word's row: moving to another word asks again.
+        QToolTip::showText(help->globalPos(), text, view_.viewport(), view_.visualRect(index));
+    }
+    return true;
+}
+
+}  // namespace lettrix::ui
