@@ -14,13 +14,14 @@ failures=0
 
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# Waits up to 30 s for a window with exactly this name to be mapped on the
-# screen with a size; prints its id. A window that only exists, or is still
-# being laid out, would not take a click yet.
+# Waits up to 30 s for a window of process $2 with exactly the name $1 to be
+# mapped on the screen with a size; prints its id. A window that only exists,
+# or is still being laid out, would not take a click yet. The process is
+# named because the display hands a new program the window ids of the last.
 wait_window() {
     for _ in $(seq 300); do
         local id
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+        id=$(xdotool search --onlyvisible --pid "$2" --name "^$1\$" 2>/dev/null | head -1)
         if [ -n "$id" ] && [ "$(window_size "$id" WIDTH)" -gt 0 ] 2>/dev/null; then
             echo "$id"
             return 0
@@ -45,7 +46,9 @@ click_control() {
     h=$(window_size "$window" HEIGHT)
     local x=$(( (2 * left + width) * w / (2 * 11055) ))
     local y=$(( (2 * top + height) * h / (2 * 8115) ))
-    xdotool mousemove --window "$window" "$x" "$y" click 1
+    # From elsewhere first: a pointer already resting where the new window
+    # appears sends it no motion, and the press can go unnoticed.
+    xdotool mousemove 0 0 sleep 0.1 mousemove --window "$window" "$x" "$y" sleep 0.1 click 1
 }
 
 # Waits up to 10 s for a process to end; prints its status.
@@ -64,9 +67,12 @@ missing_word_list() {
     "$dir/lettrix" 2>"$dir/stderr" &
     local pid=$!
     local box
-    if box=$(wait_window Lettrix); then
-        xdotool windowactivate --sync "$box" 2>/dev/null
-        xdotool key --window "$box" Return
+    if box=$(wait_window Lettrix $pid); then
+        # Focus and a real key press and release: a key sent to a window id
+        # that has gone leaves the key down in the server, where its repeats
+        # reach the next program.
+        xdotool windowfocus --sync "$box" 2>/dev/null
+        xdotool key Return
     else
         fail "missing word list: no message box"
     fi
@@ -84,7 +90,7 @@ exit_button() {
     "$dir/lettrix" &
     local pid=$!
     local window
-    if window=$(wait_window Lettrix); then
+    if window=$(wait_window Lettrix $pid); then
         # "Exit": at (9720, 7080) twips, 1095 x 375.
         click_control "$window" 9720 7080 1095 375
     else
@@ -123,8 +129,9 @@ named_word_list() {
     (cd "$dir" && exec ./lettrix "my words.txt" 2>"$dir/stderr") &
     local pid=$!
     local window
-    if window=$(wait_window Lettrix); then
-        xdotool mousemove --window "$window" 684 484 click 1
+    if window=$(wait_window Lettrix $pid); then
+        # "Exit": at (9720, 7080) twips, 1095 x 375.
+        click_control "$window" 9720 7080 1095 375
     else
         fail "named word list: the window did not open"
     fi
@@ -142,9 +149,12 @@ unreadable_named_word_list() {
     "$dir/lettrix" "$dir/missing.txt" 2>"$dir/stderr" &
     local pid=$!
     local box
-    if box=$(wait_window Lettrix); then
-        xdotool windowactivate --sync "$box" 2>/dev/null
-        xdotool key --window "$box" Return
+    if box=$(wait_window Lettrix $pid); then
+        # Focus and a real key press and release: a key sent to a window id
+        # that has gone leaves the key down in the server, where its repeats
+        # reach the next program.
+        xdotool windowfocus --sync "$box" 2>/dev/null
+        xdotool key Return
     else
         fail "unreadable named list: no message box"
     fi

@@ -183,9 +183,9 @@ class WordListChoiceTest : public QObject {
 
         QCOMPARE(search("D", true), (std::vector<std::string>{"deed", "dog"}));
         QCOMPARE(search("D"), (std::vector<std::string>{"deed", "dog", "god"}));
-        // The lookup confines a word to its initial's stretch of the index, which
-        // ends at c in this list.
-        QCOMPARE(reversals(), (std::vector<std::string>{"ab", "ba"}));
+        // The lookup follows the new list, past the letters it lacks.
+        QCOMPARE(reversals(),
+                 (std::vector<std::string>{"ab", "ba", "deed", "dog", "god"}));
     }
 
     void badDropChangesNothing_data() {
