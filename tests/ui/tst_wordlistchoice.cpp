@@ -184,8 +184,7 @@ class WordListChoiceTest : public QObject {
         QCOMPARE(search("D", true), (std::vector<std::string>{"deed", "dog"}));
         QCOMPARE(search("D"), (std::vector<std::string>{"deed", "dog", "god"}));
         // The lookup follows the new list, past the letters it lacks.
-        QCOMPARE(reversals(),
-                 (std::vector<std::string>{"ab", "ba", "deed", "dog", "god"}));
+        QCOMPARE(reversals(), (std::vector<std::string>{"ab", "ba", "deed", "dog", "god"}));
     }
 
     void badDropChangesNothing_data() {
