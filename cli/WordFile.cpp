@@ -14,26 +14,7 @@
 namespace lettrix::cli {
 namespace {
 
-std::string describe(const std::filesystem::path& path, const std::string& reason) {
-    return "Cannot read the word list \"" + path.string() + "\": " + reason;
-}
-
-// The refusals of loadWordList, in its order, before anything is opened.
-std::string checkFile(const std::filesystem::path& path, std::uintmax_t& size) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (ec) return describe(path, ec.message());
-    if (std::filesystem::is_directory(status)) return describe(path, "it is a directory");
-    if (!std::filesystem::is_regular_file(status))
-        return describe(path, "it is not a regular file");
-    size = std::filesystem::file_size(path, ec);
-    if (ec) return describe(path, ec.message());
-    if (size > kMaxWordFileBytes)
-        return describe(path, "the file is too large (" + std::to_string(size) +
-                                  " bytes; at most " + std::to_string(kMaxWordFileBytes) +
-                                  " are read)");
-    return {};
-}
+constexpr auto& describe = describeWordFileError;
 
 // Where the last whole line of `bytes` ends: just past its last LF, or, in
 // a file of lone CRs, past the last CR that is known not to begin a CR LF.
@@ -133,7 +114,7 @@ std::string_view WordFile::next() {
 WordFileOpen openWordFile(const std::filesystem::path& path, std::size_t blockBytes) {
     WordFileOpen open;
     std::uintmax_t size = 0;
-    if (open.error = checkFile(path, size); !open.ok()) return open;
+    if (open.error = checkWordFile(path, size); !open.ok()) return open;
     errno = 0;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

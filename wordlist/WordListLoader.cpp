@@ -17,36 +17,43 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string describe(const std::filesystem::path& path, const std::string& reason) {
+// Reads the whole file into `content`, or returns why it could not.
+std::string readFile(const std::filesystem::path& path, std::string& content) {
+    std::uintmax_t size = 0;
+    if (std::string refused = checkWordFile(path, size); !refused.empty()) return refused;
+
+    errno = 0;
+    File file(std::fopen(path.c_str(), "rb"));
+    if (!file) return describeWordFileError(path, std::strerror(errno));
+    content.resize(static_cast<std::size_t>(size));
+    const std::size_t got = std::fread(content.data(), 1, content.size(), file.get());
+    if (std::ferror(file.get())) return describeWordFileError(path, std::strerror(errno));
+    content.resize(got);  // the file may have shrunk since we asked its size
+    return {};
+}
+
+}  // namespace
+
+std::string describeWordFileError(const std::filesystem::path& path, const std::string& reason) {
     return "Cannot read the word list \"" + path.string() + "\": " + reason;
 }
 
-// Reads the whole file into `content`, or returns why it could not.
-std::string readFile(const std::filesystem::path& path, std::string& content) {
+std::string checkWordFile(const std::filesystem::path& path, std::uintmax_t& size) {
+    const auto& describe = describeWordFileError;
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (ec) return describe(path, ec.message());
     if (std::filesystem::is_directory(status)) return describe(path, "it is a directory");
     if (!std::filesystem::is_regular_file(status))
         return describe(path, "it is not a regular file");
-    const auto size = std::filesystem::file_size(path, ec);
+    size = std::filesystem::file_size(path, ec);
     if (ec) return describe(path, ec.message());
     if (size > kMaxWordFileBytes)
         return describe(path, "the file is too large (" + std::to_string(size) +
                                   " bytes; at most " + std::to_string(kMaxWordFileBytes) +
                                   " are read)");
-
-    errno = 0;
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return describe(path, std::strerror(errno));
-    content.resize(static_cast<std::size_t>(size));
-    const std::size_t got = std::fread(content.data(), 1, content.size(), file.get());
-    if (std::ferror(file.get())) return describe(path, std::strerror(errno));
-    content.resize(got);  // the file may have shrunk since we asked its size
     return {};
 }
-
-}  // namespace
 
 WordListLoad parseWordList(std::string content) {
     WordListLoad load;

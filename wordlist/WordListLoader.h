@@ -30,6 +30,14 @@ struct WordListLoad {
 // compacted inside the buffer itself, so loading needs no second copy.
 WordListLoad parseWordList(std::string content);
 
+// The message of a word file that cannot be read: the path and the reason.
+std::string describeWordFileError(const std::filesystem::path& path, const std::string& reason);
+
+// The refusals made before a word file is opened: one that does not exist,
+// a directory, anything but a regular file, one over kMaxWordFileBytes.
+// Empty when the file may be read; `size` then holds its size.
+std::string checkWordFile(const std::filesystem::path& path, std::uintmax_t& size);
+
 // Reads the word file at `path`. Never throws: a missing, unreadable,
 // oversized file or a directory comes back as an error message.
 WordListLoad loadWordList(const std::filesystem::path& path);
