@@ -177,8 +177,9 @@ std::string applySlot(FindArguments& a, const std::string& v) {
     SlotEntry slot;
     slot.letterText = slotText(rest.substr(0, colon));
     if (slot.letterText.empty())
-        return slotError(number, "'" + std::string(rest.substr(0, colon)) +
-                                     "' is not a letter a-z (a blank slot is ' ' or _)");
+        return slotError(number, std::string("'")
+                                     .append(rest.substr(0, colon))
+                                     .append("' is not a letter a-z (a blank slot is ' ' or _)"));
     if (colon != std::string_view::npos)
         if (std::string error = applyFlags(slot, number, rest.substr(colon + 1)); !error.empty())
             return error;
