@@ -25,6 +25,20 @@ struct ProgramFixture {
         file.write(bytes);
     }
 
+    // `count` words of five letters, "b" then four of a..p spelling the
+    // word's number in base 16: the letter B or the length 5 finds every one,
+    // enough words for a run that stops to show its progress.
+    static QByteArray numberedWords(int count) {
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i) {
+            QByteArray word = "b";
+            for (int digit = 0, n = i; digit < 4; ++digit, n /= 16)
+                word += static_cast<char>('a' + n % 16);
+            bytes += word + "\r\n";
+        }
+        return bytes;
+    }
+
     static QByteArray defaultWordList() {
         QFile file(QStringLiteral(LETTRIX_BIN_DIR "/wordm.txt"));
         if (!file.open(QIODevice::ReadOnly)) qFatal("the default word list is missing");

@@ -11,23 +11,6 @@
 #include "ProgramFixture.h"
 #include "ResultListView.h"
 
-namespace {
-
-// `total` words of five letters, each a "b" and four of a..p spelling its
-// number, so that the letter B or the length 5 finds every one.
-QByteArray wordList(int total) {
-    QByteArray bytes;
-    for (int i = 0; i < total; ++i) {
-        QByteArray word = "b";
-        for (int digit = 0, n = i; digit < 4; ++digit, n /= 16)
-            word += static_cast<char>('a' + n % 16);
-        bytes += word + "\r\n";
-    }
-    return bytes;
-}
-
-}  // namespace
-
 class KeyboardTest : public QObject {
     Q_OBJECT
 
@@ -44,7 +27,7 @@ class KeyboardTest : public QObject {
   private Q_SLOTS:
     void init() {
         f = new ProgramFixture;
-        QVERIFY(f->start(wordList(3000)));
+        QVERIFY(f->start(ProgramFixture::numberedWords(3000)));
         QVERIFY(QTest::qWaitForWindowActive(&f->window()));
     }
     void cleanup() {

@@ -54,19 +54,6 @@ QImage pictureOf(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// "b" then four letters a..p spelling i in base 16: enough words for a run
-// that stops to show its progress.
-QByteArray manyWords(int count) {
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i) {
-        QByteArray word = "b";
-        for (int digit = 0, n = i; digit < 4; ++digit, n /= 16)
-            word += static_cast<char>('a' + n % 16);
-        bytes += word + "\r\n";
-    }
-    return bytes;
-}
-
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -482,7 +469,7 @@ class MainWindowTest : public QObject {
     void goIsFlatGreenAndStopFlatRed() {
         delete f;
         f = new ProgramFixture;
-        QVERIFY(f->start(manyWords(3000)));
+        QVERIFY(f->start(ProgramFixture::numberedWords(3000)));
         QVERIFY(QTest::qWaitForWindowActive(&f->window()));
         const auto& c = f->controls();
         const QColor green(192, 255, 192), red(255, 192, 192);
