@@ -172,26 +172,6 @@ check_finder() {
     mv "$work/wordm.saved" "$pkgdir/wordm.txt"
 }
 
-# The manual page, when the build could make it (help2man was found): it is
-# installed where man looks under the prefix and reads as a manual page.
-check_manual() {
-    local prefix="$1" page="$1/share/man/man1/lettrix-find.1.gz"
-    [ -f "$build/cli/lettrix-find.1.gz" ] || { echo "skipped: the build made no manual page"; return 0; }
-    if [ ! -f "$page" ]; then
-        fail "the manual page is not installed at $page"
-        return
-    fi
-    pass "manual page installed"
-    command -v man >/dev/null || { echo "skipped: man is not installed"; return 0; }
-    local shown
-    shown="$(cd / && MANPATH="$prefix/share/man" MANPAGER=cat MANWIDTH=80 man lettrix-find 2>&1)"
-    if [[ "$shown" == *"LETTRIX-FIND(1)"* && "$shown" == *"PATTERNS"* &&
-        "$shown" == *"EXIT STATUS"* && "$shown" == *"--anagram"* ]]; then
-        pass "man lettrix-find shows the page"
-    else
-        fail "man lettrix-find: $(printf '%s' "$shown" | head -3)"
-    fi
-}
 
 check_window() {
     local prefix="$1" status=0
@@ -272,25 +252,42 @@ check_desktop() {
     fi
 }
 
-# The window's manual page, when the build could make it (help2man was
-# found): installed where man looks under the prefix, and made from --help.
-check_window_manual() {
-    local prefix="$1" page="$1/share/man/man6/lettrix.6"
-    [ "$with_window" -eq 1 ] || return 0
-    [ -f "$build/app/lettrix.6" ] || { echo "skipped: the build made no lettrix(6)"; return 0; }
+# A manual page, when the build could make it (help2man was found): it is
+# installed where man looks under the prefix and shows its sections.
+#   check_page PREFIX BUILT INSTALLED "MAN ARGS" TEXT...
+# BUILT is the page in the build tree, INSTALLED its path under PREFIX, and
+# every TEXT must appear in what man shows.
+check_page() {
+    local prefix="$1" built="$2" installed="$3" page="$1/$3" args="$4"
+    shift 4
+    [ -f "$built" ] || { echo "skipped: the build made no page for man $args"; return 0; }
     if [ ! -f "$page" ]; then
-        fail "the window's manual page is not installed at $page"
+        fail "the manual page is not installed at $page"
         return
     fi
-    pass "lettrix(6) installed"
+    pass "manual page $installed installed"
     command -v man >/dev/null || { echo "skipped: man is not installed"; return 0; }
-    local shown
-    shown="$(cd / && MANPATH="$prefix/share/man" MANPAGER=cat MANWIDTH=80 man 6 lettrix 2>&1)"
-    if [[ "$shown" == *"LETTRIX(6)"* && "$shown" == *"--words"* && "$shown" == *"SEE ALSO"* ]]; then
-        pass "man 6 lettrix shows the page"
-    else
-        fail "man 6 lettrix: $(printf '%s' "$shown" | head -3)"
-    fi
+    local shown text
+    # shellcheck disable=SC2086 # the section and the name are two words
+    shown="$(cd / && MANPATH="$prefix/share/man" MANPAGER=cat MANWIDTH=80 man $args 2>&1)"
+    for text in "$@"; do
+        if [[ "$shown" != *"$text"* ]]; then
+            fail "man $args does not show $text: $(printf '%s' "$shown" | head -3)"
+            return
+        fi
+    done
+    pass "man $args shows the page"
+}
+
+check_manual() {
+    check_page "$1" "$build/cli/lettrix-find.1.gz" share/man/man1/lettrix-find.1.gz \
+        lettrix-find "LETTRIX-FIND(1)" PATTERNS "EXIT STATUS" --anagram
+}
+
+check_window_manual() {
+    [ "$with_window" -eq 1 ] || return 0
+    check_page "$1" "$build/app/lettrix.6" share/man/man6/lettrix.6 "6 lettrix" \
+        "LETTRIX(6)" --words "SEE ALSO"
 }
 
 check_package_fields() {

@@ -61,21 +61,26 @@ wait_end() {
     echo "still running"
 }
 
+# Waits for the message box of process $1 and answers it with Return; $2
+# names the case in a failure. The box is focused and the key pressed and
+# released for real: a key sent to a window id that has gone leaves the key
+# down in the server, where its repeats reach the next program.
+answer_message_box() {
+    local box
+    if box=$(wait_window Lettrix "$1"); then
+        xdotool windowfocus --sync "$box" 2>/dev/null
+        xdotool key Return
+    else
+        fail "$2: no message box"
+    fi
+}
+
 missing_word_list() {
     local dir; dir=$(mktemp -d)
     cp "$program" "$dir/lettrix"
     "$dir/lettrix" 2>"$dir/stderr" &
     local pid=$!
-    local box
-    if box=$(wait_window Lettrix $pid); then
-        # Focus and a real key press and release: a key sent to a window id
-        # that has gone leaves the key down in the server, where its repeats
-        # reach the next program.
-        xdotool windowfocus --sync "$box" 2>/dev/null
-        xdotool key Return
-    else
-        fail "missing word list: no message box"
-    fi
+    answer_message_box $pid "missing word list"
     local status; status=$(wait_end $pid)
     [ "$status" != "0" ] && [ "$status" != "still running" ] ||
         fail "missing word list: status $status, expected a failure"
@@ -148,16 +153,7 @@ unreadable_named_word_list() {
     cp "$words" "$dir/wordm.txt"
     "$dir/lettrix" "$dir/missing.txt" 2>"$dir/stderr" &
     local pid=$!
-    local box
-    if box=$(wait_window Lettrix $pid); then
-        # Focus and a real key press and release: a key sent to a window id
-        # that has gone leaves the key down in the server, where its repeats
-        # reach the next program.
-        xdotool windowfocus --sync "$box" 2>/dev/null
-        xdotool key Return
-    else
-        fail "unreadable named list: no message box"
-    fi
+    answer_message_box $pid "unreadable named list"
     local status; status=$(wait_end $pid)
     [ "$status" = "1" ] || fail "unreadable named list: status $status, expected 1"
     grep -q "missing.txt" "$dir/stderr" || fail "unreadable named list: stderr does not name it"
