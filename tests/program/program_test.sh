@@ -51,14 +51,22 @@ click_control() {
     xdotool mousemove 0 0 sleep 0.1 mousemove --window "$window" "$x" "$y" sleep 0.1 click 1
 }
 
-# Waits up to 10 s for a process to end; prints its status.
+# Waits up to 10 s for a process to end and leaves its status in $ended
+# ("still running" if it had to be killed). It runs in this shell, the
+# process's parent: a wait in a command substitution's subshell does not
+# always get the status of its parent's child.
 wait_end() {
+    ended="still running"
     for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || { wait "$1"; echo $?; return 0; }
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1"
+            ended=$?
+            return 0
+        fi
         sleep 0.1
     done
     kill -9 "$1" 2>/dev/null
-    echo "still running"
+    wait "$1" 2>/dev/null
 }
 
 # Waits for the message box of process $1 and answers it with Return; $2
@@ -81,7 +89,8 @@ missing_word_list() {
     "$dir/lettrix" 2>"$dir/stderr" &
     local pid=$!
     answer_message_box $pid "missing word list"
-    local status; status=$(wait_end $pid)
+    wait_end $pid
+    local status=$ended
     [ "$status" != "0" ] && [ "$status" != "still running" ] ||
         fail "missing word list: status $status, expected a failure"
     grep -q 'wordm.txt' "$dir/stderr" || fail "missing word list: stderr does not name the file"
@@ -101,7 +110,8 @@ exit_button() {
     else
         fail "exit: the window did not open"
     fi
-    local status; status=$(wait_end $pid)
+    wait_end $pid
+    local status=$ended
     [ "$status" = "0" ] || fail "exit: status $status, expected 0"
     [ ! -e "$dir/tempfile.txt" ] || fail "exit: tempfile.txt left behind"
     rm -rf "$dir"
@@ -140,7 +150,8 @@ named_word_list() {
     else
         fail "named word list: the window did not open"
     fi
-    local status; status=$(wait_end $pid)
+    wait_end $pid
+    local status=$ended
     [ "$status" = "0" ] || fail "named word list: status $status, expected 0: $(cat "$dir/stderr")"
     rm -rf "$dir"
 }
@@ -154,7 +165,8 @@ unreadable_named_word_list() {
     "$dir/lettrix" "$dir/missing.txt" 2>"$dir/stderr" &
     local pid=$!
     answer_message_box $pid "unreadable named list"
-    local status; status=$(wait_end $pid)
+    wait_end $pid
+    local status=$ended
     [ "$status" = "1" ] || fail "unreadable named list: status $status, expected 1"
     grep -q "missing.txt" "$dir/stderr" || fail "unreadable named list: stderr does not name it"
     rm -rf "$dir"
