@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace lettrix::lexicon {
+
+// A file of lines read one line at a time, at a byte offset, with pread: a
+// WordNet data file, of which a lookup needs a handful of records. Nothing is
+// mapped, so a file cut short or rewritten while it is open only makes reads
+// come back short or empty; it can never fault the program.
+class RecordFile {
+  public:
+    RecordFile() = default;
+    ~RecordFile();
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&& other) noexcept;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Opens the file at `path`. Returns an empty string on success, else the
+    // reason (without the path), as MappedFile::open does.
+    std::string open(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
+    // The line that starts at `offset`, without its line end; empty when
+    // the file holds nothing there. A line longer than `maxLength` is cut.
+    std::string lineAt(std::uint64_t offset, std::size_t maxLength = 1u << 16) const;
+
+    // The size the file had when it was opened.
+    std::uintmax_t openedSize() const noexcept { return size_; }
+
+  private:
+    int fd_ = -1;
+    std::uintmax_t size_ = 0;
+};
+
+// Reads the whole regular file at `path` into `bytes`. Returns an empty
+// string on success, else the reason, with the same checks as
+// MappedFile::open. A copy, unlike a mapping, stays valid whatever happens
+// to the file afterwards.
+std::string readWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                          std::string& bytes);
+
+}  // namespace lettrix::lexicon

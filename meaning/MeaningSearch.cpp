@@ -1,0 +1,235 @@
+#include "MeaningSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "MeaningText.h"
+
+namespace lettrix::meaning {
+namespace {
+
+using lexicon::Link;
+using lexicon::Synset;
+using lexicon::SynsetId;
+
+// The longest run of words tried as one WordNet entry.
+constexpr std::size_t kLongestEntry = 6;
+
+// A multi-word entry the text names says more than its words one by one.
+constexpr double kEntryWeight = 1.5;
+
+// Beyond this many postings a word of definitions says little; only the
+// definitions it leads are then followed.
+constexpr std::size_t kCommonGlossWord = 1200;
+
+// Each further hop away from the text's own synsets weakens a path.
+constexpr double kSecondStep = 0.7;
+
+struct LinkWeight {
+    Link link;
+    double weight;
+    const char* phrase;  // how the reached word relates to the one it came from
+    bool followOn;       // whether a second step may start from it
+};
+
+constexpr LinkWeight kLinks[] = {
+    {Link::Similar, 0.85, "similar to", true},   {Link::Narrower, 0.8, "a kind of", true},
+    {Link::Derived, 0.6, "related to", false},   {Link::AlsoSee, 0.6, "see also", false},
+    {Link::Broader, 0.55, "broader than", true}, {Link::HasPart, 0.45, "part of", true},
+    {Link::PartOf, 0.45, "has part", true},
+};
+
+const LinkWeight* weightOf(Link link) {
+    for (const LinkWeight& known : kLinks)
+        if (known.link == link) return &known;
+    return nullptr;  // antonyms: opposite, not close
+}
+
+struct SynsetHash {
+    std::size_t operator()(const SynsetId& id) const noexcept {
+        return std::hash<std::uint64_t>()(id.offset * 4 + static_cast<std::uint64_t>(id.part));
+    }
+};
+
+// The synsets a query reads, each read once.
+class SynsetCache {
+  public:
+    explicit SynsetCache(const lexicon::WordNet& wordnet) : wordnet_(wordnet) {}
+
+    const Synset* get(SynsetId id) {
+        auto [at, added] = cache_.try_emplace(id);
+        if (added) at->second = wordnet_.synset(id);
+        return at->second ? &*at->second : nullptr;
+    }
+
+  private:
+    const lexicon::WordNet& wordnet_;
+    std::unordered_map<SynsetId, std::optional<Synset>, SynsetHash> cache_;
+};
+
+std::string displayed(std::string_view lemma) {
+    std::string word(lemma);
+    for (char& c : word) {
+        if (c == '_') c = ' ';
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return word;
+}
+
+// One part of the text that leads into WordNet: a content word, or a run of
+// words WordNet has as an entry.
+struct Lead {
+    std::string label;  // as the reasons name it
+    std::vector<SynsetId> senses;
+    std::vector<std::string> glossTerms;
+    double weight = 1;
+};
+
+// The synsets one lead reaches, each with its strongest path.
+class Reach {
+  public:
+    void offer(SynsetId id, double strength, std::string reason) {
+        auto [at, added] = best_.try_emplace(id, strength, reason);
+        if (!added && at->second.first < strength) at->second = {strength, std::move(reason)};
+    }
+    const auto& best() const { return best_; }
+
+  private:
+    std::unordered_map<SynsetId, std::pair<double, std::string>, SynsetHash> best_;
+};
+
+// Senses further down a word's list are rarer meanings of it.
+double senseWeight(std::size_t rank) {
+    return std::max(0.5, 1.0 - 0.08 * static_cast<double>(rank));
+}
+
+std::string firstWord(const Synset& synset) {
+    return synset.words.empty() ? std::string() : displayed(synset.words.front());
+}
+
+void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
+    std::size_t rank = 0;
+    std::optional<lexicon::PartOfSpeech> part;
+    for (const SynsetId& sense : lead.senses) {
+        rank = (part == sense.part) ? rank + 1 : 0;
+        part = sense.part;
+        const double strength = senseWeight(rank);
+        reach.offer(sense, strength, "synonym of " + lead.label);
+        const Synset* seed = cache.get(sense);
+        if (!seed) continue;
+        for (const auto& [link, target] : seed->links) {
+            const LinkWeight* first = weightOf(link);
+            if (!first) continue;
+            const double near = strength * first->weight;
+            reach.offer(target, near, std::string(first->phrase) + " " + lead.label);
+            if (!first->followOn) continue;
+            const Synset* middle = cache.get(target);
+            if (!middle) continue;
+            for (const auto& [link2, target2] : middle->links) {
+                const LinkWeight* second = weightOf(link2);
+                if (!second || target2 == sense) continue;
+                reach.offer(target2, near * second->weight * kSecondStep,
+                            std::string(second->phrase) + " " + firstWord(*middle) + " (" +
+                                first->phrase + " " + lead.label + ")");
+            }
+        }
+    }
+}
+
+void searchDefinitions(const Lead& lead, const GlossIndex& glosses, Reach& reach) {
+    for (const std::string& term : lead.glossTerms) {
+        const auto postings = glosses.postings(term);
+        // A word used by many definitions tells less about each of them.
+        const double rarity =
+            1.0 / (1.0 + 0.35 * std::log10(1.0 + static_cast<double>(postings.size()) / 20.0));
+        const bool common = postings.size() > kCommonGlossWord;
+        for (const GlossPosting& posting : postings) {
+            if (common && !posting.leading) continue;
+            const double strength = 0.75 * rarity * (posting.leading ? 1.0 : 0.6);
+            reach.offer(posting.synset, strength, "its definition uses " + lead.label);
+        }
+    }
+}
+
+std::vector<Lead> leadsOf(const MeaningText& text, const lexicon::WordNet& wordnet) {
+    std::vector<Lead> leads;
+    for (std::size_t i = 0; i < text.words.size(); ++i) {
+        if (!text.content[i]) continue;
+        Lead lead{text.words[i], wordnet.senses(text.words[i]), wordnet.baseForms(text.words[i])};
+        if (lead.glossTerms.empty()) lead.glossTerms.push_back(text.words[i]);
+        leads.push_back(std::move(lead));
+    }
+    // Runs of words, longest first, that start and end with a content word.
+    for (std::size_t length = std::min(kLongestEntry, text.words.size()); length >= 2; --length) {
+        for (std::size_t start = 0; start + length <= text.words.size(); ++start) {
+            if (!text.content[start] || !text.content[start + length - 1]) continue;
+            std::string entry = text.words[start];
+            for (std::size_t i = start + 1; i < start + length; ++i)
+                entry += " " + text.words[i];
+            auto senses = wordnet.senses(entry);
+            if (!senses.empty()) leads.push_back({entry, std::move(senses), {}, kEntryWeight});
+        }
+    }
+    return leads;
+}
+
+// The words the text itself is made of, which are never an answer to it.
+std::set<std::string> ownWords(const std::vector<Lead>& leads) {
+    std::set<std::string> own;
+    for (const Lead& lead : leads) {
+        own.insert(lead.label);
+        for (const std::string& form : lead.glossTerms)
+            own.insert(displayed(form));
+    }
+    return own;
+}
+
+}  // namespace
+
+RelatedWords MeaningSearch::related(std::string_view text) const {
+    const std::vector<Lead> leads = leadsOf(parseMeaningText(text), wordnet_);
+    const std::set<std::string> own = ownWords(leads);
+    SynsetCache cache(wordnet_);
+    RelatedWords total;
+    std::unordered_map<std::string, std::pair<double, std::size_t>> strongest;  // best lead, count
+    for (const Lead& lead : leads) {
+        Reach reach;
+        followLinks(lead, cache, reach);
+        if (glosses_) searchDefinitions(lead, *glosses_, reach);
+        // A word scores the best path that reaches any of its synsets.
+        std::unordered_map<std::string, std::pair<double, const std::string*>> words;
+        for (const auto& [id, path] : reach.best()) {
+            const Synset* synset = cache.get(id);
+            if (!synset) continue;
+            for (const std::string& lemma : synset->words) {
+                auto& [score, reason] = words[displayed(lemma)];
+                if (score < path.first) {
+                    score = path.first;
+                    reason = &path.second;
+                }
+            }
+        }
+        for (const auto& [word, best] : words) {
+            if (own.contains(word)) continue;
+            const double score = lead.weight * best.first;
+            Relatedness& related = total[word];
+            auto& [top, leadsHit] = strongest[word];
+            related.score += score;
+            ++leadsHit;
+            if (score > top) {
+                top = score;
+                related.reason = *best.second;
+            }
+        }
+    }
+    // A word that several parts of the text lead to is closer than the sum
+    // of its parts: "ocean" is large, a body, and water.
+    for (auto& [word, related] : total)
+        related.score *= 1.0 + 0.3 * static_cast<double>(strongest[word].second - 1);
+    return total;
+}
+
+}  // namespace lettrix::meaning
