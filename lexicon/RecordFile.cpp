@@ -1,6 +1,7 @@
 #include "RecordFile.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -54,13 +55,18 @@ RecordFile::~RecordFile() {
 }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(std::exchange(other.size_, 0)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      size_(std::exchange(other.size_, 0)),
+      copy_(std::move(other.copy_)),
+      inMemory_(std::exchange(other.inMemory_, false)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         size_ = std::exchange(other.size_, 0);
+        copy_ = std::move(other.copy_);
+        inMemory_ = std::exchange(other.inMemory_, false);
     }
     return *this;
 }
@@ -69,13 +75,33 @@ std::string RecordFile::open(const std::filesystem::path& path, std::uintmax_t m
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     size_ = 0;
+    copy_.clear();
+    inMemory_ = false;
     auto [fd, reason] = openRegular(path, maxBytes, size_);
     fd_ = fd;
     return reason;
 }
 
+void RecordFile::keepInMemory() {
+    if (fd_ < 0 || inMemory_) return;
+    copy_.resize(static_cast<std::size_t>(size_));
+    std::size_t filled = 0;
+    while (filled < copy_.size()) {
+        const std::size_t got = readAt(fd_, copy_.data() + filled, copy_.size() - filled, filled);
+        if (got == 0) break;
+        filled += got;
+    }
+    copy_.resize(filled);
+    inMemory_ = true;
+}
+
 std::string RecordFile::lineAt(std::uint64_t offset, std::size_t maxLength) const {
     std::string line;
+    if (inMemory_) {
+        if (offset >= copy_.size()) return line;
+        const std::string_view rest(copy_.data() + offset, copy_.size() - offset);
+        return std::string(rest.substr(0, std::min(rest.find('\n'), maxLength)));
+    }
     if (fd_ < 0 || offset > static_cast<std::uint64_t>(INT64_MAX) - (1u << 20)) return line;
     // Most records are a few hundred bytes: one read usually holds the line.
     constexpr std::size_t kChunk = 1024;

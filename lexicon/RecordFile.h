@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "LargePages.h"
 
 namespace lettrix::lexicon {
 
@@ -28,12 +31,20 @@ class RecordFile {
     // the file holds nothing there. A line longer than `maxLength` is cut.
     std::string lineAt(std::uint64_t offset, std::size_t maxLength = 1u << 16) const;
 
+    // Reads the whole file into memory now, so that lineAt() reads no more:
+    // for a pass that needs hundreds of records, where one read costs less
+    // than a system call each. A copy, so it stays valid whatever happens to
+    // the file.
+    void keepInMemory();
+
     // The size the file had when it was opened.
     std::uintmax_t openedSize() const noexcept { return size_; }
 
   private:
     int fd_ = -1;
     std::uintmax_t size_ = 0;
+    std::vector<char, LargePageAllocator<char>> copy_;
+    bool inMemory_ = false;
 };
 
 // Reads the whole regular file at `path` into `bytes`. Returns an empty

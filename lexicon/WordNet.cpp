@@ -105,7 +105,7 @@ std::filesystem::path defaultWordNetDirectory() {
 WordNet::WordNet(std::unique_ptr<Files> files) : files_(std::move(files)) {}
 WordNet::~WordNet() = default;
 
-WordNetOpen WordNet::open(const std::filesystem::path& directory) {
+WordNetOpen WordNet::open(const std::filesystem::path& directory, Reading reading) {
     auto files = std::make_unique<Files>();
     files->directory = directory;
     const auto cannotOpen = [](const std::filesystem::path& path, const std::string& reason) {
@@ -122,6 +122,7 @@ WordNetOpen WordNet::open(const std::filesystem::path& directory) {
             return cannotOpen(indexPath, reason);
         if (auto reason = part.dataFile.open(dataPath, kMaxDatabaseFileBytes); !reason.empty())
             return cannotOpen(dataPath, reason);
+        if (reading == Reading::Whole) part.dataFile.keepInMemory();
         // Without its exception list a part still answers regular forms.
         readWholeFile(directory / (suffix + ".exc"), kMaxDatabaseFileBytes, part.exceptionBytes);
         part.index = SortedLines(part.indexBytes);

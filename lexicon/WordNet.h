@@ -74,7 +74,12 @@ class WordNet {
   public:
     // Opens the database files in `directory`. Never throws: a missing
     // index or data file comes back as an error naming it.
-    static WordNetOpen open(const std::filesystem::path& directory = defaultWordNetDirectory());
+    // RecordByRecord reads each record a lookup needs when it needs it, the
+    // cheapest for a few lookups; Whole copies the data files into memory at
+    // once (about 22 MB), the cheapest for a search that reads hundreds.
+    enum class Reading { RecordByRecord, Whole };
+    static WordNetOpen open(const std::filesystem::path& directory = defaultWordNetDirectory(),
+                            Reading reading = Reading::RecordByRecord);
 
     ~WordNet();
     WordNet(const WordNet&) = delete;

@@ -88,17 +88,28 @@ struct Lead {
     double weight = 1;
 };
 
+// How a synset was reached from a lead: directly, through one link, through
+// two (by way of `middle`), or by its definition. The words of the reason
+// are only made for the paths that win.
+struct Path {
+    double strength = 0;
+    const LinkWeight* first = nullptr;
+    const LinkWeight* second = nullptr;
+    SynsetId middle;
+    bool byDefinition = false;
+};
+
 // The synsets one lead reaches, each with its strongest path.
 class Reach {
   public:
-    void offer(SynsetId id, double strength, std::string reason) {
-        auto [at, added] = best_.try_emplace(id, strength, reason);
-        if (!added && at->second.first < strength) at->second = {strength, std::move(reason)};
+    void offer(SynsetId id, const Path& path) {
+        auto [at, added] = best_.try_emplace(id, path);
+        if (!added && at->second.strength < path.strength) at->second = path;
     }
     const auto& best() const { return best_; }
 
   private:
-    std::unordered_map<SynsetId, std::pair<double, std::string>, SynsetHash> best_;
+    std::unordered_map<SynsetId, Path, SynsetHash> best_;
 };
 
 // Senses further down a word's list are rarer meanings of it.
@@ -110,6 +121,20 @@ std::string firstWord(const Synset& synset) {
     return synset.words.empty() ? std::string() : displayed(synset.words.front());
 }
 
+std::string reasonOf(const Path& path, const Lead& lead, SynsetCache& cache) {
+    if (path.byDefinition) return "its definition uses " + lead.label;
+    if (!path.first) return "synonym of " + lead.label;
+    std::string reason;
+    if (path.second) {
+        const Synset* middle = cache.get(path.middle);
+        reason.append(path.second->phrase).append(" ");
+        reason.append(middle ? firstWord(*middle) : std::string()).append(" (");
+    }
+    reason.append(path.first->phrase).append(" ").append(lead.label);
+    if (path.second) reason.append(")");
+    return reason;
+}
+
 void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
     std::size_t rank = 0;
     std::optional<lexicon::PartOfSpeech> part;
@@ -117,23 +142,21 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
         rank = (part == sense.part) ? rank + 1 : 0;
         part = sense.part;
         const double strength = senseWeight(rank);
-        reach.offer(sense, strength, "synonym of " + lead.label);
+        reach.offer(sense, {strength});
         const Synset* seed = cache.get(sense);
         if (!seed) continue;
         for (const auto& [link, target] : seed->links) {
             const LinkWeight* first = weightOf(link);
             if (!first) continue;
             const double near = strength * first->weight;
-            reach.offer(target, near, std::string(first->phrase) + " " + lead.label);
+            reach.offer(target, {near, first});
             if (!first->followOn) continue;
             const Synset* middle = cache.get(target);
             if (!middle) continue;
             for (const auto& [link2, target2] : middle->links) {
                 const LinkWeight* second = weightOf(link2);
                 if (!second || target2 == sense) continue;
-                reach.offer(target2, near * second->weight * kSecondStep,
-                            std::string(second->phrase) + " " + firstWord(*middle) + " (" +
-                                first->phrase + " " + lead.label + ")");
+                reach.offer(target2, {near * second->weight * kSecondStep, first, second, target});
             }
         }
     }
@@ -149,7 +172,7 @@ void searchDefinitions(const Lead& lead, const GlossIndex& glosses, Reach& reach
         for (const GlossPosting& posting : postings) {
             if (common && !posting.leading) continue;
             const double strength = 0.75 * rarity * (posting.leading ? 1.0 : 0.6);
-            reach.offer(posting.synset, strength, "its definition uses " + lead.label);
+            reach.offer(posting.synset, {strength, nullptr, nullptr, {}, true});
         }
     }
 }
@@ -200,28 +223,25 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
         followLinks(lead, cache, reach);
         if (glosses_) searchDefinitions(lead, *glosses_, reach);
         // A word scores the best path that reaches any of its synsets.
-        std::unordered_map<std::string, std::pair<double, const std::string*>> words;
+        std::unordered_map<std::string, const Path*> words;
         for (const auto& [id, path] : reach.best()) {
             const Synset* synset = cache.get(id);
             if (!synset) continue;
             for (const std::string& lemma : synset->words) {
-                auto& [score, reason] = words[displayed(lemma)];
-                if (score < path.first) {
-                    score = path.first;
-                    reason = &path.second;
-                }
+                const Path*& best = words[displayed(lemma)];
+                if (!best || best->strength < path.strength) best = &path;
             }
         }
         for (const auto& [word, best] : words) {
             if (own.contains(word)) continue;
-            const double score = lead.weight * best.first;
+            const double score = lead.weight * best->strength;
             Relatedness& related = total[word];
             auto& [top, leadsHit] = strongest[word];
             related.score += score;
             ++leadsHit;
             if (score > top) {
                 top = score;
-                related.reason = *best.second;
+                related.reason = reasonOf(*best, lead, cache);
             }
         }
     }

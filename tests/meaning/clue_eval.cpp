@@ -4,6 +4,7 @@
 // length by the clue, and prints how often the answer is among the first 10,
 // and, when its first letter is known too, among the first 3, then each
 // clue that misses a goal with the answer's place.
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
     }
     const auto words = readWords(argv[2]);
     const auto levels = lexicon::loadCommonness(argv[3]);
-    const auto open = argc > 4 ? lexicon::WordNet::open(argv[4]) : lexicon::WordNet::open();
+    const auto reading = lexicon::WordNet::Reading::Whole;
+    const auto open = argc > 4 ? lexicon::WordNet::open(argv[4], reading)
+                               : lexicon::WordNet::open(lexicon::defaultWordNetDirectory(), reading);
     if (!open.wordnet) {
         std::cerr << open.error << "\n";
         return 1;
@@ -67,12 +70,15 @@ int main(int argc, char** argv) {
     std::ifstream clues(argv[1]);
     std::size_t total = 0, inTen = 0, inThree = 0;
     std::vector<std::string> misses;
+    std::chrono::steady_clock::duration spent{};
     for (std::string line; std::getline(clues, line);) {
         if (line.empty() || line.front() == '#') continue;
         const auto tab = line.find('\t');
         if (tab == std::string::npos) continue;
         const std::string clue = line.substr(0, tab), answer = line.substr(tab + 1);
+        const auto start = std::chrono::steady_clock::now();
         const auto related = search.related(clue);
+        spent += std::chrono::steady_clock::now() - start;
         const auto byLength = placeOf(words, answer, related, levels.levels,
                                       [&](const auto& w) { return w.size() == answer.size(); });
         const auto byLetter = placeOf(words, answer, related, levels.levels, [&](const auto& w) {
@@ -91,6 +97,9 @@ int main(int argc, char** argv) {
               << " %)\n"
               << "length and first letter, answer in the first 3: " << inThree << " ("
               << 100 * inThree / total << " %)\n";
+    std::cout << "mean time of a search: "
+              << std::chrono::duration<double, std::milli>(spent).count() / double(total)
+              << " ms\n";
     for (const std::string& miss : misses)
         std::cout << "miss: " << miss << "\n";
     return 0;
