@@ -1,6 +1,7 @@
 #include "MeaningSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -20,6 +21,12 @@ constexpr std::size_t kLongestEntry = 6;
 
 // A multi-word entry the text names says more than its words one by one.
 constexpr double kEntryWeight = 1.5;
+
+// How much the weaker of a word's two kinds of evidence adds.
+constexpr double kSecondEvidence = 0.3;
+
+// A word that narrows down the head of the text counts for less than it.
+constexpr double kModifierWeight = 0.6;
 
 // Beyond this many postings a word of definitions says little; only the
 // definitions it leads are then followed.
@@ -117,6 +124,17 @@ double senseWeight(std::size_t rank) {
     return std::max(0.5, 1.0 - 0.08 * static_cast<double>(rank));
 }
 
+// A word's main part of speech is the one WordNet gives most senses ("dog"
+// is a noun seven times, a verb once); its senses in other parts weigh less.
+lexicon::PartOfSpeech mainPart(const std::vector<SynsetId>& senses) {
+    std::array<std::size_t, 4> count{};
+    for (const SynsetId& sense : senses)
+        ++count[static_cast<std::size_t>(sense.part)];
+    return static_cast<lexicon::PartOfSpeech>(std::max_element(count.begin(), count.end()) -
+                                              count.begin());
+}
+constexpr double kOtherPart = 0.8;
+
 std::string firstWord(const Synset& synset) {
     return synset.words.empty() ? std::string() : displayed(synset.words.front());
 }
@@ -138,10 +156,11 @@ std::string reasonOf(const Path& path, const Lead& lead, SynsetCache& cache) {
 void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
     std::size_t rank = 0;
     std::optional<lexicon::PartOfSpeech> part;
+    const lexicon::PartOfSpeech main = mainPart(lead.senses);
     for (const SynsetId& sense : lead.senses) {
         rank = (part == sense.part) ? rank + 1 : 0;
         part = sense.part;
-        const double strength = senseWeight(rank);
+        const double strength = senseWeight(rank) * (sense.part == main ? 1.0 : kOtherPart);
         reach.offer(sense, {strength});
         const Synset* seed = cache.get(sense);
         if (!seed) continue;
@@ -177,11 +196,31 @@ void searchDefinitions(const Lead& lead, const GlossIndex& glosses, Reach& reach
     }
 }
 
+// The word a definition is about: the last content word before a linking
+// word ("fruit of the oak", "room under the roof"), else the last content
+// word ("small dog"). The others only narrow it down.
+std::size_t headOf(const MeaningText& text) {
+    static constexpr std::string_view kLinking[] = {"of",   "for",  "in",   "on",    "with",
+                                                    "from", "at",   "by",   "under", "over",
+                                                    "to",   "into", "that", "who",   "which"};
+    std::size_t head = text.words.size();
+    for (std::size_t i = 0; i < text.words.size(); ++i) {
+        if (std::find(std::begin(kLinking), std::end(kLinking), text.words[i]) !=
+                std::end(kLinking) &&
+            head != text.words.size())
+            return head;
+        if (text.content[i]) head = i;
+    }
+    return head;
+}
+
 std::vector<Lead> leadsOf(const MeaningText& text, const lexicon::WordNet& wordnet) {
     std::vector<Lead> leads;
+    const std::size_t head = headOf(text);
     for (std::size_t i = 0; i < text.words.size(); ++i) {
         if (!text.content[i]) continue;
-        Lead lead{text.words[i], wordnet.senses(text.words[i]), wordnet.baseForms(text.words[i])};
+        Lead lead{text.words[i], wordnet.senses(text.words[i]), wordnet.baseForms(text.words[i]),
+                  i == head ? 1.0 : kModifierWeight};
         if (lead.glossTerms.empty()) lead.glossTerms.push_back(text.words[i]);
         leads.push_back(std::move(lead));
     }
@@ -222,19 +261,30 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
         Reach reach;
         followLinks(lead, cache, reach);
         if (glosses_) searchDefinitions(lead, *glosses_, reach);
-        // A word scores the best path that reaches any of its synsets.
-        std::unordered_map<std::string, const Path*> words;
+        // A word scores the best path that reaches any of its synsets, and
+        // a part of the best of the other kind: linked to the text and
+        // defined with its words are two pieces of evidence.
+        struct Best {
+            const Path* byLink = nullptr;
+            const Path* byDefinition = nullptr;
+        };
+        std::unordered_map<std::string, Best> words;
         for (const auto& [id, path] : reach.best()) {
             const Synset* synset = cache.get(id);
             if (!synset) continue;
             for (const std::string& lemma : synset->words) {
-                const Path*& best = words[displayed(lemma)];
-                if (!best || best->strength < path.strength) best = &path;
+                Best& best = words[displayed(lemma)];
+                const Path*& kind = path.byDefinition ? best.byDefinition : best.byLink;
+                if (!kind || kind->strength < path.strength) kind = &path;
             }
         }
-        for (const auto& [word, best] : words) {
+        for (const auto& [word, both] : words) {
             if (own.contains(word)) continue;
-            const double score = lead.weight * best->strength;
+            const double link = both.byLink ? both.byLink->strength : 0;
+            const double definition = both.byDefinition ? both.byDefinition->strength : 0;
+            const Path* best = link >= definition ? both.byLink : both.byDefinition;
+            const double score = lead.weight * (std::max(link, definition) +
+                                                kSecondEvidence * std::min(link, definition));
             Relatedness& related = total[word];
             auto& [top, leadsHit] = strongest[word];
             related.score += score;

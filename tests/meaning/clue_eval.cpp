@@ -5,6 +5,7 @@
 // and, when its first letter is known too, among the first 3, then each
 // clue that misses a goal with the answer's place.
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -32,6 +33,9 @@ std::vector<std::string> readWords(const std::string& file) {
 }
 
 // The 1-based place of `answer` among the words kept by `keep`, or 0.
+// Set by LETTRIX_CLUE_EVAL_SHOW: print the first ten words of each ranking.
+const bool kShow = std::getenv("LETTRIX_CLUE_EVAL_SHOW") != nullptr;
+
 template <class Keep>
 std::size_t placeOf(const std::vector<std::string>& words, const std::string& answer,
                     const meaning::RelatedWords& related, const lexicon::CommonnessLevels& levels,
@@ -41,6 +45,14 @@ std::size_t placeOf(const std::vector<std::string>& words, const std::string& an
         if (keep(word)) kept.push_back(word);
     const auto order = meaning::orderByMeaning(
         kept, related, [&](std::string_view word) { return levels.levelOf(word); });
+    if (kShow) {
+        std::cout << "  " << answer << ":";
+        for (std::size_t i = 0; i < order.size() && i < 10; ++i) {
+            const auto& r = related.at(std::string(kept[order[i]]));
+            std::cout << " " << kept[order[i]] << "=" << r.score << " [" << r.reason << "]";
+        }
+        std::cout << "\n";
+    }
     for (std::size_t i = 0; i < order.size(); ++i)
         if (kept[order[i]] == answer) return i + 1;
     return 0;
@@ -56,8 +68,9 @@ int main(int argc, char** argv) {
     const auto words = readWords(argv[2]);
     const auto levels = lexicon::loadCommonness(argv[3]);
     const auto reading = lexicon::WordNet::Reading::Whole;
-    const auto open = argc > 4 ? lexicon::WordNet::open(argv[4], reading)
-                               : lexicon::WordNet::open(lexicon::defaultWordNetDirectory(), reading);
+    const auto open = argc > 4
+                          ? lexicon::WordNet::open(argv[4], reading)
+                          : lexicon::WordNet::open(lexicon::defaultWordNetDirectory(), reading);
     if (!open.wordnet) {
         std::cerr << open.error << "\n";
         return 1;
