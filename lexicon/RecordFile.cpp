@@ -118,6 +118,52 @@ std::string RecordFile::lineAt(std::uint64_t offset, std::size_t maxLength) cons
     return line;
 }
 
+std::uint64_t RecordFile::nextLineStart(std::uint64_t at, std::uint64_t from,
+                                        std::uint64_t end) const {
+    if (at <= from) return from;
+    // A line starts at `at` when the byte before it ends a line.
+    constexpr std::size_t kChunk = 4096;
+    char chunk[kChunk];
+    for (std::uint64_t scan = at - 1; scan < end;) {
+        const std::size_t got = readAt(fd_, chunk, kChunk, scan);
+        if (got == 0) break;
+        const std::string_view piece(chunk, got);
+        if (const auto newline = piece.find('\n'); newline != std::string_view::npos)
+            return std::min<std::uint64_t>(scan + newline + 1, end);
+        scan += got;
+    }
+    return end;
+}
+
+std::string RecordFile::findSorted(std::string_view key, std::uint64_t from) const {
+    if (fd_ < 0 || key.empty() || key.find(' ') != std::string_view::npos) return {};
+    const auto fieldAt = [&](std::uint64_t start) {
+        // Enough of the line to order its first field against the key.
+        std::string probe = lineAt(start, key.size() + 2);
+        return probe.substr(0, probe.find(' '));
+    };
+    // Every line that may hold the key starts in [low, high).
+    std::uint64_t low = from;
+    std::uint64_t high = size_;
+    while (low < high) {
+        std::uint64_t start = nextLineStart(low + (high - low) / 2, from, high);
+        if (start >= high) start = nextLineStart(low, from, high);  // the range's first line
+        if (start >= high) break;
+        const std::string field = fieldAt(start);
+        const int order = key.compare(field);
+        if (order == 0) {
+            std::string line = lineAt(start, std::size_t{1} << 26);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return line;
+        }
+        if (order < 0)
+            high = start;
+        else
+            low = start + 1;
+    }
+    return {};
+}
+
 std::string readWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
                           std::string& bytes) {
     bytes.clear();

@@ -31,6 +31,13 @@ class RecordFile {
     // the file holds nothing there. A line longer than `maxLength` is cut.
     std::string lineAt(std::uint64_t offset, std::size_t maxLength = 1u << 16) const;
 
+    // The line whose first field (the text before its first blank) is `key`,
+    // in a file whose lines from byte `from` on are sorted by that field:
+    // a binary search that reads a few dozen bytes at each of its steps, so
+    // a large sorted file costs no more than the lines it looks at. Empty
+    // when no line has that key; a file out of order only makes it miss.
+    std::string findSorted(std::string_view key, std::uint64_t from = 0) const;
+
     // Reads the whole file into memory now, so that lineAt() reads no more:
     // for a pass that needs hundreds of records, where one read costs less
     // than a system call each. A copy, so it stays valid whatever happens to
@@ -41,6 +48,8 @@ class RecordFile {
     std::uintmax_t openedSize() const noexcept { return size_; }
 
   private:
+    std::uint64_t nextLineStart(std::uint64_t at, std::uint64_t from, std::uint64_t end) const;
+
     int fd_ = -1;
     std::uintmax_t size_ = 0;
     std::vector<char, LargePageAllocator<char>> copy_;

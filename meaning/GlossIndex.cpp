@@ -82,23 +82,33 @@ GlossIndex GlossIndex::build(const lexicon::WordNet& wordnet) {
 
 std::optional<GlossIndex> GlossIndex::load(const std::filesystem::path& file,
                                            const lexicon::WordNet& wordnet) {
-    std::string bytes;
-    if (!lexicon::readWholeFile(file, kMaxIndexBytes, bytes).empty()) return std::nullopt;
-    const std::string expected = header(wordnet) + "\n";
-    if (!bytes.starts_with(expected)) return std::nullopt;
     GlossIndex index;
-    index.adopt(std::move(bytes));
+    if (!index.file_.open(file, kMaxIndexBytes).empty()) return std::nullopt;
+    const std::string expected = header(wordnet);
+    if (index.file_.lineAt(0, expected.size() + 1) != expected) return std::nullopt;
+    index.bodyStart_ = expected.size() + 1;
+    index.inFile_ = true;
     return index;
 }
 
 void GlossIndex::save(std::ostream& out) const {
-    out << bytes_;
+    if (!inFile_) {
+        out << bytes_;
+        return;
+    }
+    for (std::uint64_t at = 0;;) {
+        const std::string line = file_.lineAt(at, std::size_t{1} << 26);
+        if (at >= file_.openedSize()) break;
+        out << line << '\n';
+        at += line.size() + 1;
+    }
 }
 
 std::vector<GlossPosting> GlossIndex::postings(std::string_view term) const {
     std::vector<GlossPosting> found;
     if (term.empty() || term.find(' ') != std::string_view::npos) return found;
-    std::string_view rest = lines_.find(term);
+    const std::string line = inFile_ ? file_.findSorted(term, bodyStart_) : std::string();
+    std::string_view rest = inFile_ ? std::string_view(line) : lines_.find(term);
     rest.remove_prefix(std::min(rest.size(), term.size()));
     while (!rest.empty()) {
         while (!rest.empty() && rest.front() == ' ')

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "RecordFile.h"
 #include "SortedLines.h"
 #include "WordNet.h"
 
@@ -25,10 +26,10 @@ struct GlossPosting {
 
 // The index of a whole WordNet's definitions: 47,000 terms for the real
 // database. Building it reads every record (a second or so), so the build of
-// this program makes it once, as a file installed beside the programs;
-// loading that file is one read. A file made from other data files than the
-// database opened (another version, or another folder) is refused, so
-// offsets can never point at the wrong records.
+// this program makes it once, as a file installed beside the programs; a
+// loaded file is searched in place, reading only the lines looked up. A file made from other data
+// files than the database opened (another version, or another folder) is refused, so offsets can
+// never point at the wrong records.
 class GlossIndex {
   public:
     static GlossIndex build(const lexicon::WordNet& wordnet);
@@ -53,8 +54,12 @@ class GlossIndex {
     GlossIndex() = default;
     void adopt(std::string bytes);
 
+    // A built index is held in memory; a loaded one stays in its file.
     std::string bytes_;
     lexicon::SortedLines lines_;
+    lexicon::RecordFile file_;
+    std::uint64_t bodyStart_ = 0;
+    bool inFile_ = false;
 };
 
 }  // namespace lettrix::meaning

@@ -29,8 +29,22 @@ constexpr double kSecondEvidence = 0.3;
 constexpr double kModifierWeight = 0.6;
 
 // Beyond this many postings a word of definitions says little; only the
-// definitions it leads are then followed.
-constexpr std::size_t kCommonGlossWord = 1200;
+// definitions it leads are then followed, and at most kMostDefinitions of
+// them. A word that only narrows the text down is followed only where it
+// leads a definition.
+constexpr std::size_t kCommonGlossWord = 300;
+constexpr std::size_t kMostDefinitions = 100;
+
+// The senses of a word followed in its main part and in its others: rare
+// senses cost reads and mostly bring noise.
+constexpr std::size_t kMainSenses = 8;
+constexpr std::size_t kOtherSenses = 3;
+
+// A second step starts only from the first senses of the head of the text
+// and never from a hub (a synset with more links than this, such as
+// "person"), whose hundreds of neighbours say little about the text.
+constexpr std::size_t kSecondStepSenses = 4;
+constexpr std::size_t kHubLinks = 40;
 
 // Each further hop away from the text's own synsets weakens a path.
 constexpr double kSecondStep = 0.7;
@@ -160,7 +174,11 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
     for (const SynsetId& sense : lead.senses) {
         rank = (part == sense.part) ? rank + 1 : 0;
         part = sense.part;
+        const bool narrowing = lead.weight < 1.0;
+        if (rank >= (sense.part == main ? kMainSenses : kOtherSenses) / (narrowing ? 2 : 1))
+            continue;
         const double strength = senseWeight(rank) * (sense.part == main ? 1.0 : kOtherPart);
+        const bool secondStep = lead.weight >= 1.0 && rank < kSecondStepSenses;
         reach.offer(sense, {strength});
         const Synset* seed = cache.get(sense);
         if (!seed) continue;
@@ -169,9 +187,9 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
             if (!first) continue;
             const double near = strength * first->weight;
             reach.offer(target, {near, first});
-            if (!first->followOn) continue;
+            if (!first->followOn || !secondStep) continue;
             const Synset* middle = cache.get(target);
-            if (!middle) continue;
+            if (!middle || middle->links.size() > kHubLinks) continue;
             for (const auto& [link2, target2] : middle->links) {
                 const LinkWeight* second = weightOf(link2);
                 if (!second || target2 == sense) continue;
@@ -181,18 +199,48 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
     }
 }
 
-void searchDefinitions(const Lead& lead, const GlossIndex& glosses, Reach& reach) {
-    for (const std::string& term : lead.glossTerms) {
-        const auto postings = glosses.postings(term);
-        // A word used by many definitions tells less about each of them.
-        const double rarity =
-            1.0 / (1.0 + 0.35 * std::log10(1.0 + static_cast<double>(postings.size()) / 20.0));
-        const bool common = postings.size() > kCommonGlossWord;
-        for (const GlossPosting& posting : postings) {
-            if (common && !posting.leading) continue;
-            const double strength = 0.75 * rarity * (posting.leading ? 1.0 : 0.6);
-            reach.offer(posting.synset, {strength, nullptr, nullptr, {}, true});
+// The definitions that use each lead's words, looked up before any record
+// is read, and how many leads use each definition: a definition that uses
+// several words of the text ("a large body of water") is followed however
+// common its words are.
+struct Definitions {
+    std::vector<std::vector<GlossPosting>> ofLead;  // per lead, of all its terms
+    std::vector<double> rarity;                     // per lead
+    std::unordered_map<SynsetId, std::size_t, SynsetHash> leadsUsing;
+};
+
+Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& glosses) {
+    Definitions found;
+    for (const Lead& lead : leads) {
+        std::vector<GlossPosting> postings;
+        for (const std::string& term : lead.glossTerms) {
+            auto more = glosses.postings(term);
+            postings.insert(postings.end(), more.begin(), more.end());
         }
+        // A word used by many definitions tells less about each of them.
+        found.rarity.push_back(
+            1.0 / (1.0 + 0.35 * std::log10(1.0 + static_cast<double>(postings.size()) / 20.0)));
+        std::set<SynsetId> seen;
+        for (const GlossPosting& posting : postings)
+            if (seen.insert(posting.synset).second) ++found.leadsUsing[posting.synset];
+        found.ofLead.push_back(std::move(postings));
+    }
+    return found;
+}
+
+void searchDefinitions(const Lead& lead, std::size_t which, const Definitions& definitions,
+                       Reach& reach) {
+    const auto& postings = definitions.ofLead[which];
+    const bool common = postings.size() > kCommonGlossWord || lead.weight < 1.0;
+    std::size_t followed = 0;
+    for (const GlossPosting& posting : postings) {
+        const bool shared = definitions.leadsUsing.at(posting.synset) > 1;
+        if (!shared) {
+            if (common && !posting.leading) continue;
+            if (common && ++followed > kMostDefinitions) continue;
+        }
+        const double strength = 0.75 * definitions.rarity[which] * (posting.leading ? 1.0 : 0.6);
+        reach.offer(posting.synset, {strength, nullptr, nullptr, {}, true});
     }
 }
 
@@ -257,10 +305,12 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     SynsetCache cache(wordnet_);
     RelatedWords total;
     std::unordered_map<std::string, std::pair<double, std::size_t>> strongest;  // best lead, count
-    for (const Lead& lead : leads) {
+    const Definitions definitions = glosses_ ? lookUpDefinitions(leads, *glosses_) : Definitions{};
+    for (std::size_t which = 0; which < leads.size(); ++which) {
+        const Lead& lead = leads[which];
         Reach reach;
         followLinks(lead, cache, reach);
-        if (glosses_) searchDefinitions(lead, *glosses_, reach);
+        if (glosses_) searchDefinitions(lead, which, definitions, reach);
         // A word scores the best path that reaches any of its synsets, and
         // a part of the best of the other kind: linked to the text and
         // defined with its words are two pieces of evidence.
