@@ -24,8 +24,8 @@ constexpr char kPartLetters[] = {'n', 'v', 'a', 'r'};
 std::string header(const lexicon::WordNet& wordnet) {
     std::string line = "  lettrix gloss index of data files of";
     for (const auto size : wordnet.dataSizes())
-        line += " " + std::to_string(size);
-    return line + " bytes";
+        line.append(" ").append(std::to_string(size));
+    return line.append(" bytes");
 }
 
 std::optional<PartOfSpeech> partOfLetter(char letter) noexcept {
@@ -74,7 +74,7 @@ GlossIndex GlossIndex::build(const lexicon::WordNet& wordnet) {
     });
     std::string bytes = header(wordnet) + "\n";
     for (const auto& [term, line] : postings)
-        bytes += term + line + "\n";
+        bytes.append(term).append(line).append("\n");
     GlossIndex index;
     index.adopt(std::move(bytes));
     return index;

@@ -179,14 +179,14 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
             continue;
         const double strength = senseWeight(rank) * (sense.part == main ? 1.0 : kOtherPart);
         const bool secondStep = lead.weight >= 1.0 && rank < kSecondStepSenses;
-        reach.offer(sense, {strength});
+        reach.offer(sense, Path{strength, nullptr, nullptr, {}, false});
         const Synset* seed = cache.get(sense);
         if (!seed) continue;
         for (const auto& [link, target] : seed->links) {
             const LinkWeight* first = weightOf(link);
             if (!first) continue;
             const double near = strength * first->weight;
-            reach.offer(target, {near, first});
+            reach.offer(target, Path{near, first, nullptr, {}, false});
             if (!first->followOn || !secondStep) continue;
             const Synset* middle = cache.get(target);
             if (!middle || middle->links.size() > kHubLinks) continue;

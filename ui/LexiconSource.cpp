@@ -23,4 +23,15 @@ const lexicon::WordNet* LexiconSource::wordnet() {
     return wordnet_.get();
 }
 
+const meaning::GlossIndex* LexiconSource::glosses() {
+    if (!glosses_) {
+        const lexicon::WordNet* database = wordnet();
+        glosses_.emplace(database
+                             ? meaning::GlossIndex::load(
+                                   commonnessFile_.parent_path() / "wordnet-glosses.txt", *database)
+                             : std::nullopt);
+    }
+    return *glosses_ ? &**glosses_ : nullptr;
+}
+
 }  // namespace lettrix::ui

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "CommonnessLevels.h"
+#include "GlossIndex.h"
 #include "WordNet.h"
 
 namespace lettrix::ui {
@@ -20,6 +21,10 @@ class LexiconSource {
     const lexicon::CommonnessLoad& commonness();
     // Null when the database cannot be opened.
     const lexicon::WordNet* wordnet();
+    // The index of WordNet's definitions for a search by meaning, installed
+    // beside the commonness file; null when it is missing or was made from
+    // another WordNet (the search then follows WordNet's links only).
+    const meaning::GlossIndex* glosses();
 
     bool commonnessRead() const { return commonness_.has_value(); }
     bool wordnetTried() const { return wordnetTried_; }
@@ -30,6 +35,7 @@ class LexiconSource {
     std::optional<lexicon::CommonnessLoad> commonness_;
     std::unique_ptr<lexicon::WordNet> wordnet_;
     bool wordnetTried_ = false;
+    std::optional<std::optional<meaning::GlossIndex>> glosses_;
 };
 
 }  // namespace lettrix::ui

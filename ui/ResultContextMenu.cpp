@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMenu>
 
 #include "LexiconSource.h"
+#include "MeaningOrder.h"
+#include "MeaningSearch.h"
 #include "ResultListView.h"
 #include "WordFile.h"
 #include "WordInfo.h"
@@ -35,6 +38,12 @@ QAction* viewAction(QWidget& view, const QString& text, QKeySequence::StandardKe
     return action;
 }
 
+QString askWithDialog(QWidget* parent, const QString& proposal) {
+    return QInputDialog::getText(parent, QStringLiteral("Closest in Meaning"),
+                                 QStringLiteral("Show the words closest in meaning to:"),
+                                 QLineEdit::Normal, proposal);
+}
+
 }  // namespace
 
 ResultContextMenu::ResultContextMenu(ResultListView& view, LexiconSource& lexicon,
@@ -44,6 +53,7 @@ ResultContextMenu::ResultContextMenu(ResultListView& view, LexiconSource& lexico
       lexicon_(lexicon),
       message_(std::move(showMessage)),
       choose_(chooseWithDialog),
+      askMeaning_(askWithDialog),
       lastFolder_(QDir::homePath()) {
     buildActions();
     menu_ = new QMenu(&view_);
@@ -89,12 +99,19 @@ QMenu* ResultContextMenu::buildOrderMenu() {
         orders_->addAction(action);
         connect(action, &QAction::triggered, this, [this, order = order] { setOrder(order); });
     }
+    menu->addSeparator();
+    meaning_ = menu->addAction(QStringLiteral("Closest in &meaning to\u2026"));
+    meaning_->setCheckable(true);
+    orders_->addAction(meaning_);
+    connect(meaning_, &QAction::triggered, this, &ResultContextMenu::askForMeaning);
     return menu;
 }
 
 QAction* ResultContextMenu::orderAction(WordOrder order) const {
     for (QAction* action : orders_->actions())
-        if (action->property(kOrderProperty).toInt() == static_cast<int>(order)) return action;
+        if (action != meaning_ &&
+            action->property(kOrderProperty).toInt() == static_cast<int>(order))
+            return action;
     return nullptr;
 }
 
@@ -149,6 +166,7 @@ void ResultContextMenu::setOrder(WordOrder order) {
         levels = &commonness.levels;
     }
     order_ = order;
+    byMeaning_ = false;
     orderAction(order)->setChecked(true);
     if (order == WordOrder::List) {
         view_.setArrange({});
@@ -159,6 +177,43 @@ void ResultContextMenu::setOrder(WordOrder order) {
             return levels ? commonnessLevel(*levels, word) : 0;
         });
     });
+}
+
+void ResultContextMenu::askForMeaning() {
+    const QString text = askMeaning_(view_.window(), lastMeaning_).trimmed();
+    view_.activateWindow();
+    if (text.isEmpty() || !orderByMeaning(text)) {
+        // Cancelled: the order in effect stays, and stays checked.
+        (byMeaning_ ? meaning_ : orderAction(order_))->setChecked(true);
+    }
+}
+
+bool ResultContextMenu::orderByMeaning(const QString& text) {
+    const lexicon::WordNet* wordnet = lexicon_.wordnet();
+    if (!wordnet) {
+        message_(QStringLiteral("The words cannot be ordered by meaning: the WordNet database "
+                                "in \"%1\" cannot be read.")
+                     .arg(QString::fromStdString(lexicon::defaultWordNetDirectory().string())));
+        return false;
+    }
+    lastMeaning_ = text;
+    auto related = std::make_shared<meaning::RelatedWords>(
+        meaning::MeaningSearch(*wordnet, lexicon_.glosses()).related(text.toStdString()));
+    const lexicon::CommonnessLoad& commonness = lexicon_.commonness();
+    const lexicon::CommonnessLevels* levels = commonness.ok() ? &commonness.levels : nullptr;
+    meaning_->setChecked(true);
+    byMeaning_ = true;
+    view_.setArrange([related, levels](std::vector<std::string_view>& words) {
+        const auto order = meaning::orderByMeaning(words, *related, [levels](std::string_view w) {
+            return levels ? commonnessLevel(*levels, w) : 0;
+        });
+        std::vector<std::string_view> closest;
+        closest.reserve(order.size());
+        for (const std::size_t i : order)
+            closest.push_back(words[i]);
+        words = std::move(closest);
+    });
+    return true;
 }
 
 }  // namespace lettrix::ui

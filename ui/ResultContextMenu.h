@@ -26,11 +26,15 @@ class ResultContextMenu : public QObject {
     // Asks where to save, proposing `proposal`; an empty answer cancels.
     using ChooseFile = std::function<QString(QWidget* parent, const QString& proposal)>;
     using ShowMessage = std::function<void(const QString& text)>;
+    // Asks for one line of text, proposing `proposal`; an empty answer cancels.
+    using AskText = std::function<QString(QWidget* parent, const QString& proposal)>;
 
     ResultContextMenu(ResultListView& view, LexiconSource& lexicon, ShowMessage showMessage);
 
     // Tests answer for the file dialog.
     void setFileChooser(ChooseFile choose) { choose_ = std::move(choose); }
+    // Tests answer for the meaning dialog.
+    void setMeaningAsker(AskText ask) { askMeaning_ = std::move(ask); }
 
     QMenu* menu() const { return menu_; }
     QAction* copyAction() const { return copy_; }
@@ -38,10 +42,16 @@ class ResultContextMenu : public QObject {
     QAction* saveAsAction() const { return saveAs_; }
     QAction* orderAction(query::WordOrder order) const;
     query::WordOrder order() const { return order_; }
+    // Order > Closest in meaning to…: checked while the view shows only the
+    // words related to a meaning.
+    QAction* meaningAction() const { return meaning_; }
 
     void copy();
     void saveAs();
     void setOrder(query::WordOrder order);
+    // Shows only the words related to `text`, closest first; false (and
+    // nothing changed) when WordNet cannot be read.
+    bool orderByMeaning(const QString& text);
 
   private:
     void buildActions();
@@ -49,11 +59,15 @@ class ResultContextMenu : public QObject {
     void popUp(const QPoint& at);
     void updateContentActions();
     void updateCommonAvailability();
+    void askForMeaning();
 
     ResultListView& view_;
     LexiconSource& lexicon_;
     ShowMessage message_;
     ChooseFile choose_;
+    AskText askMeaning_;
+    QString lastMeaning_;     // proposed again; kept only for the session
+    bool byMeaning_ = false;  // the view shows the words closest to lastMeaning_
     QString lastFolder_;
     query::WordOrder order_ = query::WordOrder::List;
     QMenu* menu_ = nullptr;
@@ -61,6 +75,7 @@ class ResultContextMenu : public QObject {
     QAction* selectAll_ = nullptr;
     QAction* saveAs_ = nullptr;
     QActionGroup* orders_ = nullptr;
+    QAction* meaning_ = nullptr;
 };
 
 }  // namespace lettrix::ui
