@@ -10,9 +10,8 @@
 #include <QInputDialog>
 #include <QMenu>
 
-#include "LexiconSource.h"
+#include "Lexicon.h"
 #include "MeaningOrder.h"
-#include "MeaningSearch.h"
 #include "ResultListView.h"
 #include "WordFile.h"
 #include "WordInfo.h"
@@ -46,7 +45,7 @@ QString askWithDialog(QWidget* parent, const QString& proposal) {
 
 }  // namespace
 
-ResultContextMenu::ResultContextMenu(ResultListView& view, LexiconSource& lexicon,
+ResultContextMenu::ResultContextMenu(ResultListView& view, lexicon::Lexicon& lexicon,
                                      ShowMessage showMessage)
     : QObject(&view),
       view_(view),
@@ -156,14 +155,9 @@ void ResultContextMenu::saveAs() {
 }
 
 void ResultContextMenu::setOrder(WordOrder order) {
-    const lexicon::CommonnessLevels* levels = nullptr;
-    if (order == WordOrder::Common) {
-        const lexicon::CommonnessLoad& commonness = lexicon_.commonness();
-        if (!commonness.ok()) {
-            orderAction(order_)->setChecked(true);
-            return;
-        }
-        levels = &commonness.levels;
+    if (order == WordOrder::Common && !lexicon_.commonness().ok()) {
+        orderAction(order_)->setChecked(true);
+        return;
     }
     order_ = order;
     byMeaning_ = false;
@@ -172,47 +166,50 @@ void ResultContextMenu::setOrder(WordOrder order) {
         view_.setArrange({});
         return;
     }
-    view_.setArrange([order, levels](std::vector<std::string_view>& words) {
-        query::sortWords(words, order, [levels](std::string_view word) {
-            return levels ? commonnessLevel(*levels, word) : 0;
+    view_.setArrange([order, lexicon = &lexicon_](std::vector<std::string_view>& words) {
+        query::sortWords(words, order, [order, lexicon](std::string_view word) {
+            return order == WordOrder::Common ? lexicon->levelOf(word) : 0;
         });
     });
+}
+
+void ResultContextMenu::setGlossIndexFile(std::filesystem::path file) {
+    meaningLexicon_ = std::make_unique<meaning::MeaningLexicon>(lexicon_, std::move(file));
 }
 
 void ResultContextMenu::askForMeaning() {
     const QString text = askMeaning_(view_.window(), lastMeaning_).trimmed();
     view_.activateWindow();
-    if (text.isEmpty() || !orderByMeaning(text)) {
-        // Cancelled: the order in effect stays, and stays checked.
+    // Cancelled, or no WordNet: the order in effect stays, and stays checked.
+    if (text.isEmpty() || !orderByMeaning(text))
         (byMeaning_ ? meaning_ : orderAction(order_))->setChecked(true);
-    }
 }
 
 bool ResultContextMenu::orderByMeaning(const QString& text) {
-    const lexicon::WordNet* wordnet = lexicon_.wordnet();
-    if (!wordnet) {
-        message_(QStringLiteral("The words cannot be ordered by meaning: the WordNet database "
-                                "in \"%1\" cannot be read.")
-                     .arg(QString::fromStdString(lexicon::defaultWordNetDirectory().string())));
+    if (!meaningLexicon_) setGlossIndexFile({});
+    auto related = meaningLexicon_->related(text.toStdString());
+    if (!related) {
+        message_(
+            QStringLiteral("The words cannot be ordered by meaning: the WordNet database "
+                           "cannot be read."));
         return false;
     }
     lastMeaning_ = text;
-    auto related = std::make_shared<meaning::RelatedWords>(
-        meaning::MeaningSearch(*wordnet, lexicon_.glosses()).related(text.toStdString()));
-    const lexicon::CommonnessLoad& commonness = lexicon_.commonness();
-    const lexicon::CommonnessLevels* levels = commonness.ok() ? &commonness.levels : nullptr;
-    meaning_->setChecked(true);
     byMeaning_ = true;
-    view_.setArrange([related, levels](std::vector<std::string_view>& words) {
-        const auto order = meaning::orderByMeaning(words, *related, [levels](std::string_view w) {
-            return levels ? commonnessLevel(*levels, w) : 0;
+    meaning_->setChecked(true);
+    auto shared = std::make_shared<meaning::RelatedWords>(std::move(*related));
+    const bool withLevels = lexicon_.commonness().ok();
+    view_.setArrange(
+        [shared, withLevels, lexicon = &lexicon_](std::vector<std::string_view>& words) {
+            const auto order = meaning::orderByMeaning(words, *shared, [&](std::string_view word) {
+                return withLevels ? lexicon->levelOf(word) : 0;
+            });
+            std::vector<std::string_view> closest;
+            closest.reserve(order.size());
+            for (const std::size_t i : order)
+                closest.push_back(words[i]);
+            words = std::move(closest);
         });
-        std::vector<std::string_view> closest;
-        closest.reserve(order.size());
-        for (const std::size_t i : order)
-            closest.push_back(words[i]);
-        words = std::move(closest);
-    });
     return true;
 }
 

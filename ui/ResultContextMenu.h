@@ -2,7 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <filesystem>
 #include <functional>
+#include <memory>
+
+#include "MeaningLexicon.h"
 
 #include "WordOrder.h"
 
@@ -11,9 +15,12 @@ class QActionGroup;
 class QMenu;
 class QWidget;
 
+namespace lettrix::lexicon {
+class Lexicon;
+}
+
 namespace lettrix::ui {
 
-class LexiconSource;
 class ResultListView;
 
 // The results view's context menu (right click, or the Menu key) and its
@@ -29,12 +36,14 @@ class ResultContextMenu : public QObject {
     // Asks for one line of text, proposing `proposal`; an empty answer cancels.
     using AskText = std::function<QString(QWidget* parent, const QString& proposal)>;
 
-    ResultContextMenu(ResultListView& view, LexiconSource& lexicon, ShowMessage showMessage);
+    ResultContextMenu(ResultListView& view, lexicon::Lexicon& lexicon, ShowMessage showMessage);
 
     // Tests answer for the file dialog.
     void setFileChooser(ChooseFile choose) { choose_ = std::move(choose); }
     // Tests answer for the meaning dialog.
     void setMeaningAsker(AskText ask) { askMeaning_ = std::move(ask); }
+    // The index of WordNet's definitions, installed beside the program.
+    void setGlossIndexFile(std::filesystem::path file);
 
     QMenu* menu() const { return menu_; }
     QAction* copyAction() const { return copy_; }
@@ -62,10 +71,11 @@ class ResultContextMenu : public QObject {
     void askForMeaning();
 
     ResultListView& view_;
-    LexiconSource& lexicon_;
+    lexicon::Lexicon& lexicon_;
     ShowMessage message_;
     ChooseFile choose_;
     AskText askMeaning_;
+    std::unique_ptr<meaning::MeaningLexicon> meaningLexicon_;
     QString lastMeaning_;     // proposed again; kept only for the session
     bool byMeaning_ = false;  // the view shows the words closest to lastMeaning_
     QString lastFolder_;
