@@ -43,8 +43,22 @@ bool FindArguments::hasCriterion() const {
     return !options.lengthText.empty() ||
            std::any_of(slots.begin(), slots.end(),
                        [](const SlotEntry& slot) { return !slot.letterText.empty(); }) ||
-           !query.filter().empty() || query.commonLimit().has_value();
+           !query.filter().empty() || query.commonLimit().has_value() || means || enumeration;
 }
+
+namespace {
+
+// Options that only make sense together; an error line, or "".
+std::string checkCombinations(const FindArguments& a) {
+    if (a.meaningOrder && !a.means) return "--sort meaning needs --means TEXT";
+    if (a.showRelation && !a.means) return "--relation needs --means TEXT";
+    if (a.phrases && a.withinPath)
+        return "--phrases does not search a --within set: the phrases are WordNet's";
+    if (a.phrases && a.mode == FindMode::Reversals) return "--reversals does not take --phrases";
+    return {};
+}
+
+}  // namespace
 
 FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
     FindArgumentsResult result;
@@ -65,6 +79,7 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
         // --help and --version answer at once, whatever follows them.
         if (answersAtOnce(parsed)) return result;
     }
+    result.error = checkCombinations(parsed);
     parsed.query.setGrid(parsed.slots, parsed.options);
     return result;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CompiledQuery.h"
+#include "Enumeration.h"
 #include "LetterTiles.h"
 #include "SearchCriteria.h"
 
@@ -41,12 +42,24 @@ struct FindArguments {
     bool showLevels = false;            // --levels
     bool define = false;                // --define
 
+    // WordNet's part: words related in meaning, its multi-word entries,
+    // and word lengths as a crossword prints them.
+    std::optional<std::string> means;               // --means TEXT
+    bool meaningOrder = false;                      // --sort meaning
+    bool sortGiven = false;                         // any --sort
+    bool showRelation = false;                      // --relation
+    bool phrases = false;                           // --phrases
+    std::optional<query::Enumeration> enumeration;  // --enum
+
     // The grid, patterns, tiles, commonness limit and order, compiled.
     query::CompiledQuery query;
 
     // The window's criterion check (some slot or the length box holds
-    // text), or a pattern, a tile rule or a commonness limit.
+    // text), or a pattern, a tile rule, a commonness limit, a meaning or an
+    // enumeration.
     bool hasCriterion() const;
+    // Closest in meaning first: asked for, or --means without another --sort.
+    bool ordersByMeaning() const { return means && (meaningOrder || !sortGiven); }
     // The options that read the commonness file.
     bool needsCommonness() const { return showLevels || query.needsCommonness(); }
 };

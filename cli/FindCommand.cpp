@@ -10,6 +10,7 @@
 #include "LineWriter.h"
 #include "WordBlockReader.h"
 #include "WordListLoader.h"
+#include "WordNetCriteria.h"
 #include "WordScan.h"
 #include "WordSet.h"
 
@@ -120,19 +121,31 @@ lexicon::Lexicon::OnFailure warnOnce(std::ostream& err) {
     };
 }
 
-// One output line: the word, then its level, then its definitions.
+// One output line: the word, then its level, its relation to the --means
+// text, then its definitions.
 void writeLine(const FindArguments& arguments, std::string_view word, lexicon::Lexicon& lexicon,
-               LineWriter& writer) {
+               const WordNetCriteria& wordnet, LineWriter& writer) {
     writer.append(word);
     if (arguments.showLevels) {
         writer.append('\t');
-        writer.append(std::to_string(lexicon.levelOf(word)));
+        writer.append(std::to_string(wordnet.levelOf(word)));
+    }
+    if (arguments.showRelation) {
+        writer.append('\t');
+        writer.append(wordnet.relation(word));
     }
     if (arguments.define) {
         writer.append('\t');
         writer.append(lexicon::definitionLine(lexicon.define(word)));
     }
     writer.endLine();
+}
+
+// A damaged WordNet is told once, after the lookups that met it.
+void warnOfDamage(lexicon::Lexicon& lexicon, std::ostream& err) {
+    if (!lexicon.wordnetTried() || !lexicon.wordnet()) return;
+    if (const std::string warning = lexicon.wordnet()->takeWarning(); !warning.empty())
+        err << kProgram << "warning: " << warning << '\n';
 }
 
 }  // namespace
@@ -174,20 +187,27 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
 
     lexicon::Lexicon lexicon(programDirectory / "commonness.txt",
                              lexicon::defaultWordNetDirectory(), warnOnce(streams.err));
-    const auto levelOf = [&](std::string_view word) { return lexicon.levelOf(word); };
+    const std::optional<WordNetCriteria> wordnet =
+        WordNetCriteria::prepare(arguments, lexicon, programDirectory, streams.err);
+    if (!wordnet) return kExitError;
+    const auto levelOf = [&](std::string_view word) { return wordnet->levelOf(word); };
     const query::CompiledQuery& compiled = arguments.query;
-    const auto accept = [&](std::string_view word) { return compiled.matches(word, levelOf); };
+    const auto accept = [&](std::string_view word) {
+        return compiled.matches(word, levelOf) && wordnet->accepts(word);
+    };
     // In list order each word goes out as soon as it is found; only another
     // order keeps the words found, to sort them.
     LineWriter writer(streams.out);
-    const bool listOrder = compiled.order() == query::WordOrder::List || arguments.countOnly;
+    const bool listOrder =
+        (compiled.order() == query::WordOrder::List && !arguments.ordersByMeaning()) ||
+        arguments.countOnly;
     std::size_t count = 0;
     HeldWords held;
     const auto found = [&](std::string_view word) {
         ++count;
         if (arguments.countOnly) return;
         if (listOrder)
-            writeLine(arguments, word, lexicon, writer);
+            writeLine(arguments, word, lexicon, *wordnet, writer);
         else
             held.add(word);
     };
@@ -195,15 +215,20 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         writer.finish();
         return kExitError;
     }
+    wordnet->findPhrases(compiled, found);
 
     if (arguments.countOnly) {
         writer.append(std::to_string(count));
         writer.endLine();
     }
     std::vector<std::string_view> sorted = held.views();
-    query::sortWords(sorted, compiled.order(), levelOf);
+    if (arguments.ordersByMeaning())
+        wordnet->orderByMeaning(sorted);
+    else
+        query::sortWords(sorted, compiled.order(), levelOf);
     for (const std::string_view word : sorted)
-        writeLine(arguments, word, lexicon, writer);
+        writeLine(arguments, word, lexicon, *wordnet, writer);
+    warnOfDamage(lexicon, streams.err);
     if (!writer.finish()) {
         streams.err << kProgram << "cannot write the output\n";
         return kExitError;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "FindArguments.h"
+#include "MeaningText.h"
 #include "Quoted.h"
 #include "SlotOption.h"
 
@@ -72,11 +73,35 @@ std::string applyCommon(FindArguments& a, const std::string& v) {
 }
 
 std::string applySort(FindArguments& a, const std::string& v) {
+    a.sortGiven = true;
+    a.meaningOrder = v == "meaning";
+    if (a.meaningOrder) {
+        a.query.setOrder(query::WordOrder::List);
+        return {};
+    }
     const std::optional<query::WordOrder> order = query::parseWordOrder(v);
     if (!order)
         return "--sort " + query::quoted(v) +
-               ": unknown order (the orders are list, common, length and alpha)";
+               ": unknown order (the orders are list, common, length, alpha and meaning)";
     a.query.setOrder(*order);
+    return {};
+}
+
+std::string applyMeans(FindArguments& a, const std::string& v) {
+    if (a.means) return "option --means given twice";
+    if (meaning::parseMeaningText(v).contentWords().empty())
+        return "--means " + query::quoted(v) +
+               ": no word to look up; give a word or a short definition, such as "
+               "\"large body of water\"";
+    a.means = v;
+    return {};
+}
+
+std::string applyEnumeration(FindArguments& a, const std::string& v) {
+    if (a.enumeration) return "option --enum given twice";
+    query::EnumerationParse parse = query::parseEnumeration(v);
+    if (!parse.ok()) return "--enum: " + parse.error;
+    a.enumeration = std::move(parse.enumeration);
     return {};
 }
 
@@ -140,10 +165,27 @@ constexpr FindOption kOptions[] = {
      "only words of commonness level N or less (10 is the most\n"
      "common, 80 rare; a word not rated is 100)",
      applyCommon},
+    {"--means", "TEXT", Query,
+     "only words related in meaning to TEXT, a word or a short\n"
+     "definition (\"large body of water\"), closest first\n"
+     "unless --sort says otherwise; needs WordNet",
+     applyMeans},
+    {"--phrases", "", Query,
+     "add WordNet's multi-word entries (\"ice cream\",\n"
+     "\"merry-go-round\") after the list's words; the grid,\n"
+     "patterns and tiles match their letters run together;\n"
+     "a phrase's level is its rarest word's. Not with --within\n"
+     "or --reversals",
+     setFlag<&FindArguments::phrases>},
+    {"--enum", "N[,N|-N]...", Query,
+     "the answer's word lengths as a crossword prints them:\n"
+     "3,5 two words (ice cream), 3-5 hyphenated, 8 one word",
+     applyEnumeration},
 
     {"--sort", "ORDER", Output,
      "list (the default: the order of the word list), common\n"
-     "(most common first), length (shortest first) or alpha",
+     "(most common first), length (shortest first), alpha, or\n"
+     "meaning (closest first; the default with --means)",
      applySort},
     {"--levels", "", Output, "add a tab and the commonness level after each word",
      setFlag<&FindArguments::showLevels>},
@@ -151,6 +193,10 @@ constexpr FindOption kOptions[] = {
      "add a tab and the word's meaning from WordNet: the first\n"
      "sense of each part of speech, (n.) (v.) (adj.) (adv.)",
      setFlag<&FindArguments::define>},
+    {"--relation", "", Output,
+     "add a tab and how the word relates to the --means text:\n"
+     "synonym of angry, a kind of bird, its definition uses...",
+     setFlag<&FindArguments::showRelation>},
     {"--count", "", Output, "print the number of words found instead of the words",
      setFlag<&FindArguments::countOnly>},
 
@@ -158,9 +204,12 @@ constexpr FindOption kOptions[] = {
      applyWords},
     {"--within", "FILE|-", Sources,
      "search within a previous result set, one word a line\n"
-     "(- reads standard input); the word list is not read",
+     "(- reads standard input); the word list is not read;\n"
+     "takes no --phrases",
      applyWithin},
-    {"--reversals", "", Sources, "list the words whose reversal is also a word",
+    {"--reversals", "", Sources,
+     "list the words whose reversal is also a word (single\n"
+     "words of the list; takes no --phrases)",
      setMode<FindMode::Reversals>},
     {"--histogram", "", Sources, "the number of words of each length from 2 to 22",
      setMode<FindMode::Histogram>},
