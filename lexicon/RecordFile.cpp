@@ -165,7 +165,7 @@ std::string RecordFile::findSorted(std::string_view key, std::uint64_t from) con
 }
 
 std::string readWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
-                          std::string& bytes) {
+                          FileBytes& bytes) {
     bytes.clear();
     std::uintmax_t size = 0;
     auto [fd, reason] = openRegular(path, maxBytes, size);

@@ -4,11 +4,39 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "LargePages.h"
 
 namespace lettrix::lexicon {
+
+// Bytes read from a file: in large pages, and not zeroed before the read
+// fills them, so that copying a file of megabytes costs the copy alone.
+template <class T>
+struct UninitializedLargeAllocator : LargePageAllocator<T> {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = UninitializedLargeAllocator<U>;
+    };
+    UninitializedLargeAllocator() = default;
+    template <class U>
+    UninitializedLargeAllocator(const UninitializedLargeAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using FileBytes = std::vector<char, UninitializedLargeAllocator<char>>;
+
+inline std::string_view viewOf(const FileBytes& bytes) noexcept {
+    return {bytes.data(), bytes.size()};
+}
 
 // A file of lines read one line at a time, at a byte offset, with pread: a
 // WordNet data file, of which a lookup needs a handful of records. Nothing is
@@ -52,7 +80,7 @@ class RecordFile {
 
     int fd_ = -1;
     std::uintmax_t size_ = 0;
-    std::vector<char, LargePageAllocator<char>> copy_;
+    FileBytes copy_;
     bool inMemory_ = false;
 };
 
@@ -61,6 +89,6 @@ class RecordFile {
 // MappedFile::open. A copy, unlike a mapping, stays valid whatever happens
 // to the file afterwards.
 std::string readWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
-                          std::string& bytes);
+                          FileBytes& bytes);
 
 }  // namespace lettrix::lexicon

@@ -88,7 +88,7 @@ std::string lemmaOf(std::string_view word) {
 
 struct WordNet::Files {
     struct Part {
-        std::string indexBytes, exceptionBytes;
+        FileBytes indexBytes, exceptionBytes;
         RecordFile dataFile;
         SortedLines index, exceptions;
     };
@@ -125,8 +125,8 @@ WordNetOpen WordNet::open(const std::filesystem::path& directory, Reading readin
         if (reading == Reading::Whole) part.dataFile.keepInMemory();
         // Without its exception list a part still answers regular forms.
         readWholeFile(directory / (suffix + ".exc"), kMaxDatabaseFileBytes, part.exceptionBytes);
-        part.index = SortedLines(part.indexBytes);
-        part.exceptions = SortedLines(part.exceptionBytes);
+        part.index = SortedLines(viewOf(part.indexBytes));
+        part.exceptions = SortedLines(viewOf(part.exceptionBytes));
     }
     return {std::unique_ptr<WordNet>(new WordNet(std::move(files))), {}};
 }
@@ -221,7 +221,7 @@ std::optional<Synset> WordNet::synset(SynsetId id) const {
 
 void WordNet::forEachLemma(const std::function<void(PartOfSpeech, std::string_view)>& visit) const {
     for (std::size_t i = 0; i < kParts.size(); ++i) {
-        std::string_view rest = files_->parts[i].indexBytes;
+        std::string_view rest = viewOf(files_->parts[i].indexBytes);
         while (!rest.empty()) {
             const auto end = std::min(rest.find('\n'), rest.size());
             const std::string_view line = rest.substr(0, end);
@@ -234,9 +234,10 @@ void WordNet::forEachLemma(const std::function<void(PartOfSpeech, std::string_vi
 
 void WordNet::forEachSynset(const std::function<void(const Synset&)>& visit) const {
     for (std::size_t i = 0; i < kParts.size(); ++i) {
-        std::string bytes;
+        FileBytes file;
         readWholeFile(files_->directory / ("data." + std::string(kFileSuffixes[i])),
-                      kMaxDatabaseFileBytes, bytes);
+                      kMaxDatabaseFileBytes, file);
+        const std::string_view bytes = viewOf(file);
         std::size_t at = 0;
         while (at < bytes.size()) {
             const auto end = std::min(bytes.find('\n', at), bytes.size());
