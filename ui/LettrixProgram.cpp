@@ -11,6 +11,7 @@
 #include "HelpWindow.h"
 #include "KeyboardCommands.h"
 #include "LengthHistogram.h"
+#include "NoSettings.h"
 #include "ResultContextMenu.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
@@ -59,7 +60,9 @@ LettrixProgram::LettrixProgram(Options options)
               std::filesystem::path(options_.programDirectory.toStdString())),
       run_(data_, state_, window_, output_),
       lexicon_(pathIn(options_.programDirectory, "commonness.txt"),
-               lexicon::defaultWordNetDirectory()) {}
+               lexicon::defaultWordNetDirectory()) {
+    keepNoSettings();
+}
 
 LettrixProgram::~LettrixProgram() = default;
 
