@@ -11,6 +11,7 @@
 #include "HelpWindow.h"
 #include "KeyboardCommands.h"
 #include "LengthHistogram.h"
+#include "ListEncoding.h"
 #include "NoSettings.h"
 #include "ResultContextMenu.h"
 #include "ResultListModel.h"
@@ -97,6 +98,7 @@ bool LettrixProgram::adoptWordList(const std::filesystem::path& file, WordListLo
     if (load.ignoredFields > 0)
         window_.showMessage(toEngineText(ignoredWordsWarning(file, load.ignoredFields)));
     data_.words = std::move(load.words);
+    window_.controls().richTextBox1->setEncoding(encodingOf(data_.words));
     return true;
 }
 

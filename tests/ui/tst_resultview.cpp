@@ -206,10 +206,13 @@ class ResultViewTest : public QObject {
         start(kWords);
         findEveryWord();
         QItemSelectionModel* selection = view()->selectionModel();
+        // No line end after the last word: one word is pasted as it is.
         selection->select(view()->model()->index(3, 0), QItemSelectionModel::Select);
+        menu().copyAction()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bee"));
         selection->select(view()->model()->index(1, 0), QItemSelectionModel::Select);
         menu().copyAction()->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ant\nbee\n"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ant\nbee"));
 
         menu().selectAllAction()->trigger();
         QCOMPARE(selection->selectedRows().size(), kRunOrder.size());
@@ -220,7 +223,7 @@ class ResultViewTest : public QObject {
         QCOMPARE(selection->selectedRows().size(), kRunOrder.size());
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), kRunOrder.join('\n') + '\n');
+        QCOMPARE(QGuiApplication::clipboard()->text(), kRunOrder.join('\n'));
     }
 
     void withoutWordsOnlyOrderIsOffered() {
@@ -270,7 +273,7 @@ class ResultViewTest : public QObject {
         QCOMPARE(given(), kRunOrder);
         // Copy takes the words as shown.
         menu().copyAction()->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), expected.join('\n') + '\n');
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected.join('\n'));
 
         // The choice holds for the next run of the session.
         c().clearall->click();
@@ -386,6 +389,52 @@ class ResultViewTest : public QObject {
                  kRunOrder.join('\n').toLatin1() + '\n');
         QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{"mine.txt"});
         QVERIFY(f->messages.isEmpty());
+    }
+
+    void eachEncodingIsShownCopiedAndSavedAlike_data() {
+        QTest::addColumn<QByteArray>("list");  // words, each ended by CR LF
+        QTest::addColumn<QStringList>("expected");
+        const QStringList accented{QString::fromUtf8("caf\u00e9"), QString::fromUtf8("na\u00efve"),
+                                   QString::fromUtf8("stra\u00dfe")};
+        QTest::newRow("UTF-8") << QByteArray(
+                                      "caf\xc3\xa9\r\nna\xc3\xafve\r\nstra\xc3\x9f"
+                                      "e\r\n")
+                               << accented;
+        QTest::newRow("Latin-1") << QByteArray(
+                                        "caf\xe9\r\nna\xefve\r\nstra\xdf"
+                                        "e\r\n")
+                                 << accented;
+        QTest::newRow("plain ASCII") << QByteArray("cat\r\ndog\r\n") << QStringList{"cat", "dog"};
+        // The list as a whole decides: one word that is not UTF-8 makes it
+        // Latin-1, its UTF-8 words included.
+        QTest::newRow("UTF-8 but for one word")
+            << QByteArray("caf\xc3\xa9\r\nna\xefve\r\n")
+            << QStringList{QString::fromUtf8("caf\u00c3\u00a9"), QString::fromUtf8("na\u00efve")};
+    }
+    // What the view shows is what Copy gives; Save As gives the list's own
+    // bytes, so the saved file reads back as the list did.
+    void eachEncodingIsShownCopiedAndSavedAlike() {
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, expected);
+        start(list, false);
+        findEveryWord();
+        QStringList rows;
+        for (int row = 0; row < view()->model()->rowCount(); ++row)
+            rows << view()->model()->index(row, 0).data().toString();
+        QCOMPARE(rows, expected);
+
+        menu().copyAction()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected.join('\n'));
+        view()->selectionModel()->select(view()->model()->index(0, 0), QItemSelectionModel::Select);
+        view()->setFocus();
+        QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected.front());
+
+        QTemporaryDir target;
+        const QString saved = target.filePath(QStringLiteral("words.txt"));
+        menu().setFileChooser([&](QWidget*, const QString&) { return saved; });
+        menu().saveAsAction()->trigger();
+        QCOMPARE(readAll(saved), QByteArray(list).replace("\r\n", "\n"));
     }
 
     void cancellingSaveAsWritesNothing() {
