@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -50,6 +51,11 @@ QStringList toQStrings(const std::vector<std::string_view>& words) {
 
 QString withoutMnemonic(QString text) {
     return text.remove(QLatin1Char('&'));
+}
+
+QChar mnemonicOf(const QAction& action) {
+    const qsizetype at = action.text().indexOf('&');
+    return at < 0 ? QChar() : action.text().at(at + 1).toLower();
 }
 
 QByteArray readAll(const QString& path) {
@@ -199,6 +205,18 @@ class ResultViewTest : public QObject {
         QCOMPARE(orders, (QStringList{"Word-list order *", "Most common first", "Shortest first",
                                       "A to Z"}));
         QVERIFY(orderMenu->actions()[1]->isEnabled());
+        // Each menu's keys are distinct, and each order's key is a letter
+        // of its own first word ("A to Z" is A).
+        for (const QMenu* each : {shownMenu, orderMenu}) {
+            QSet<QChar> keys;
+            for (const QAction* action : each->actions()) {
+                const QChar key = mnemonicOf(*action);
+                if (key.isNull()) continue;
+                QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+                keys.insert(key);
+            }
+        }
+        QCOMPARE(mnemonicOf(*menu().orderAction(WordOrder::Alpha)), QChar('a'));
         shownMenu->close();
     }
 
@@ -435,6 +453,46 @@ class ResultViewTest : public QObject {
         menu().setFileChooser([&](QWidget*, const QString&) { return saved; });
         menu().saveAsAction()->trigger();
         QCOMPARE(readAll(saved), QByteArray(list).replace("\r\n", "\n"));
+    }
+
+    void ctrlSSavesFromAnywhereInTheWindow_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("GO, after the run") << "findword";
+        QTest::newRow("a slot") << "Text1_3";
+        QTest::newRow("a flag") << "Check1_3";
+        QTest::newRow("the length box") << "Text2";
+        QTest::newRow("the view") << "RichTextBox1";
+    }
+    // Ctrl+S saves the words wherever the focus is; Copy and Select All stay
+    // with the focused control, which may have text of its own.
+    void ctrlSSavesFromAnywhereInTheWindow() {
+        QFETCH(QString, focus);
+        start(kWords);
+        findEveryWord();
+        int asked = 0;
+        menu().setFileChooser([&](QWidget*, const QString&) {
+            ++asked;
+            return QString();
+        });
+        auto* target = f->window().findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked, 1);
+        if (focus == "RichTextBox1") return;
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        QVERIFY(view()->selectionModel()->selectedRows().isEmpty());
+
+        // Without words in the view there is nothing to save.
+        c().rows[0].letter->setText(QStringLiteral("X"));
+        c().findword->click();
+        target->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked, 1);
     }
 
     void cancellingSaveAsWritesNothing() {
