@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -142,6 +143,13 @@ class ResultViewTest : public QObject {
             view()->setCurrentIndex(view()->model()->index(row, 0));
             QApplication::sendEvent(view(), &event);
         }
+    }
+    // The tooltip's label, while it is shown.
+    static QLabel* shownTooltip() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                return qobject_cast<QLabel*>(widget);
+        return nullptr;
     }
     QString hover(int row) {
         // A tooltip lingers a moment after it is told to go.
@@ -577,6 +585,35 @@ class ResultViewTest : public QObject {
         start(kWords);
         findEveryWord();
         QCOMPARE(hover(row), tooltip);
+    }
+
+    void shortTooltipLinesDoNotWrap_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("a level alone") << 2;
+        QTest::newRow("a shorter level alone") << 5;
+        QTest::newRow("a level and a short sense") << 0;
+        QTest::newRow("beside a long line") << 3;
+    }
+    // A line of less than about sixty characters stays on one line, however
+    // short the whole tooltip is; only a longer one may wrap.
+    void shortTooltipLinesDoNotWrap() {
+        QFETCH(int, row);
+        start(kWords);
+        findEveryWord();
+        const QStringList lines = hover(row).split('\n');
+        QLabel* tip = shownTooltip();
+        QVERIFY(tip);
+        const QFontMetrics metrics(tip->font());
+        const int room =
+            tip->contentsRect().width() - 2 * tip->margin() - std::max(tip->indent(), 0);
+        int shortLines = 0;
+        for (const QString& line : lines) {
+            if (line.size() >= 60) continue;
+            ++shortLines;
+            QVERIFY2(metrics.horizontalAdvance(line) <= room,
+                     qPrintable(QStringLiteral("%1 wider than %2").arg(line).arg(room)));
+        }
+        QVERIFY(shortLines > 0);
     }
 
     void theTooltipFollowsTheOrderShown() {
