@@ -53,6 +53,10 @@ std::string_view tileOption(query::TileRule rule) {
             return "--rack";
         case query::TileRule::With:
             return "--with";
+        case query::TileRule::Only:
+            return "--only";
+        case query::TileRule::Most:
+            return "--most";
         case query::TileRule::Without:
             break;
     }

@@ -68,8 +68,8 @@ void checkPattern(const std::string& text, const std::vector<std::string>& words
 void checkTiles(std::uint8_t ruleNumber, const std::string& letters,
                 const std::vector<std::string>& words) {
     using lettrix::query::TileRule;
-    const TileRule rule = static_cast<TileRule>(ruleNumber % 4);
-    const auto plainRule = static_cast<lettrix::testing::PlainRule>(ruleNumber % 4);
+    const TileRule rule = static_cast<TileRule>(ruleNumber % 6);
+    const auto plainRule = static_cast<lettrix::testing::PlainRule>(ruleNumber % 6);
     const lettrix::query::TilesParse fast = lettrix::query::LetterTiles::parse(rule, letters);
     if (!fast.ok()) return;
     for (const std::string& word : words)

@@ -6,6 +6,7 @@
 // one by one from a list. Test-only: the oracles that the fast query
 // matchers are compared with on random input.
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
@@ -112,9 +113,11 @@ class PlainPattern {
     std::vector<Element> elements_;
 };
 
-// Letter tiles as a list: each character of the word takes a tile of its
-// letter (in either case) if one is left, otherwise a blank if one is left.
-enum class PlainRule { Anagram, Rack, With, Without };
+// Letter tiles as a list: each letter of the word takes a tile of its letter
+// (in either case) if one is left, otherwise a blank if one is left. An
+// apostrophe, a hyphen or a blank in the word is dropped first; a word with
+// any other character that is not a letter a-z matches no rule.
+enum class PlainRule { Anagram, Rack, With, Without, Only, Most };
 
 inline bool plainTiles(PlainRule rule, std::string_view letters, std::string_view word) {
     std::string tiles;
@@ -125,26 +128,39 @@ inline bool plainTiles(PlainRule rule, std::string_view letters, std::string_vie
         else
             tiles += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    const auto lower = [](char c) {
+    std::string spelled;
+    for (const char c : word) {
+        if (c == '\'' || c == '-' || c == ' ') continue;
         const auto b = static_cast<unsigned char>(c);
-        return b < 128 ? static_cast<char>(std::tolower(b)) : c;
-    };
+        if (b >= 128 || !std::isalpha(b)) return false;
+        spelled += static_cast<char>(std::tolower(b));
+    }
     switch (rule) {
         case PlainRule::Without:
-            for (const char c : word)
-                if (tiles.find(lower(c)) != std::string::npos) return false;
+            for (const char c : spelled)
+                if (tiles.find(c) != std::string::npos) return false;
+            return true;
+        case PlainRule::Only:
+            for (const char c : spelled)
+                if (tiles.find(c) == std::string::npos) return false;
+            return true;
+        case PlainRule::Most:
+            for (const char c : spelled) {
+                const auto given = std::count(tiles.begin(), tiles.end(), c);
+                if (given > 0 && std::count(spelled.begin(), spelled.end(), c) > given)
+                    return false;
+            }
             return true;
         case PlainRule::With:
-            for (const char c : word)
-                if (const auto at = tiles.find(lower(c)); at != std::string::npos)
-                    tiles.erase(at, 1);
+            for (const char c : spelled)
+                if (const auto at = tiles.find(c); at != std::string::npos) tiles.erase(at, 1);
             return tiles.empty();
         case PlainRule::Anagram:
         case PlainRule::Rack:
-            if (rule == PlainRule::Anagram && word.size() != tiles.size() + blanks) return false;
-            if (rule == PlainRule::Rack && word.empty()) return false;
-            for (const char c : word) {
-                if (const auto at = tiles.find(lower(c)); at != std::string::npos)
+            if (rule == PlainRule::Anagram && spelled.size() != tiles.size() + blanks) return false;
+            if (rule == PlainRule::Rack && spelled.empty()) return false;
+            for (const char c : spelled) {
+                if (const auto at = tiles.find(c); at != std::string::npos)
                     tiles.erase(at, 1);
                 else if (blanks > 0)
                     --blanks;
