@@ -1,5 +1,6 @@
-// An arbitrary pattern and arbitrary letter tiles, checked against the plain
-// readings of the same rules on built-in and arbitrary words: a pattern must
+// An arbitrary pattern (letter variables included) and arbitrary letter
+// tiles of every rule, checked against the plain readings of the same rules
+// on built-in and arbitrary words: a pattern must
 // be refused exactly when the plain reading finds it malformed, and must
 // match exactly the words the plain reading matches; likewise the tiles.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -41,6 +42,12 @@ const std::vector<std::string>& builtInWords() {
                                                    "zzzzzz",
                                                    "retains",
                                                    "nastier",
+                                                   "level",
+                                                   "Refer",
+                                                   "abab",
+                                                   "don't",
+                                                   "e-mail",
+                                                   "a1a",
                                                    std::string(70, 'a'),
                                                    std::string(300, 'e') + "s"};
     return words;

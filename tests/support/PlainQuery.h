@@ -19,7 +19,8 @@ namespace lettrix::testing {
 class PlainPattern {
   public:
     // Nothing when the text is malformed: a [ never closed, an empty set, or
-    // a range whose end comes before its start.
+    // a range whose end comes before its start; or more than four stars with
+    // letter variables.
     static std::optional<PlainPattern> read(std::string_view text) {
         PlainPattern pattern;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -41,15 +42,30 @@ class PlainPattern {
                 if (close == std::string_view::npos) return std::nullopt;
                 if (!readSet(text.substr(i + 1, close - i - 1), e)) return std::nullopt;
                 i = close;
+            } else if (c >= '1' && c <= '9') {
+                e.variable = c - '0';
             } else {
                 acceptEitherCase(e, static_cast<unsigned char>(c));
+                if (std::isalpha(static_cast<unsigned char>(c)))
+                    pattern.literals_ +=
+                        static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             }
             pattern.elements_.push_back(e);
         }
+        int stars = 0;
+        for (const Element& e : pattern.elements_) {
+            stars += e.star;
+            pattern.variables_ |= e.variable != 0;
+        }
+        if (pattern.variables_ && stars > 4) return std::nullopt;
         return pattern;
     }
 
     bool matches(std::string_view word) const {
+        if (variables_) {
+            std::array<char, 10> bound{};
+            return binds(0, word, bound);
+        }
         // fits[i][j]: elements i.. match word[j..].
         const std::size_t m = elements_.size(), n = word.size();
         std::vector<std::vector<bool>> fits(m + 1, std::vector<bool>(n + 1, false));
@@ -69,8 +85,35 @@ class PlainPattern {
   private:
     struct Element {
         bool star = false;
+        int variable = 0;  // 1-9 for a letter variable
         std::array<bool, 256> accepts{};
     };
+
+    // Elements i.. match the word's rest, each variable standing for one
+    // letter not written out in the pattern and not any other variable's.
+    bool binds(std::size_t i, std::string_view rest, std::array<char, 10>& bound) const {
+        if (i == elements_.size()) return rest.empty();
+        const Element& e = elements_[i];
+        if (e.star) {
+            for (std::size_t skip = 0; skip <= rest.size(); ++skip)
+                if (binds(i + 1, rest.substr(skip), bound)) return true;
+            return false;
+        }
+        if (rest.empty()) return false;
+        const auto b = static_cast<unsigned char>(rest[0]);
+        if (e.variable == 0) return e.accepts[b] && binds(i + 1, rest.substr(1), bound);
+        if (b >= 128 || !std::isalpha(b)) return false;
+        const char letter = static_cast<char>(std::tolower(b));
+        if (literals_.find(letter) != std::string::npos) return false;
+        char& mine = bound[static_cast<std::size_t>(e.variable)];
+        if (mine != 0) return mine == letter && binds(i + 1, rest.substr(1), bound);
+        for (const char other : bound)
+            if (other == letter) return false;
+        mine = letter;
+        const bool fits = binds(i + 1, rest.substr(1), bound);
+        mine = 0;
+        return fits;
+    }
 
     // The ']' that closes the set opened at `open`: the first one after the
     // optional ^ or !, or npos.
@@ -111,6 +154,8 @@ class PlainPattern {
     }
 
     std::vector<Element> elements_;
+    std::string literals_;  // the letters written out, lower case
+    bool variables_ = false;
 };
 
 // Letter tiles as a list: each letter of the word takes a tile of its letter
