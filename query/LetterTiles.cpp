@@ -206,6 +206,17 @@ bool LetterTiles::matchesInside(std::string_view word) const noexcept {
     return false;
 }
 
+std::optional<std::array<std::uint8_t, 26>> tileLetters(std::string_view word) noexcept {
+    std::array<std::uint8_t, 26> counts{};
+    for (const char c : word) {
+        const std::uint8_t letter = classOf(c);
+        if (letter == kForeign) return std::nullopt;
+        // Saturates: no rule has 255 tiles of one letter to match it.
+        if (letter != kSkipped && counts[letter] < 255) ++counts[letter];
+    }
+    return counts;
+}
+
 // A word of an anagram or a rack with more bytes than tiles: it can only
 // match by holding skipped characters, which few words of a list do. Those
 // without any are turned away after at most one byte more than the tiles.

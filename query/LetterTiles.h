@@ -93,6 +93,11 @@ class LetterTiles {
     LengthBounds lengths_;
 };
 
+// The letters a-z a tile rule counts in a word, by letter (capitals read as
+// lower case), skipping apostrophes, hyphens and blanks; nothing when the
+// word holds a character no tile spells. A count stops at 255.
+std::optional<std::array<std::uint8_t, 26>> tileLetters(std::string_view word) noexcept;
+
 struct TilesParse {
     std::optional<LetterTiles> tiles;
     // Empty on success; otherwise one line naming the letters and the fault.
