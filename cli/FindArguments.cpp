@@ -33,11 +33,43 @@ std::string applyOption(FindArguments& parsed, const std::vector<std::string>& a
     return option->apply(parsed, inlineValue ? *inlineValue : args[++i]);
 }
 
+std::size_t tileCount(const FindArguments& a, query::TileRule rule) {
+    return static_cast<std::size_t>(std::count_if(
+        a.tiles.begin(), a.tiles.end(), [rule](const TileArgument& t) { return t.rule == rule; }));
+}
+
+// The word-game options that only make sense together; an error line or "".
+std::string checkGames(const FindArguments& a) {
+    const std::size_t anagrams = tileCount(a, query::TileRule::Anagram);
+    const std::size_t racks = tileCount(a, query::TileRule::Rack);
+    if (a.showBlanks && anagrams + racks == 0) return "--blanks needs --rack or --anagram";
+    if (a.phraseWords && a.enumeration) return "--phrase and --enum cannot be combined";
+    if (!a.phrases()) {
+        if (a.maxResults) return "--max-results limits --phrase or --enum";
+        return {};
+    }
+    const char* option = a.phraseWords ? "--phrase" : "--enum";
+    if (anagrams != 1 || racks != 0)
+        return std::string(option) + " needs the letters of one --anagram (and no --rack)";
+    const bool grid = !a.options.lengthText.empty() ||
+                      std::any_of(a.slots.begin(), a.slots.end(),
+                                  [](const SlotEntry& slot) { return !slot.letterText.empty(); });
+    if (grid) return std::string(option) + " cannot be combined with the grid";
+    if (a.showHooks || a.showLevels || a.define)
+        return std::string(option) + ": --hooks, --levels and --define show single words only";
+    return {};
+}
+
 bool answersAtOnce(const FindArguments& parsed) {
     return parsed.mode == FindMode::Help || parsed.mode == FindMode::Version;
 }
 
 }  // namespace
+
+bool FindArguments::hasAnagram() const noexcept {
+    return std::any_of(tiles.begin(), tiles.end(),
+                       [](const TileArgument& t) { return t.rule == query::TileRule::Anagram; });
+}
 
 bool FindArguments::hasCriterion() const {
     return !options.lengthText.empty() ||
@@ -52,9 +84,10 @@ namespace {
 std::string checkCombinations(const FindArguments& a) {
     if (a.meaningOrder && !a.means) return "--sort meaning needs --means TEXT";
     if (a.showRelation && !a.means) return "--relation needs --means TEXT";
-    if (a.phrases && a.withinPath)
+    if (a.wordnetPhrases && a.withinPath)
         return "--phrases does not search a --within set: the phrases are WordNet's";
-    if (a.phrases && a.mode == FindMode::Reversals) return "--reversals does not take --phrases";
+    if (a.wordnetPhrases && a.mode == FindMode::Reversals)
+        return "--reversals does not take --phrases";
     return {};
 }
 
@@ -79,8 +112,9 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
         // --help and --version answer at once, whatever follows them.
         if (answersAtOnce(parsed)) return result;
     }
-    result.error = checkCombinations(parsed);
     parsed.query.setGrid(parsed.slots, parsed.options);
+    result.error = checkCombinations(parsed);
+    if (result.error.empty()) result.error = checkGames(parsed);
     return result;
 }
 

@@ -44,12 +44,29 @@ struct FindArguments {
 
     // WordNet's part: words related in meaning, its multi-word entries,
     // and word lengths as a crossword prints them.
-    std::optional<std::string> means;               // --means TEXT
-    bool meaningOrder = false;                      // --sort meaning
-    bool sortGiven = false;                         // any --sort
-    bool showRelation = false;                      // --relation
-    bool phrases = false;                           // --phrases
+    std::optional<std::string> means;  // --means TEXT
+    bool meaningOrder = false;         // --sort meaning
+    bool sortGiven = false;            // any --sort
+    bool showRelation = false;         // --relation
+    bool wordnetPhrases = false;       // --phrases
+
+    // Word games: multi-word anagrams of the --anagram letters (--phrase N
+    // or --enum), and the columns of --hooks, --score and --blanks.
+    std::optional<std::size_t> phraseWords;         // --phrase
     std::optional<query::Enumeration> enumeration;  // --enum
+    std::optional<std::size_t> maxResults;          // --max-results; kMaxResults otherwise
+    bool showHooks = false;
+    bool showScore = false;
+    bool showBlanks = false;
+
+    static constexpr std::size_t kMaxResults = 1000;
+
+    // A multi-word anagram: --phrase, or --enum with an --anagram and
+    // neither --phrases nor --means (which take --enum as a filter).
+    bool phrases() const noexcept {
+        return phraseWords || (enumeration && !wordnetPhrases && !means && hasAnagram());
+    }
+    bool hasAnagram() const noexcept;
 
     // The grid, patterns, tiles, commonness limit and order, compiled.
     query::CompiledQuery query;

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "DefinitionText.h"
+#include "GameColumns.h"
 #include "Lexicon.h"
 #include "LineWriter.h"
+#include "PhraseCommand.h"
 #include "WordBlockReader.h"
 #include "WordListLoader.h"
 #include "WordNetCriteria.h"
@@ -26,10 +28,17 @@ std::filesystem::path wordListPath(const FindArguments& arguments,
                                : programDirectory / "wordm.txt";
 }
 
-void warnIgnored(const std::filesystem::path& path, std::int64_t ignoredFields, std::ostream& err) {
-    if (ignoredFields > 0)
+// Said once, for a list whose words are not in ascending byte order: the
+// letter index cannot be trusted, so every search reads the whole list.
+void warnNotInOrder(const std::filesystem::path& path, std::ostream& err) {
+    err << kProgram << "\"" << path.string()
+        << "\" is not in order: searches read the whole list\n";
+}
+
+void warnIgnored(const std::filesystem::path& path, std::int64_t ignoredWords, std::ostream& err) {
+    if (ignoredWords > 0)
         err << kProgram << "warning: \"" << path.string() << "\" holds more than "
-            << WordList::kCapacity << " words; the " << ignoredFields
+            << WordList::kCapacity << " words; the " << ignoredWords
             << " after them were ignored\n";
 }
 
@@ -81,7 +90,8 @@ bool scanSource(const FindArguments& arguments, Source& source, const Accept& ac
         err << kProgram << source.list.error() << '\n';
         return false;
     }
-    warnIgnored(source.listPath, scan.ignoredFields, err);
+    warnIgnored(source.listPath, scan.ignoredWords, err);
+    if (!scan.inOrder) warnNotInOrder(source.listPath, err);
     return true;
 }
 
@@ -108,10 +118,12 @@ class HeldWords {
     std::vector<std::size_t> ends_;
 };
 
+}  // namespace
+
 // The lexicon of a query: read only if an option needs it, and a source
 // that cannot be read is said once, in one line, and the query goes on
 // without it.
-lexicon::Lexicon::OnFailure warnOnce(std::ostream& err) {
+lexicon::Lexicon::OnFailure lexiconWarnings(std::ostream& err) {
     return [&err](lexicon::LexiconPart part, const std::string& error) {
         err << kProgram << "warning: " << error
             << (part == lexicon::LexiconPart::Commonness
@@ -121,11 +133,14 @@ lexicon::Lexicon::OnFailure warnOnce(std::ostream& err) {
     };
 }
 
-// One output line: the word, then its level, its relation to the --means
-// text, then its definitions.
+namespace {
+
+// One output line: the word, its word-game columns, its level, its relation
+// to the --means text, then its definitions (the longest column, last).
 void writeLine(const FindArguments& arguments, std::string_view word, lexicon::Lexicon& lexicon,
-               const WordNetCriteria& wordnet, LineWriter& writer) {
+               const GameColumns& columns, const WordNetCriteria& wordnet, LineWriter& writer) {
     writer.append(word);
+    columns.append(word, writer);
     if (arguments.showLevels) {
         writer.append('\t');
         writer.append(std::to_string(wordnet.levelOf(word)));
@@ -159,7 +174,8 @@ std::optional<WordList> readWordListFor(const FindArguments& arguments,
         streams.err << kProgram << load.error << '\n';
         return std::nullopt;
     }
-    warnIgnored(path, load.ignoredFields, streams.err);
+    warnIgnored(path, load.ignoredWords, streams.err);
+    if (!load.words.inOrder()) warnNotInOrder(path, streams.err);
     return std::move(load.words);
 }
 
@@ -182,11 +198,19 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         streams.err << kNoCriterion << '\n';
         return kExitError;
     }
+    if (arguments.phrases()) return runPhrases(arguments, programDirectory, streams);
     std::optional<Source> source = openSource(arguments, programDirectory, streams);
     if (!source) return kExitError;
+    // Hooks are words of the whole list, whatever the search reads.
+    std::optional<WordList> hookList;
+    if (arguments.showHooks) {
+        hookList = readWordListFor(arguments, programDirectory, streams);
+        if (!hookList) return kExitError;
+    }
+    const GameColumns columns(arguments, hookList ? &*hookList : nullptr);
 
     lexicon::Lexicon lexicon(programDirectory / "commonness.txt",
-                             lexicon::defaultWordNetDirectory(), warnOnce(streams.err));
+                             lexicon::defaultWordNetDirectory(), lexiconWarnings(streams.err));
     const std::optional<WordNetCriteria> wordnet =
         WordNetCriteria::prepare(arguments, lexicon, programDirectory, streams.err);
     if (!wordnet) return kExitError;
@@ -207,7 +231,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         ++count;
         if (arguments.countOnly) return;
         if (listOrder)
-            writeLine(arguments, word, lexicon, *wordnet, writer);
+            writeLine(arguments, word, lexicon, columns, *wordnet, writer);
         else
             held.add(word);
     };
@@ -225,9 +249,10 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
     if (arguments.ordersByMeaning())
         wordnet->orderByMeaning(sorted);
     else
-        query::sortWords(sorted, compiled.order(), levelOf);
+        query::sortWords(sorted, compiled.order(), levelOf,
+                         [&](std::string_view word) { return columns.scoreOf(word); });
     for (const std::string_view word : sorted)
-        writeLine(arguments, word, lexicon, *wordnet, writer);
+        writeLine(arguments, word, lexicon, columns, *wordnet, writer);
     warnOfDamage(lexicon, streams.err);
     if (!writer.finish()) {
         streams.err << kProgram << "cannot write the output\n";

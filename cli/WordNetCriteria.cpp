@@ -17,7 +17,7 @@ std::optional<WordNetCriteria> WordNetCriteria::prepare(
     const FindArguments& arguments, lexicon::Lexicon& lexicon,
     const std::filesystem::path& programDirectory, std::ostream& err) {
     WordNetCriteria criteria(arguments, lexicon);
-    if (!arguments.means && !arguments.phrases) return criteria;
+    if (!arguments.means && !arguments.wordnetPhrases) return criteria;
     const lexicon::WordNet* wordnet = lexicon.wordnet();
     if (!wordnet) {
         err << kProgram << (arguments.means ? "--means" : "--phrases")
@@ -32,7 +32,7 @@ std::optional<WordNetCriteria> WordNetCriteria::prepare(
                 << "\" is missing or was made from another WordNet; --means follows "
                    "WordNet's links but does not search its definitions\n";
     }
-    if (arguments.phrases) criteria.phrases_ = lexicon::wordNetPhrases(*wordnet);
+    if (arguments.wordnetPhrases) criteria.phrases_ = lexicon::wordNetPhrases(*wordnet);
     return criteria;
 }
 
