@@ -40,7 +40,10 @@ class LetterAdvance {
 // list. A stretch runs from the word that records its letter in the letter
 // index through the word that records the next one; a letter the index
 // never records makes the run scan the whole list instead, and then no word
-// has been handed on yet: scan the text once more with letter 0.
+// has been handed on yet: scan the text once more with letter 0. So does a
+// word that begins with the letter's capital before the stretch (where byte
+// order puts it), as a letter matches whatever its case: the run over the
+// loaded list then scans the whole list too.
 template <typename Accept, typename Found>
 class ListScan {
   public:
@@ -63,6 +66,10 @@ class ListScan {
         }
         ++position_;
         if (pastStretch_) return;
+        if (letter_ > 0 && !stretchFound_ && !word.empty() && word.front() == 'A' + letter_ - 1) {
+            pastStretch_ = true;  // nothing handed on yet; needsWholeList()
+            return;
+        }
         const int recorded = letter_ > 0 ? advance_.record(word) : 0;
         if (recorded > 0 && recorded == letter_) inStretch_ = stretchFound_ = true;
         if (inStretch_ && accept_(word)) found_(word);

@@ -29,8 +29,16 @@ class LetterIndex {
     // Index entry for a letter a..z (a = 1 … z = 26).
     static int entryOf(char letter) noexcept { return letter - 'a' + 1; }
 
+    // Whether some word begins with the capital of letter `entry` (1..26).
+    // Such a word lies outside the letter's stretch, so a scan that must
+    // find every word of the letter, whatever its case, cannot rely on it.
+    bool hasCapitalInitial(int entry) const noexcept {
+        return entry >= 1 && entry <= 26 && ((capitalInitials_ >> (entry - 1)) & 1u);
+    }
+
   private:
     std::array<std::int32_t, kEntries> entries_{};
+    std::uint32_t capitalInitials_ = 0;  // bit 0 for A ... bit 25 for Z
 };
 
 }  // namespace lettrix

@@ -188,6 +188,8 @@ TEST(StreamScan, MatchesTheLoadedRunOnListsThatBreakTheRules) {
         {"lacks d and later letters", "apple\r\nbee\r\ncat\r\ncow\r\nelk\r\nzoo\r\n"},
         {"unsorted", "cat\nbat\nant\nbee\nzebra\nab\nbe\ncab\n"},
         {"capitals and digits first", "Aaron\nAbel\n7up\naardvark\nabel\nbee\nBee\nbed\n"},
+        {"sorted, capitals of letters with a stretch",
+         "Apple\nBee\nDog\napple\nbee\ncat\ncow\ndog\neel\n"},
         {"empty lines and empty words", "\n\nant\n\nbee\n\n\n"},
         {"quotes, commas, blanks", "  ant , \"b,ee\" ,\"cat\nbat\" x,  \"dog\"\ttrail\n\tegg\t\n"},
         {"CR only", "ant\rbee\r\rcat\r\n\r\nb\rc\r"},

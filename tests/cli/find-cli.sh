@@ -104,7 +104,7 @@ within)
     [ "$got" = "string" ] || fail "narrowing pipe: [$got]"
     expect "set file with CR LF, in set order" 0 "bass${nl}mass${nl}gas${nl}as" -- \
         --within "$fixtures/find-set.txt" --slot 1=a --slot 2=s
-    expect "set ignores a position-locked first letter's stretch" 0 "tree" -- \
+    expect "set ignores a position-locked first letter's stretch" 0 "TREE${nl}tree" -- \
         --within "$fixtures/find-set.txt" --slot 1=t:pos
     expect "set: empty line is the empty word" 0 "$(tr -d '\r' <"$fixtures/find-set.txt")" -- \
         --within "$fixtures/find-set.txt" --slot "1=_"
