@@ -28,13 +28,22 @@ std::string readAll(std::istream& in, const std::string& name, std::string& erro
     return content;
 }
 
+// The word of a line: its first tab-separated field without the blanks
+// around it, so that a set can be lettrix-find's own output with --levels
+// or --define ("cat<TAB>20").
+std::string_view wordOfLine(std::string_view line) {
+    constexpr std::string_view kBlanks = " \t\r";
+    line = line.substr(0, line.find('\t'));
+    const std::size_t first = line.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
+}
+
 std::vector<std::string> splitLines(std::string_view content) {
     std::vector<std::string> words;
     while (!content.empty()) {
         const std::size_t end = content.find('\n');
-        std::string_view line = content.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        words.emplace_back(line);
+        words.emplace_back(wordOfLine(content.substr(0, end)));
         if (end == std::string_view::npos) break;
         content.remove_prefix(end + 1);
     }

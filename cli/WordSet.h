@@ -21,7 +21,8 @@ struct WordSetRead {
 };
 
 // Reads a result set, one word a line, lines ended by LF or CR LF; the end
-// of the last line may be missing. `name` names the source in errors.
+// of the last line may be missing. A line's word is its first tab-separated
+// field, without blanks around it. `name` names the source in errors.
 WordSetRead readWordSet(std::istream& in, const std::string& name);
 
 // Reads the set from a file, or from `in` when `path` is "-".

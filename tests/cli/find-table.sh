@@ -11,7 +11,8 @@
 # A row is one line: NAME | ARGUMENTS | INPUT | OUTPUT | STATUS | ERROR
 #   ARGUMENTS  shell words, quotes allowed; $fixtures is the fixtures folder
 #              and $scratch a folder that holds no word list
-#   INPUT      standard input; \n and \t stand for a line end and a tab
+#   INPUT      standard input; \n, \t and \x20 stand for a line end, a tab
+#              and a blank
 #   OUTPUT     the whole standard output, written the same way (the last
 #              line end left out)
 #   STATUS     the exit status
