@@ -6,26 +6,13 @@
 #include <fstream>
 #include <string_view>
 
+#include "StreamText.h"
+
 namespace lettrix::cli {
 namespace {
 
 std::string failure(const std::string& name, const std::string& reason) {
     return "cannot read the word set " + name + ": " + reason;
-}
-
-// The whole stream, or an error once it passes kMaxSetBytes.
-std::string readAll(std::istream& in, const std::string& name, std::string& error) {
-    std::string content;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (content.size() > kMaxSetBytes) {
-            error = failure(name, "it is larger than " + std::to_string(kMaxSetBytes) + " bytes");
-            return {};
-        }
-    }
-    if (in.bad()) error = failure(name, "read error");
-    return content;
 }
 
 // The word of a line: its first tab-separated field without the blanks
@@ -54,9 +41,9 @@ std::vector<std::string> splitLines(std::string_view content) {
 
 WordSetRead readWordSet(std::istream& in, const std::string& name) {
     WordSetRead read;
-    const std::string content = readAll(in, name, read.error);
-    if (!read.ok()) return read;
-    read.words = splitLines(content);
+    const StreamTextRead content = readStreamText(in, kMaxSetBytes);
+    if (!content.ok()) return {{}, failure(name, content.error)};
+    read.words = splitLines(content.text);
     if (read.words.size() > kMaxSetWords) {
         read.error = failure(name, "it holds " + std::to_string(read.words.size()) +
                                        " words, more than the " + std::to_string(kMaxSetWords) +

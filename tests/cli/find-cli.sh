@@ -90,7 +90,7 @@ errors)
     truncate -s 300M "$scratch/huge.txt"
     expect_error "huge word list" "too large" -- --words "$scratch/huge.txt" --slot 1=a
     truncate -s 70M "$scratch/huge-set.txt"
-    expect_error "huge set" "larger than" -- --within "$scratch/huge-set.txt" --slot 1=a
+    expect_error "huge set" "too large" -- --within "$scratch/huge-set.txt" --slot 1=a
     seq 1 178000 >"$scratch/big-set.txt"
     expect_error "set larger than a run can find" "178000 words" -- \
         --within "$scratch/big-set.txt" --slot "1= "

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LineWriter.h"
+#include "WordOrder.h"
+
+namespace lettrix::cli {
+
+// What lettrix-find prints of the words a query finds.
+struct OutputColumns {
+    bool countOnly = false;   // --count: only their number
+    bool showLevels = false;  // --levels
+    bool define = false;      // --define
+    query::WordOrder order = query::WordOrder::List;
+};
+
+// The words a query finds, as lettrix-find prints them, whatever found them
+// (a search, the reversals): in list order each goes out as soon as it is
+// found; any other order keeps them, to sort them at the end. Each line is
+// the word, then its level, then its definition, as the columns ask.
+class FoundOutput {
+  public:
+    using LevelOf = std::function<int(std::string_view)>;
+    using DefinitionOf = std::function<std::string(std::string_view)>;
+
+    FoundOutput(const OutputColumns& columns, LevelOf levelOf, DefinitionOf definitionOf,
+                std::ostream& out);
+
+    // One word found; the view need not outlive the call.
+    void add(std::string_view word);
+
+    // Writes the sorted words or the count. False when some write failed.
+    bool finish();
+    // Ends the output after a failed read: what was written stays written.
+    void abandon() { writer_.finish(); }
+
+    std::size_t count() const noexcept { return count_; }
+
+  private:
+    void writeLine(std::string_view word);
+    bool listOrder() const noexcept {
+        return columns_.order == query::WordOrder::List || columns_.countOnly;
+    }
+
+    OutputColumns columns_;
+    LevelOf levelOf_;
+    DefinitionOf definitionOf_;
+    LineWriter writer_;
+    std::size_t count_ = 0;
+    // The words held for a sort: their bytes back to back, and where each ends.
+    std::string heldBytes_;
+    std::vector<std::size_t> heldEnds_;
+};
+
+}  // namespace lettrix::cli
