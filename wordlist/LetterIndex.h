@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
+#include "LetterCase.h"
 #include "WordList.h"
 
 namespace lettrix {
@@ -37,8 +39,40 @@ class LetterIndex {
     }
 
   private:
+    friend class LetterIndexBuilder;
     std::array<std::int32_t, kEntries> entries_{};
     std::uint32_t capitalInitials_ = 0;  // bit 0 for A ... bit 25 for Z
+};
+
+// Builds the index word by word, in list order, so that a reader of a
+// stream of words can follow it without holding the list.
+class LetterIndexBuilder {
+  public:
+    // Takes the word at the next position; returns the letter number it
+    // records (1 = a ... 26 = z), or 0 when it records none.
+    int add(std::string_view word) noexcept {
+        ++count_;
+        if (word.empty()) return 0;
+        if (isCapital(word.front()))
+            index_.capitalInitials_ |= std::uint32_t{1} << (word.front() - 'A');
+        if (found_ == 26 || word.front() != expected_) return 0;
+        ++expected_;
+        index_.entries_[++found_] = count_;
+        return found_;
+    }
+
+    // The index of the words added so far.
+    LetterIndex finish() const noexcept {
+        LetterIndex index = index_;
+        index.entries_[LetterIndex::kCountEntry] = count_;
+        return index;
+    }
+
+  private:
+    LetterIndex index_;
+    char expected_ = 'a';
+    int found_ = 0;
+    std::int32_t count_ = 0;
 };
 
 }  // namespace lettrix
