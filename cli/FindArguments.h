@@ -45,7 +45,8 @@ struct FindArguments {
     query::CompiledQuery query;
 
     // The window's criterion check (some slot or the length box holds
-    // text), or a pattern, a tile rule or a commonness limit.
+    // text), or a pattern, a tile rule or a commonness limit; or a set to
+    // search within, which may be listed as it is (sorted, with levels).
     bool hasCriterion() const;
     // The options that read the commonness file.
     bool needsCommonness() const { return showLevels || query.needsCommonness(); }

@@ -3,21 +3,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "DefinitionText.h"
-#include "Lexicon.h"
-#include "LineWriter.h"
-#include "WordBlockReader.h"
+#include "QuerySource.h"
+#include "StreamText.h"
 #include "WordListLoader.h"
-#include "WordScan.h"
 #include "WordSet.h"
 
 namespace lettrix::cli {
 namespace {
 
 constexpr const char* kProgram = "lettrix-find: ";
-constexpr const char* kNoCriterion = "You must enter a search criteria first";
+constexpr const char* kNoCriterion =
+    "nothing to search for: give a PATTERN, --slot, --length, --anagram, --rack, --with, "
+    "--without, --common or --within";
+constexpr const char* kStandardInput = "-";
 
 std::filesystem::path wordListPath(const FindArguments& arguments,
                                    const std::filesystem::path& programDirectory) {
@@ -25,87 +26,26 @@ std::filesystem::path wordListPath(const FindArguments& arguments,
                                : programDirectory / "wordm.txt";
 }
 
+// The name of the list in messages, as the loader names a file.
+std::string listName(const std::filesystem::path& path) {
+    return path == kStandardInput ? "from standard input" : "\"" + path.string() + "\"";
+}
+
 void warnIgnored(const std::filesystem::path& path, std::int64_t ignoredFields, std::ostream& err) {
     if (ignoredFields > 0)
-        err << kProgram << "warning: \"" << path.string() << "\" holds more than "
+        err << kProgram << "warning: the word list " << listName(path) << " holds more than "
             << WordList::kCapacity << " words; the " << ignoredFields
             << " after them were ignored\n";
 }
 
-// What a run scans: the previous set of --within, or the word file.
-struct Source {
-    std::vector<std::string> set;
-    WordBlockReader list;
-    std::filesystem::path listPath;
-};
-
-std::optional<Source> openSource(const FindArguments& arguments,
-                                 const std::filesystem::path& programDirectory,
-                                 FindStreams streams) {
-    Source source;
-    if (arguments.withinPath) {
-        WordSetRead read = readWordSet(*arguments.withinPath, streams.in);
-        if (!read.ok()) {
-            streams.err << kProgram << read.error << '\n';
-            return std::nullopt;
-        }
-        source.set = std::move(read.words);
-        return source;
-    }
-    source.listPath = wordListPath(arguments, programDirectory);
-    WordBlocksOpen open = openWordBlocks(source.listPath);
-    if (!open.ok()) {
-        streams.err << kProgram << open.error << '\n';
-        return std::nullopt;
-    }
-    source.list = std::move(open.file);
-    return source;
+// The text of --words -: standard input, which can be read only once.
+std::optional<std::string> readListText(FindStreams streams) {
+    StreamTextRead read = readStreamText(streams.in, kMaxWordFileBytes);
+    if (read.ok()) return std::move(read.text);
+    streams.err << kProgram << "Cannot read the word list from standard input: " << read.error
+                << '\n';
+    return std::nullopt;
 }
-
-// Passes `found` the words a run finds, in the order it finds them, each
-// valid only during the call. A run over the word list reads the file block
-// by block rather than loading it: the words, their order and the capacity
-// warning are those of a run over the loaded list. False, after one line on
-// `err`, when the file could not be read to its end.
-template <typename Accept, typename Found>
-bool scanSource(const FindArguments& arguments, Source& source, const Accept& accept, Found&& found,
-                std::ostream& err) {
-    if (arguments.withinPath) {
-        for (const std::string& word : source.set)
-            if (accept(word)) found(std::string_view(word));
-        return true;
-    }
-    StreamedScan scan;
-    if (!scanWordBlocks(source.list, arguments.query.stretchLetter(), accept, found, scan)) {
-        err << kProgram << source.list.error() << '\n';
-        return false;
-    }
-    warnIgnored(source.listPath, scan.ignoredFields, err);
-    return true;
-}
-
-// The words found, kept for a sort: their bytes back to back.
-class HeldWords {
-  public:
-    void add(std::string_view word) {
-        bytes_ += word;
-        ends_.push_back(bytes_.size());
-    }
-    std::vector<std::string_view> views() const {
-        std::vector<std::string_view> words;
-        words.reserve(ends_.size());
-        std::size_t begin = 0;
-        for (const std::size_t end : ends_) {
-            words.push_back(std::string_view(bytes_).substr(begin, end - begin));
-            begin = end;
-        }
-        return words;
-    }
-
-  private:
-    std::string bytes_;
-    std::vector<std::size_t> ends_;
-};
 
 // The lexicon of a query: read only if an option needs it, and a source
 // that cannot be read is said once, in one line, and the query goes on
@@ -120,28 +60,57 @@ lexicon::Lexicon::OnFailure warnOnce(std::ostream& err) {
     };
 }
 
-// One output line: the word, then its level, then its definitions.
-void writeLine(const FindArguments& arguments, std::string_view word, lexicon::Lexicon& lexicon,
-               LineWriter& writer) {
-    writer.append(word);
-    if (arguments.showLevels) {
-        writer.append('\t');
-        writer.append(std::to_string(lexicon.levelOf(word)));
-    }
-    if (arguments.define) {
-        writer.append('\t');
-        writer.append(lexicon::definitionLine(lexicon.define(word)));
-    }
-    writer.endLine();
+OutputColumns columnsOf(const FindArguments& arguments) {
+    return {arguments.countOnly, arguments.showLevels, arguments.define, arguments.query.order()};
 }
 
 }  // namespace
+
+std::optional<QuerySource> QuerySource::open(const FindArguments& arguments,
+                                             const std::filesystem::path& programDirectory,
+                                             FindStreams streams) {
+    QuerySource source;
+    if (arguments.withinPath) {
+        WordSetRead read = readWordSet(*arguments.withinPath, streams.in);
+        if (!read.ok()) {
+            streams.err << kProgram << read.error << '\n';
+            return std::nullopt;
+        }
+        source.withinSet_ = true;
+        source.set_ = std::move(read.words);
+        return source;
+    }
+    source.listPath_ = wordListPath(arguments, programDirectory);
+    if (source.listPath_ == kStandardInput) {
+        source.listText_ = readListText(streams);
+        if (!source.listText_) return std::nullopt;
+        return source;
+    }
+    WordBlocksOpen open = openWordBlocks(source.listPath_);
+    if (!open.ok()) {
+        streams.err << kProgram << open.error << '\n';
+        return std::nullopt;
+    }
+    source.file_ = std::move(open.file);
+    return source;
+}
+
+void QuerySource::warnIgnored(std::int64_t ignoredFields, std::ostream& err) const {
+    cli::warnIgnored(listPath_, ignoredFields, err);
+}
 
 std::optional<WordList> readWordListFor(const FindArguments& arguments,
                                         const std::filesystem::path& programDirectory,
                                         FindStreams streams) {
     const std::filesystem::path path = wordListPath(arguments, programDirectory);
-    WordListLoad load = loadWordList(path);
+    WordListLoad load;
+    if (path == kStandardInput) {
+        std::optional<std::string> text = readListText(streams);
+        if (!text) return std::nullopt;
+        load = parseWordList(std::move(*text));
+    } else {
+        load = loadWordList(path);
+    }
     if (!load.ok()) {
         streams.err << kProgram << load.error << '\n';
         return std::nullopt;
@@ -150,65 +119,42 @@ std::optional<WordList> readWordListFor(const FindArguments& arguments,
     return std::move(load.words);
 }
 
-bool reportWords(const std::vector<std::string_view>& found, bool countOnly, std::ostream& out) {
-    if (countOnly) {
-        out << found.size() << '\n';
-    } else {
-        std::string text;
-        for (const std::string_view word : found)
-            (text += word) += '\n';
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+QueryRun::QueryRun(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+                   FindStreams streams)
+    : arguments_(arguments),
+      streams_(streams),
+      lexicon_(programDirectory / "commonness.txt", lexicon::defaultWordNetDirectory(),
+               warnOnce(streams.err)),
+      output_(
+          columnsOf(arguments), [this](std::string_view word) { return lexicon_.levelOf(word); },
+          [this](std::string_view word) { return lexicon::definitionLine(lexicon_.define(word)); },
+          streams.out) {}
+
+int QueryRun::finish(bool scanned) {
+    if (!scanned) {
+        output_.abandon();
+        return kExitError;
     }
-    out.flush();
-    return static_cast<bool>(out);
+    if (!output_.finish()) {
+        streams_.err << kProgram << "cannot write the output\n";
+        return kExitError;
+    }
+    return output_.count() == 0 ? kExitNoneFound : kExitFound;
 }
 
 int runFind(const FindArguments& arguments, const std::filesystem::path& programDirectory,
             FindStreams streams) {
     if (!arguments.hasCriterion()) {
-        streams.err << kNoCriterion << '\n';
+        streams.err << kProgram << kNoCriterion << '\n';
         return kExitError;
     }
-    std::optional<Source> source = openSource(arguments, programDirectory, streams);
+    std::optional<QuerySource> source = QuerySource::open(arguments, programDirectory, streams);
     if (!source) return kExitError;
-
-    lexicon::Lexicon lexicon(programDirectory / "commonness.txt",
-                             lexicon::defaultWordNetDirectory(), warnOnce(streams.err));
-    const auto levelOf = [&](std::string_view word) { return lexicon.levelOf(word); };
-    const query::CompiledQuery& compiled = arguments.query;
-    const auto accept = [&](std::string_view word) { return compiled.matches(word, levelOf); };
-    // In list order each word goes out as soon as it is found; only another
-    // order keeps the words found, to sort them.
-    LineWriter writer(streams.out);
-    const bool listOrder = compiled.order() == query::WordOrder::List || arguments.countOnly;
-    std::size_t count = 0;
-    HeldWords held;
-    const auto found = [&](std::string_view word) {
-        ++count;
-        if (arguments.countOnly) return;
-        if (listOrder)
-            writeLine(arguments, word, lexicon, writer);
-        else
-            held.add(word);
-    };
-    if (!scanSource(arguments, *source, accept, found, streams.err)) {
-        writer.finish();
-        return kExitError;
-    }
-
-    if (arguments.countOnly) {
-        writer.append(std::to_string(count));
-        writer.endLine();
-    }
-    std::vector<std::string_view> sorted = held.views();
-    query::sortWords(sorted, compiled.order(), levelOf);
-    for (const std::string_view word : sorted)
-        writeLine(arguments, word, lexicon, writer);
-    if (!writer.finish()) {
-        streams.err << kProgram << "cannot write the output\n";
-        return kExitError;
-    }
-    return count == 0 ? kExitNoneFound : kExitFound;
+    QueryRun run(arguments, programDirectory, streams);
+    const bool scanned = source->scan(
+        arguments.query.stretchLetter(), [&](std::string_view word) { return run.accepts(word); },
+        [&](std::string_view word) { run.found(word); }, streams.err);
+    return run.finish(scanned);
 }
 
 }  // namespace lettrix::cli

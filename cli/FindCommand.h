@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "FindArguments.h"
+#include "FoundOutput.h"
+#include "Lexicon.h"
 #include "WordList.h"
 
 namespace lettrix::cli {
@@ -24,14 +26,39 @@ struct FindStreams {
     std::ostream& err;  // errors and warnings, one line each
 };
 
-// Reads the word list of --words, or the default one. On failure writes one
-// line to `streams.err` and returns nothing; warns when words were ignored.
+// Reads the word list of --words (- is standard input), or the default one.
+// On failure writes one line to `streams.err` and returns nothing; warns
+// when words were ignored.
 std::optional<WordList> readWordListFor(const FindArguments& arguments,
                                         const std::filesystem::path& programDirectory,
                                         FindStreams streams);
 
-// Writes the words one a line, or only their number; false when writing failed.
-bool reportWords(const std::vector<std::string_view>& words, bool countOnly, std::ostream& out);
+// What the commands of a query share: the lexicon, read at its first use;
+// the test of a word against every criterion given; and the output of the
+// words found, as the arguments ask for it.
+class QueryRun {
+  public:
+    QueryRun(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+             FindStreams streams);
+    QueryRun(const QueryRun&) = delete;
+    QueryRun& operator=(const QueryRun&) = delete;
+
+    bool accepts(std::string_view word) {
+        return arguments_.query.matches(word,
+                                        [this](std::string_view w) { return lexicon_.levelOf(w); });
+    }
+    void found(std::string_view word) { output_.add(word); }
+
+    // Ends the output; the exit status, after one line on the error stream
+    // when the scan failed (`scanned` false, already said) or a write did.
+    int finish(bool scanned);
+
+  private:
+    const FindArguments& arguments_;
+    FindStreams streams_;
+    lexicon::Lexicon lexicon_;
+    FoundOutput output_;
+};
 
 // Runs the search the arguments ask for, exactly as a GO run would: the
 // same corrections, compile, choice of scan and order of the words found.

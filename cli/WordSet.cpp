@@ -12,7 +12,7 @@ namespace lettrix::cli {
 namespace {
 
 std::string failure(const std::string& name, const std::string& reason) {
-    return "cannot read the word set " + name + ": " + reason;
+    return "Cannot read the word set " + name + ": " + reason;
 }
 
 // The word of a line: its first tab-separated field without the blanks
