@@ -107,9 +107,9 @@ constexpr FindOption kOptions[] = {
      "the word length, a number; as in the window, below 2\n"
      "counts as 2 and a fraction is dropped",
      applyLength},
-    {"--shorter", "", Grid, "include words shorter than the specified length; needs\n--length",
+    {"--shorter", "", Grid, "include words shorter than the --length (needs it)",
      setOption<&SearchOptions::includeShorter>},
-    {"--longer", "", Grid, "include words longer than the specified length; needs\n--length",
+    {"--longer", "", Grid, "include words longer than the --length (needs it)",
      setOption<&SearchOptions::includeLonger>},
     {"--end", "", Grid,
      "lock positions to the end of the word (slot 12 is the\n"
