@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "DefinitionText.h"
+#include "PhraseCommand.h"
 #include "QuerySource.h"
 #include "StreamText.h"
 #include "WordListLoader.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kProgram = "lettrix-find: ";
 constexpr const char* kNoCriterion =
     "nothing to search for: give a PATTERN, --slot, --length, --anagram, --rack, --with, "
-    "--without, --common or --within";
+    "--without, --only, --most, --common or --within";
 constexpr const char* kStandardInput = "-";
 
 std::filesystem::path wordListPath(const FindArguments& arguments,
@@ -26,31 +27,45 @@ std::filesystem::path wordListPath(const FindArguments& arguments,
                                : programDirectory / "wordm.txt";
 }
 
-// The name of the list in messages, as the loader names a file.
+// The list as warnings name it: a file by its quoted path.
 std::string listName(const std::filesystem::path& path) {
-    return path == kStandardInput ? "from standard input" : "\"" + path.string() + "\"";
+    return path == kStandardInput ? "the word list from standard input"
+                                  : "\"" + path.string() + "\"";
 }
 
-void warnIgnored(const std::filesystem::path& path, std::int64_t ignoredFields, std::ostream& err) {
-    if (ignoredFields > 0)
-        err << kProgram << "warning: the word list " << listName(path) << " holds more than "
-            << WordList::kCapacity << " words; the " << ignoredFields
+// Said once, for a list whose words are not in ascending byte order: the
+// letter index cannot be trusted, so every search reads the whole list.
+void warnNotInOrder(const std::filesystem::path& path, std::ostream& err) {
+    err << kProgram << listName(path) << " is not in order: searches read the whole list\n";
+}
+
+void warnIgnored(const std::filesystem::path& path, std::int64_t ignoredWords, std::ostream& err) {
+    if (ignoredWords > 0)
+        err << kProgram << "warning: " << listName(path) << " holds more than "
+            << WordList::kCapacity << " words; the " << ignoredWords
             << " after them were ignored\n";
 }
 
 // The text of --words -: standard input, which can be read only once.
 std::optional<std::string> readListText(FindStreams streams) {
     StreamTextRead read = readStreamText(streams.in, kMaxWordFileBytes);
+    if (read.ok() && read.text.find('\0') != std::string::npos) read.error = kNulBytesReason;
     if (read.ok()) return std::move(read.text);
     streams.err << kProgram << "Cannot read the word list from standard input: " << read.error
                 << '\n';
     return std::nullopt;
 }
 
+OutputColumns columnsOf(const FindArguments& arguments) {
+    return {arguments.countOnly, arguments.showLevels, arguments.define, arguments.query.order()};
+}
+
+}  // namespace
+
 // The lexicon of a query: read only if an option needs it, and a source
 // that cannot be read is said once, in one line, and the query goes on
 // without it.
-lexicon::Lexicon::OnFailure warnOnce(std::ostream& err) {
+lexicon::Lexicon::OnFailure lexiconWarnings(std::ostream& err) {
     return [&err](lexicon::LexiconPart part, const std::string& error) {
         err << kProgram << "warning: " << error
             << (part == lexicon::LexiconPart::Commonness
@@ -59,12 +74,6 @@ lexicon::Lexicon::OnFailure warnOnce(std::ostream& err) {
             << '\n';
     };
 }
-
-OutputColumns columnsOf(const FindArguments& arguments) {
-    return {arguments.countOnly, arguments.showLevels, arguments.define, arguments.query.order()};
-}
-
-}  // namespace
 
 std::optional<QuerySource> QuerySource::open(const FindArguments& arguments,
                                              const std::filesystem::path& programDirectory,
@@ -95,8 +104,9 @@ std::optional<QuerySource> QuerySource::open(const FindArguments& arguments,
     return source;
 }
 
-void QuerySource::warnIgnored(std::int64_t ignoredFields, std::ostream& err) const {
-    cli::warnIgnored(listPath_, ignoredFields, err);
+void QuerySource::warn(const StreamedScan& scanned, std::ostream& err) const {
+    warnIgnored(listPath_, scanned.ignoredWords, err);
+    if (!scanned.inOrder) warnNotInOrder(listPath_, err);
 }
 
 std::optional<WordList> readWordListFor(const FindArguments& arguments,
@@ -115,19 +125,24 @@ std::optional<WordList> readWordListFor(const FindArguments& arguments,
         streams.err << kProgram << load.error << '\n';
         return std::nullopt;
     }
-    warnIgnored(path, load.ignoredFields, streams.err);
+    warnIgnored(path, load.ignoredWords, streams.err);
+    if (!load.words.inOrder()) warnNotInOrder(path, streams.err);
     return std::move(load.words);
 }
 
 QueryRun::QueryRun(const FindArguments& arguments, const std::filesystem::path& programDirectory,
-                   FindStreams streams)
+                   FindStreams streams, const WordList* hookList)
     : arguments_(arguments),
       streams_(streams),
       lexicon_(programDirectory / "commonness.txt", lexicon::defaultWordNetDirectory(),
-               warnOnce(streams.err)),
+               lexiconWarnings(streams.err)),
+      columns_(arguments, hookList),
       output_(
-          columnsOf(arguments), [this](std::string_view word) { return lexicon_.levelOf(word); },
-          [this](std::string_view word) { return lexicon::definitionLine(lexicon_.define(word)); },
+          columnsOf(arguments),
+          {[this](std::string_view word) { return lexicon_.levelOf(word); },
+           [this](std::string_view word) { return lexicon::definitionLine(lexicon_.define(word)); },
+           [this](std::string_view word, LineWriter& writer) { columns_.append(word, writer); },
+           [this](std::string_view word) { return columns_.scoreOf(word); }},
           streams.out) {}
 
 int QueryRun::finish(bool scanned) {
@@ -148,9 +163,16 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         streams.err << kProgram << kNoCriterion << '\n';
         return kExitError;
     }
+    if (arguments.phrases()) return runPhrases(arguments, programDirectory, streams);
     std::optional<QuerySource> source = QuerySource::open(arguments, programDirectory, streams);
     if (!source) return kExitError;
-    QueryRun run(arguments, programDirectory, streams);
+    // Hooks are words of the whole list, whatever the search reads.
+    std::optional<WordList> hookList;
+    if (arguments.showHooks) {
+        hookList = readWordListFor(arguments, programDirectory, streams);
+        if (!hookList) return kExitError;
+    }
+    QueryRun run(arguments, programDirectory, streams, hookList ? &*hookList : nullptr);
     const bool scanned = source->scan(
         arguments.query.stretchLetter(), [&](std::string_view word) { return run.accepts(word); },
         [&](std::string_view word) { run.found(word); }, streams.err);

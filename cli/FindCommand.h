@@ -9,6 +9,7 @@
 
 #include "FindArguments.h"
 #include "FoundOutput.h"
+#include "GameColumns.h"
 #include "Lexicon.h"
 #include "WordList.h"
 
@@ -38,8 +39,9 @@ std::optional<WordList> readWordListFor(const FindArguments& arguments,
 // words found, as the arguments ask for it.
 class QueryRun {
   public:
+    // `hookList` is the list --hooks looks words up in, when it is given.
     QueryRun(const FindArguments& arguments, const std::filesystem::path& programDirectory,
-             FindStreams streams);
+             FindStreams streams, const WordList* hookList);
     QueryRun(const QueryRun&) = delete;
     QueryRun& operator=(const QueryRun&) = delete;
 
@@ -57,8 +59,12 @@ class QueryRun {
     const FindArguments& arguments_;
     FindStreams streams_;
     lexicon::Lexicon lexicon_;
+    GameColumns columns_;
     FoundOutput output_;
 };
+
+// How a query's lexicon warns, once per source that cannot be read.
+lexicon::Lexicon::OnFailure lexiconWarnings(std::ostream& err);
 
 // Runs the search the arguments ask for, exactly as a GO run would: the
 // same corrections, compile, choice of scan and order of the words found.

@@ -4,12 +4,8 @@
 
 namespace lettrix::cli {
 
-FoundOutput::FoundOutput(const OutputColumns& columns, LevelOf levelOf, DefinitionOf definitionOf,
-                         std::ostream& out)
-    : columns_(columns),
-      levelOf_(std::move(levelOf)),
-      definitionOf_(std::move(definitionOf)),
-      writer_(out) {}
+FoundOutput::FoundOutput(const OutputColumns& columns, Lookups lookups, std::ostream& out)
+    : columns_(columns), lookups_(std::move(lookups)), writer_(out) {}
 
 void FoundOutput::add(std::string_view word) {
     ++count_;
@@ -34,7 +30,7 @@ bool FoundOutput::finish() {
         held.push_back(std::string_view(heldBytes_).substr(begin, end - begin));
         begin = end;
     }
-    query::sortWords(held, columns_.order, levelOf_);
+    query::sortWords(held, columns_.order, lookups_.levelOf, lookups_.scoreOf);
     for (const std::string_view word : held)
         writeLine(word);
     return writer_.finish();
@@ -42,13 +38,14 @@ bool FoundOutput::finish() {
 
 void FoundOutput::writeLine(std::string_view word) {
     writer_.append(word);
+    if (lookups_.gameColumnsOf) lookups_.gameColumnsOf(word, writer_);
     if (columns_.showLevels) {
         writer_.append('\t');
-        writer_.append(std::to_string(levelOf_(word)));
+        writer_.append(std::to_string(lookups_.levelOf(word)));
     }
     if (columns_.define) {
         writer_.append('\t');
-        writer_.append(definitionOf_(word));
+        writer_.append(lookups_.definitionOf(word));
     }
     writer_.endLine();
 }

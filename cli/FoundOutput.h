@@ -23,14 +23,24 @@ struct OutputColumns {
 // The words a query finds, as lettrix-find prints them, whatever found them
 // (a search, the reversals): in list order each goes out as soon as it is
 // found; any other order keeps them, to sort them at the end. Each line is
-// the word, then its level, then its definition, as the columns ask.
+// the word, its word-game columns, its level, then its definition (the
+// longest column, last), as the columns ask.
 class FoundOutput {
   public:
     using LevelOf = std::function<int(std::string_view)>;
     using DefinitionOf = std::function<std::string(std::string_view)>;
+    // Appends the word-game columns of a word, each after a tab.
+    using GameColumnsOf = std::function<void(std::string_view, LineWriter&)>;
+    using ScoreOf = std::function<int(std::string_view)>;
 
-    FoundOutput(const OutputColumns& columns, LevelOf levelOf, DefinitionOf definitionOf,
-                std::ostream& out);
+    struct Lookups {
+        LevelOf levelOf;
+        DefinitionOf definitionOf;
+        GameColumnsOf gameColumnsOf;
+        ScoreOf scoreOf;  // for the score order
+    };
+
+    FoundOutput(const OutputColumns& columns, Lookups lookups, std::ostream& out);
 
     // One word found; the view need not outlive the call.
     void add(std::string_view word);
@@ -49,8 +59,7 @@ class FoundOutput {
     }
 
     OutputColumns columns_;
-    LevelOf levelOf_;
-    DefinitionOf definitionOf_;
+    Lookups lookups_;
     LineWriter writer_;
     std::size_t count_ = 0;
     // The words held for a sort: their bytes back to back, and where each ends.

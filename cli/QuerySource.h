@@ -36,7 +36,7 @@ class QuerySource {
             return true;
         }
         if (listText_) {
-            warnIgnored(scanWordText(*listText_, stretchLetter, accept, found).ignoredFields, err);
+            warn(scanWordText(*listText_, stretchLetter, accept, found), err);
             return true;
         }
         StreamedScan scanned;
@@ -44,12 +44,13 @@ class QuerySource {
             err << "lettrix-find: " << file_.error() << '\n';
             return false;
         }
-        warnIgnored(scanned.ignoredFields, err);
+        warn(scanned, err);
         return true;
     }
 
   private:
-    void warnIgnored(std::int64_t ignoredFields, std::ostream& err) const;
+    // The warnings of a scan of the list: words past the capacity, disorder.
+    void warn(const StreamedScan& scanned, std::ostream& err) const;
 
     bool withinSet_ = false;
     std::vector<std::string> set_;

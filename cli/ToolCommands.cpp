@@ -30,7 +30,7 @@ int runReversals(const FindArguments& arguments, const std::filesystem::path& pr
         }
         set = std::move(read.words);
     }
-    QueryRun run(arguments, programDirectory, streams);
+    QueryRun run(arguments, programDirectory, streams, &*words);
     const auto consider = [&](std::string_view word) {
         if (run.accepts(word) && isReversalWord(word)) run.found(word);
     };
@@ -48,7 +48,7 @@ int runHistogram(const FindArguments& arguments, const std::filesystem::path& pr
                  FindStreams streams) {
     std::optional<QuerySource> source = QuerySource::open(arguments, programDirectory, streams);
     if (!source) return kExitError;
-    QueryRun run(arguments, programDirectory, streams);
+    QueryRun run(arguments, programDirectory, streams, nullptr);
     LengthCounts counts;
     if (!source->scan(
             arguments.query.stretchLetter(),

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "StreamText.h"
+#include "TextLines.h"
+#include "WordListLoader.h"
 
 namespace lettrix::cli {
 namespace {
@@ -18,23 +20,12 @@ std::string failure(const std::string& name, const std::string& reason) {
 // The word of a line: its first tab-separated field without the blanks
 // around it, so that a set can be lettrix-find's own output with --levels
 // or --define ("cat<TAB>20").
-std::string_view wordOfLine(std::string_view line) {
-    constexpr std::string_view kBlanks = " \t\r";
+std::string wordOfLine(std::string_view line) {
+    constexpr std::string_view kBlanks = " \t";
     line = line.substr(0, line.find('\t'));
     const std::size_t first = line.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return {};
-    return line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
-}
-
-std::vector<std::string> splitLines(std::string_view content) {
-    std::vector<std::string> words;
-    while (!content.empty()) {
-        const std::size_t end = content.find('\n');
-        words.emplace_back(wordOfLine(content.substr(0, end)));
-        if (end == std::string_view::npos) break;
-        content.remove_prefix(end + 1);
-    }
-    return words;
+    return std::string(line.substr(first, line.find_last_not_of(kBlanks) - first + 1));
 }
 
 }  // namespace
@@ -43,7 +34,10 @@ WordSetRead readWordSet(std::istream& in, const std::string& name) {
     WordSetRead read;
     const StreamTextRead content = readStreamText(in, kMaxSetBytes);
     if (!content.ok()) return {{}, failure(name, content.error)};
-    read.words = splitLines(content.text);
+    if (content.text.find('\0') != std::string::npos) return {{}, failure(name, kNulBytesReason)};
+    // A blank line is no word, in a set as in a word list.
+    for (const std::string& line : splitLines(content.text))
+        if (!isBlankLine(line)) read.words.push_back(wordOfLine(line));
     if (read.words.size() > kMaxSetWords) {
         read.error = failure(name, "it holds " + std::to_string(read.words.size()) +
                                        " words, more than the " + std::to_string(kMaxSetWords) +
