@@ -1,9 +1,11 @@
 #include "FindArguments.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 
 #include "FindOptions.h"
+#include "OptionRules.h"
 
 namespace lettrix::cli {
 namespace {
@@ -17,9 +19,10 @@ std::string_view optionName(const std::string& arg, std::optional<std::string>& 
     return std::string_view(arg).substr(0, equals);
 }
 
-// Applies the option at args[i], moving i past its value. An error line, or "".
-std::string applyOption(FindArguments& parsed, const std::vector<std::string>& args,
-                        std::size_t& i) {
+// Applies the option at args[i], moving i past its value; `given` holds
+// the options of one value already given. An error line, or "".
+std::string applyOption(FindArguments& parsed, const std::vector<std::string>& args, std::size_t& i,
+                        std::set<std::string_view>& given) {
     std::optional<std::string> inlineValue;
     const std::string_view name = optionName(args[i], inlineValue);
     const FindOption* option = findOption(name);
@@ -30,7 +33,16 @@ std::string applyOption(FindArguments& parsed, const std::vector<std::string>& a
     }
     if (!inlineValue && i + 1 == args.size())
         return "option " + std::string(name) + " needs a value";
+    if (!option->repeats && !given.insert(option->name).second)
+        return "option " + std::string(option->name) + " given twice";
     return option->apply(parsed, inlineValue ? *inlineValue : args[++i]);
+}
+
+// Both sources cannot be the one standard input.
+std::string sourceError(const FindArguments& parsed) {
+    if (parsed.wordsPath == "-" && parsed.withinPath == "-")
+        return "--words - and --within - cannot both read standard input";
+    return {};
 }
 
 std::size_t tileCount(const FindArguments& a, query::TileRule rule) {
@@ -72,7 +84,7 @@ bool FindArguments::hasAnagram() const noexcept {
 }
 
 bool FindArguments::hasCriterion() const {
-    return !options.lengthText.empty() ||
+    return withinPath.has_value() || !options.lengthText.empty() ||
            std::any_of(slots.begin(), slots.end(),
                        [](const SlotEntry& slot) { return !slot.letterText.empty(); }) ||
            !query.filter().empty() || query.commonLimit().has_value() || means || enumeration;
@@ -97,6 +109,7 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
     FindArgumentsResult result;
     FindArguments& parsed = result.arguments;
     bool operandsOnly = false;  // after "--", every argument is a pattern
+    std::set<std::string_view> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string error;
         if (operandsOnly || args[i].empty() || args[i].front() != '-')
@@ -104,7 +117,7 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
         else if (args[i] == "--")
             operandsOnly = true;
         else
-            error = applyOption(parsed, args, i);
+            error = applyOption(parsed, args, i, given);
         if (!error.empty()) {
             result.error = std::move(error);
             return result;
@@ -113,8 +126,10 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
         if (answersAtOnce(parsed)) return result;
     }
     parsed.query.setGrid(parsed.slots, parsed.options);
-    result.error = checkCombinations(parsed);
-    if (result.error.empty()) result.error = checkGames(parsed);
+    for (const auto check : {missingPartnerError, sourceError, checkCombinations, checkGames}) {
+        result.error = check(parsed);
+        if (!result.error.empty()) break;
+    }
     return result;
 }
 

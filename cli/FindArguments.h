@@ -73,7 +73,8 @@ struct FindArguments {
 
     // The window's criterion check (some slot or the length box holds
     // text), or a pattern, a tile rule, a commonness limit, a meaning or an
-    // enumeration.
+    // enumeration; or a set to search within, which may be listed as it is
+    // (sorted, with levels).
     bool hasCriterion() const;
     // Closest in meaning first: asked for, or --means without another --sort.
     bool ordersByMeaning() const { return means && (meaningOrder || !sortGiven); }

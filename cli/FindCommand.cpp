@@ -3,24 +3,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "DefinitionText.h"
-#include "GameColumns.h"
-#include "Lexicon.h"
-#include "LineWriter.h"
 #include "PhraseCommand.h"
-#include "WordBlockReader.h"
+#include "QuerySource.h"
+#include "StreamText.h"
 #include "WordListLoader.h"
-#include "WordNetCriteria.h"
-#include "WordScan.h"
 #include "WordSet.h"
 
 namespace lettrix::cli {
 namespace {
 
 constexpr const char* kProgram = "lettrix-find: ";
-constexpr const char* kNoCriterion = "You must enter a search criteria first";
+constexpr const char* kNoCriterion =
+    "nothing to search for: give a PATTERN, --slot, --length, --anagram, --rack, --with, "
+    "--without, --only, --most, --common or --within";
+constexpr const char* kStandardInput = "-";
 
 std::filesystem::path wordListPath(const FindArguments& arguments,
                                    const std::filesystem::path& programDirectory) {
@@ -28,95 +27,39 @@ std::filesystem::path wordListPath(const FindArguments& arguments,
                                : programDirectory / "wordm.txt";
 }
 
+// The list as warnings name it: a file by its quoted path.
+std::string listName(const std::filesystem::path& path) {
+    return path == kStandardInput ? "the word list from standard input"
+                                  : "\"" + path.string() + "\"";
+}
+
 // Said once, for a list whose words are not in ascending byte order: the
 // letter index cannot be trusted, so every search reads the whole list.
 void warnNotInOrder(const std::filesystem::path& path, std::ostream& err) {
-    err << kProgram << "\"" << path.string()
-        << "\" is not in order: searches read the whole list\n";
+    err << kProgram << listName(path) << " is not in order: searches read the whole list\n";
 }
 
 void warnIgnored(const std::filesystem::path& path, std::int64_t ignoredWords, std::ostream& err) {
     if (ignoredWords > 0)
-        err << kProgram << "warning: \"" << path.string() << "\" holds more than "
+        err << kProgram << "warning: " << listName(path) << " holds more than "
             << WordList::kCapacity << " words; the " << ignoredWords
             << " after them were ignored\n";
 }
 
-// What a run scans: the previous set of --within, or the word file.
-struct Source {
-    std::vector<std::string> set;
-    WordBlockReader list;
-    std::filesystem::path listPath;
-};
-
-std::optional<Source> openSource(const FindArguments& arguments,
-                                 const std::filesystem::path& programDirectory,
-                                 FindStreams streams) {
-    Source source;
-    if (arguments.withinPath) {
-        WordSetRead read = readWordSet(*arguments.withinPath, streams.in);
-        if (!read.ok()) {
-            streams.err << kProgram << read.error << '\n';
-            return std::nullopt;
-        }
-        source.set = std::move(read.words);
-        return source;
-    }
-    source.listPath = wordListPath(arguments, programDirectory);
-    WordBlocksOpen open = openWordBlocks(source.listPath);
-    if (!open.ok()) {
-        streams.err << kProgram << open.error << '\n';
-        return std::nullopt;
-    }
-    source.list = std::move(open.file);
-    return source;
+// The text of --words -: standard input, which can be read only once.
+std::optional<std::string> readListText(FindStreams streams) {
+    StreamTextRead read = readStreamText(streams.in, kMaxWordFileBytes);
+    if (read.ok() && read.text.find('\0') != std::string::npos) read.error = kNulBytesReason;
+    if (read.ok()) return std::move(read.text);
+    streams.err << kProgram << "Cannot read the word list from standard input: " << read.error
+                << '\n';
+    return std::nullopt;
 }
 
-// Passes `found` the words a run finds, in the order it finds them, each
-// valid only during the call. A run over the word list reads the file block
-// by block rather than loading it: the words, their order and the capacity
-// warning are those of a run over the loaded list. False, after one line on
-// `err`, when the file could not be read to its end.
-template <typename Accept, typename Found>
-bool scanSource(const FindArguments& arguments, Source& source, const Accept& accept, Found&& found,
-                std::ostream& err) {
-    if (arguments.withinPath) {
-        for (const std::string& word : source.set)
-            if (accept(word)) found(std::string_view(word));
-        return true;
-    }
-    StreamedScan scan;
-    if (!scanWordBlocks(source.list, arguments.query.stretchLetter(), accept, found, scan)) {
-        err << kProgram << source.list.error() << '\n';
-        return false;
-    }
-    warnIgnored(source.listPath, scan.ignoredWords, err);
-    if (!scan.inOrder) warnNotInOrder(source.listPath, err);
-    return true;
+OutputColumns columnsOf(const FindArguments& arguments) {
+    return {arguments.countOnly,     arguments.showLevels,   arguments.define,
+            arguments.query.order(), arguments.showRelation, arguments.ordersByMeaning()};
 }
-
-// The words found, kept for a sort: their bytes back to back.
-class HeldWords {
-  public:
-    void add(std::string_view word) {
-        bytes_ += word;
-        ends_.push_back(bytes_.size());
-    }
-    std::vector<std::string_view> views() const {
-        std::vector<std::string_view> words;
-        words.reserve(ends_.size());
-        std::size_t begin = 0;
-        for (const std::size_t end : ends_) {
-            words.push_back(std::string_view(bytes_).substr(begin, end - begin));
-            begin = end;
-        }
-        return words;
-    }
-
-  private:
-    std::string bytes_;
-    std::vector<std::size_t> ends_;
-};
 
 }  // namespace
 
@@ -133,43 +76,52 @@ lexicon::Lexicon::OnFailure lexiconWarnings(std::ostream& err) {
     };
 }
 
-namespace {
-
-// One output line: the word, its word-game columns, its level, its relation
-// to the --means text, then its definitions (the longest column, last).
-void writeLine(const FindArguments& arguments, std::string_view word, lexicon::Lexicon& lexicon,
-               const GameColumns& columns, const WordNetCriteria& wordnet, LineWriter& writer) {
-    writer.append(word);
-    columns.append(word, writer);
-    if (arguments.showLevels) {
-        writer.append('\t');
-        writer.append(std::to_string(wordnet.levelOf(word)));
+std::optional<QuerySource> QuerySource::open(const FindArguments& arguments,
+                                             const std::filesystem::path& programDirectory,
+                                             FindStreams streams) {
+    QuerySource source;
+    if (arguments.withinPath) {
+        WordSetRead read = readWordSet(*arguments.withinPath, streams.in);
+        if (!read.ok()) {
+            streams.err << kProgram << read.error << '\n';
+            return std::nullopt;
+        }
+        source.withinSet_ = true;
+        source.set_ = std::move(read.words);
+        return source;
     }
-    if (arguments.showRelation) {
-        writer.append('\t');
-        writer.append(wordnet.relation(word));
+    source.listPath_ = wordListPath(arguments, programDirectory);
+    if (source.listPath_ == kStandardInput) {
+        source.listText_ = readListText(streams);
+        if (!source.listText_) return std::nullopt;
+        return source;
     }
-    if (arguments.define) {
-        writer.append('\t');
-        writer.append(lexicon::definitionLine(lexicon.define(word)));
+    WordBlocksOpen open = openWordBlocks(source.listPath_);
+    if (!open.ok()) {
+        streams.err << kProgram << open.error << '\n';
+        return std::nullopt;
     }
-    writer.endLine();
+    source.file_ = std::move(open.file);
+    return source;
 }
 
-// A damaged WordNet is told once, after the lookups that met it.
-void warnOfDamage(lexicon::Lexicon& lexicon, std::ostream& err) {
-    if (!lexicon.wordnetTried() || !lexicon.wordnet()) return;
-    if (const std::string warning = lexicon.wordnet()->takeWarning(); !warning.empty())
-        err << kProgram << "warning: " << warning << '\n';
+void QuerySource::warn(const StreamedScan& scanned, std::ostream& err) const {
+    warnIgnored(listPath_, scanned.ignoredWords, err);
+    if (!scanned.inOrder) warnNotInOrder(listPath_, err);
 }
-
-}  // namespace
 
 std::optional<WordList> readWordListFor(const FindArguments& arguments,
                                         const std::filesystem::path& programDirectory,
                                         FindStreams streams) {
     const std::filesystem::path path = wordListPath(arguments, programDirectory);
-    WordListLoad load = loadWordList(path);
+    WordListLoad load;
+    if (path == kStandardInput) {
+        std::optional<std::string> text = readListText(streams);
+        if (!text) return std::nullopt;
+        load = parseWordList(std::move(*text));
+    } else {
+        load = loadWordList(path);
+    }
     if (!load.ok()) {
         streams.err << kProgram << load.error << '\n';
         return std::nullopt;
@@ -179,27 +131,53 @@ std::optional<WordList> readWordListFor(const FindArguments& arguments,
     return std::move(load.words);
 }
 
-bool reportWords(const std::vector<std::string_view>& found, bool countOnly, std::ostream& out) {
-    if (countOnly) {
-        out << found.size() << '\n';
-    } else {
-        std::string text;
-        for (const std::string_view word : found)
-            (text += word) += '\n';
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+QueryRun::QueryRun(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+                   FindStreams streams, const WordList* hookList)
+    : arguments_(arguments),
+      streams_(streams),
+      lexicon_(programDirectory / "commonness.txt", lexicon::defaultWordNetDirectory(),
+               lexiconWarnings(streams.err)),
+      wordnet_(WordNetCriteria::prepare(arguments, lexicon_, programDirectory, streams.err)),
+      columns_(arguments, hookList),
+      output_(
+          columnsOf(arguments),
+          {[this](std::string_view word) { return wordnet_->levelOf(word); },
+           [this](std::string_view word) { return lexicon::definitionLine(lexicon_.define(word)); },
+           [this](std::string_view word, LineWriter& writer) { columns_.append(word, writer); },
+           [this](std::string_view word) { return columns_.scoreOf(word); },
+           [this](std::string_view word) { return wordnet_->relation(word); },
+           [this](std::vector<std::string_view>& words) { wordnet_->orderByMeaning(words); }},
+          streams.out) {}
+
+int QueryRun::finish(bool scanned) {
+    if (!scanned) {
+        output_.abandon();
+        return kExitError;
     }
-    out.flush();
-    return static_cast<bool>(out);
+    const bool written = output_.finish();
+    warnOfDamage();
+    if (!written) {
+        streams_.err << kProgram << "cannot write the output\n";
+        return kExitError;
+    }
+    return output_.count() == 0 ? kExitNoneFound : kExitFound;
+}
+
+// A damaged WordNet is told once, after the lookups that met it.
+void QueryRun::warnOfDamage() {
+    if (!lexicon_.wordnetTried() || !lexicon_.wordnet()) return;
+    if (const std::string warning = lexicon_.wordnet()->takeWarning(); !warning.empty())
+        streams_.err << kProgram << "warning: " << warning << '\n';
 }
 
 int runFind(const FindArguments& arguments, const std::filesystem::path& programDirectory,
             FindStreams streams) {
     if (!arguments.hasCriterion()) {
-        streams.err << kNoCriterion << '\n';
+        streams.err << kProgram << kNoCriterion << '\n';
         return kExitError;
     }
     if (arguments.phrases()) return runPhrases(arguments, programDirectory, streams);
-    std::optional<Source> source = openSource(arguments, programDirectory, streams);
+    std::optional<QuerySource> source = QuerySource::open(arguments, programDirectory, streams);
     if (!source) return kExitError;
     // Hooks are words of the whole list, whatever the search reads.
     std::optional<WordList> hookList;
@@ -207,58 +185,13 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         hookList = readWordListFor(arguments, programDirectory, streams);
         if (!hookList) return kExitError;
     }
-    const GameColumns columns(arguments, hookList ? &*hookList : nullptr);
-
-    lexicon::Lexicon lexicon(programDirectory / "commonness.txt",
-                             lexicon::defaultWordNetDirectory(), lexiconWarnings(streams.err));
-    const std::optional<WordNetCriteria> wordnet =
-        WordNetCriteria::prepare(arguments, lexicon, programDirectory, streams.err);
-    if (!wordnet) return kExitError;
-    const auto levelOf = [&](std::string_view word) { return wordnet->levelOf(word); };
-    const query::CompiledQuery& compiled = arguments.query;
-    const auto accept = [&](std::string_view word) {
-        return compiled.matches(word, levelOf) && wordnet->accepts(word);
-    };
-    // In list order each word goes out as soon as it is found; only another
-    // order keeps the words found, to sort them.
-    LineWriter writer(streams.out);
-    const bool listOrder =
-        (compiled.order() == query::WordOrder::List && !arguments.ordersByMeaning()) ||
-        arguments.countOnly;
-    std::size_t count = 0;
-    HeldWords held;
-    const auto found = [&](std::string_view word) {
-        ++count;
-        if (arguments.countOnly) return;
-        if (listOrder)
-            writeLine(arguments, word, lexicon, columns, *wordnet, writer);
-        else
-            held.add(word);
-    };
-    if (!scanSource(arguments, *source, accept, found, streams.err)) {
-        writer.finish();
-        return kExitError;
-    }
-    wordnet->findPhrases(compiled, found);
-
-    if (arguments.countOnly) {
-        writer.append(std::to_string(count));
-        writer.endLine();
-    }
-    std::vector<std::string_view> sorted = held.views();
-    if (arguments.ordersByMeaning())
-        wordnet->orderByMeaning(sorted);
-    else
-        query::sortWords(sorted, compiled.order(), levelOf,
-                         [&](std::string_view word) { return columns.scoreOf(word); });
-    for (const std::string_view word : sorted)
-        writeLine(arguments, word, lexicon, columns, *wordnet, writer);
-    warnOfDamage(lexicon, streams.err);
-    if (!writer.finish()) {
-        streams.err << kProgram << "cannot write the output\n";
-        return kExitError;
-    }
-    return count == 0 ? kExitNoneFound : kExitFound;
+    QueryRun run(arguments, programDirectory, streams, hookList ? &*hookList : nullptr);
+    if (!run.ready()) return kExitError;
+    const bool scanned = source->scan(
+        arguments.query.stretchLetter(), [&](std::string_view word) { return run.accepts(word); },
+        [&](std::string_view word) { run.found(word); }, streams.err);
+    if (scanned) run.addPhrases();
+    return run.finish(scanned);
 }
 
 }  // namespace lettrix::cli

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "FindArguments.h"
+#include "FoundOutput.h"
+#include "GameColumns.h"
 #include "Lexicon.h"
 #include "WordList.h"
+#include "WordNetCriteria.h"
 
 namespace lettrix::cli {
 
@@ -25,14 +28,54 @@ struct FindStreams {
     std::ostream& err;  // errors and warnings, one line each
 };
 
-// Reads the word list of --words, or the default one. On failure writes one
-// line to `streams.err` and returns nothing; warns when words were ignored.
+// Reads the word list of --words (- is standard input), or the default one.
+// On failure writes one line to `streams.err` and returns nothing; warns
+// when words were ignored.
 std::optional<WordList> readWordListFor(const FindArguments& arguments,
                                         const std::filesystem::path& programDirectory,
                                         FindStreams streams);
 
-// Writes the words one a line, or only their number; false when writing failed.
-bool reportWords(const std::vector<std::string_view>& words, bool countOnly, std::ostream& out);
+// What the commands of a query share: the lexicon, read at its first use;
+// the test of a word against every criterion given; and the output of the
+// words found, as the arguments ask for it.
+class QueryRun {
+  public:
+    // `hookList` is the list --hooks looks words up in, when it is given.
+    QueryRun(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+             FindStreams streams, const WordList* hookList);
+    QueryRun(const QueryRun&) = delete;
+    QueryRun& operator=(const QueryRun&) = delete;
+
+    // False, after one line on the error stream, when --means or --phrases
+    // needs WordNet and it cannot be opened.
+    bool ready() const noexcept { return wordnet_.has_value(); }
+
+    bool accepts(std::string_view word) {
+        return arguments_.query.matches(word, [this](std::string_view w) {
+            return wordnet_->levelOf(w);
+        }) && wordnet_->accepts(word);
+    }
+    void found(std::string_view word) { output_.add(word); }
+
+    // Adds WordNet's phrases that meet every criterion, for --phrases.
+    void addPhrases() {
+        wordnet_->findPhrases(arguments_.query, [this](std::string_view phrase) { found(phrase); });
+    }
+
+    // Ends the output; the exit status, after one line on the error stream
+    // when the scan failed (`scanned` false, already said) or a write did.
+    int finish(bool scanned);
+
+  private:
+    void warnOfDamage();
+
+    const FindArguments& arguments_;
+    FindStreams streams_;
+    lexicon::Lexicon lexicon_;
+    std::optional<WordNetCriteria> wordnet_;
+    GameColumns columns_;
+    FoundOutput output_;
+};
 
 // How a query's lexicon warns, once per source that cannot be read.
 lexicon::Lexicon::OnFailure lexiconWarnings(std::ostream& err);

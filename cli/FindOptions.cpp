@@ -6,6 +6,7 @@
 
 #include "FindArguments.h"
 #include "MeaningText.h"
+#include "OptionRules.h"
 #include "PhraseAnagrams.h"
 #include "Quoted.h"
 #include "SlotOption.h"
@@ -13,23 +14,19 @@
 namespace lettrix::cli {
 namespace {
 
-std::string setOnce(std::optional<std::string>& target, std::string_view option,
-                    const std::string& value) {
-    if (target) return "option " + std::string(option) + " given twice";
-    target = value;
-    return {};
-}
-
 std::string applyWords(FindArguments& a, const std::string& v) {
-    return setOnce(a.wordsPath, "--words", v);
+    a.wordsPath = v;
+    return {};
 }
 
 std::string applyWithin(FindArguments& a, const std::string& v) {
     a.options.searchWithinSet = true;
-    return setOnce(a.withinPath, "--within", v);
+    a.withinPath = v;
+    return {};
 }
 
 std::string applyLength(FindArguments& a, const std::string& v) {
+    if (std::string error = lengthValueError(v); !error.empty()) return error;
     a.options.lengthText = v;
     return {};
 }
@@ -66,7 +63,6 @@ std::string applyTiles(FindArguments& a, const std::string& v) {
 constexpr int kLevelCeiling = 1000;
 
 std::string applyCommon(FindArguments& a, const std::string& v) {
-    if (a.query.commonLimit()) return "option --common given twice";
     const bool digits =
         !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digits)
@@ -94,7 +90,6 @@ std::string applySort(FindArguments& a, const std::string& v) {
 }
 
 std::string applyMeans(FindArguments& a, const std::string& v) {
-    if (a.means) return "option --means given twice";
     if (meaning::parseMeaningText(v).contentWords().empty())
         return "--means " + query::quoted(v) +
                ": no word to look up; give a word or a short definition, such as "
@@ -103,10 +98,9 @@ std::string applyMeans(FindArguments& a, const std::string& v) {
     return {};
 }
 
-// A whole number from `least` up, for an option given at most once.
+// A whole number from `least` up (the parser refuses a second one).
 std::string readCount(std::optional<std::size_t>& target, std::string_view option,
                       const std::string& v, std::size_t least) {
-    if (target) return "option " + std::string(option) + " given twice";
     std::size_t n = 0;
     const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (v.empty() || error != std::errc() || end != v.data() + v.size() || n < least)
@@ -126,7 +120,6 @@ std::string applyPhrase(FindArguments& a, const std::string& v) {
 }
 
 std::string applyEnumeration(FindArguments& a, const std::string& v) {
-    if (a.enumeration) return "option --enum given twice";
     query::EnumerationParse parse = query::parseEnumeration(v);
     if (!parse.ok()) return "--enum: " + parse.error;
     a.enumeration = std::move(parse.enumeration);
@@ -163,15 +156,20 @@ constexpr FindOption kOptions[] = {
      "' ' or _ is a blank slot. FLAGS is a comma list of\n"
      "pos (position lock), rel (relative lock), not (NOT);\n"
      "rel goes with neither of the others.",
-     applySlot},
-    {"--length", "TEXT", Grid, "the word length, as typed into the length box", applyLength},
-    {"--shorter", "", Grid, "include words shorter than the specified length",
+     applySlot, false, true},
+    {"--length", "N", Grid,
+     "the word length, a number; as in the window, below 2\n"
+     "counts as 2 and a fraction is dropped",
+     applyLength},
+    {"--shorter", "", Grid, "include words shorter than the --length (needs it)",
      setOption<&SearchOptions::includeShorter>},
-    {"--longer", "", Grid, "include words longer than the specified length",
+    {"--longer", "", Grid, "include words longer than the --length (needs it)",
      setOption<&SearchOptions::includeLonger>},
     {"--end", "", Grid,
      "lock positions to the end of the word (slot 12 is the\n"
-     "last letter); needs a position lock",
+     "last letter); needs a position lock. The first\n"
+     "position-locked slot, a not one too, sets how far from\n"
+     "the end the slots reach: shorter words are not found",
      setOption<&SearchOptions::lockToEnd>},
 
     {"", "PATTERN", Query,
@@ -188,25 +186,25 @@ constexpr FindOption kOptions[] = {
      "letters a-z only: an apostrophe, a hyphen or a blank in a\n"
      "word takes none (dont finds don't), and a word with any\n"
      "other character (a digit, an accent) matches no tiles",
-     applyTiles<query::TileRule::Anagram>},
+     applyTiles<query::TileRule::Anagram>, false, true},
     {"--rack", "LETTERS", Query,
      "words that can be spelled from these letters, each used\n"
      "at most as often as given; ? is a blank tile",
-     applyTiles<query::TileRule::Rack>},
+     applyTiles<query::TileRule::Rack>, false, true},
     {"--with", "LETTERS", Query,
      "words holding every one of these letters (a repeated\n"
      "letter at least as often)",
-     applyTiles<query::TileRule::With>},
+     applyTiles<query::TileRule::With>, false, true},
     {"--without", "LETTERS", Query, "words holding none of these letters",
-     applyTiles<query::TileRule::Without>},
+     applyTiles<query::TileRule::Without>, false, true},
     {"--only", "LETTERS", Query,
      "words made of these letters only, each any number of\n"
      "times",
-     applyTiles<query::TileRule::Only>},
+     applyTiles<query::TileRule::Only>, false, true},
     {"--most", "LETTERS", Query,
      "no letter more often than given here (letters not given\n"
      "are free); with --with the same letters, exactly as often",
-     applyTiles<query::TileRule::Most>},
+     applyTiles<query::TileRule::Most>, false, true},
     {"--phrase", "N", Query,
      "with --anagram: phrases of N words (1 to 4) that use all\n"
      "its letters, each set of words once, the longest first",
@@ -269,20 +267,26 @@ constexpr FindOption kOptions[] = {
     {"--count", "", Output, "print the number of words found instead of the words",
      setFlag<&FindArguments::countOnly>},
 
-    {"--words", "FILE", Sources, "the word list (default: wordm.txt beside the program)",
+    {"--words", "FILE|-", Sources,
+     "the word list (default: wordm.txt beside the program;\n"
+     "- reads standard input)",
      applyWords},
     {"--within", "FILE|-", Sources,
-     "search within a previous result set, one word a line\n"
-     "(- reads standard input); the word list is not read;\n"
-     "takes no --phrases",
+     "search within a word set, such as an earlier result:\n"
+     "the first tab-separated field of each line (- reads\n"
+     "standard input); the word list is not read; takes no\n"
+     "--phrases",
      applyWithin},
     {"--reversals", "", Sources,
-     "list the words whose reversal is also a word (single\n"
-     "words of the list; takes no --phrases)",
+     "list the words that fit every criterion given and\n"
+     "whose reversal is also a word of the list (single\n"
+     "words; takes no --phrases)",
      setMode<FindMode::Reversals>},
-    {"--histogram", "", Sources, "the number of words of each length from 2 to 22",
+    {"--histogram", "", Sources,
+     "the number of words that fit, of each length from 2\n"
+     "to 22",
      setMode<FindMode::Histogram>},
-    {"--help", "", Sources, "show this help and exit", setMode<FindMode::Help>, true},
+    {"--help", "", Sources, "show this help and exit", setMode<FindMode::Help>, true, false, "-h"},
     {"--version", "", Sources, "show the version and exit", setMode<FindMode::Version>, true},
 };
 
@@ -301,8 +305,10 @@ std::span<const FindOption> findOptions() {
 }
 
 const FindOption* findOption(std::string_view name) {
-    const auto option = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                     [name](const FindOption& o) { return o.name == name; });
+    const auto option =
+        std::find_if(std::begin(kOptions), std::end(kOptions), [name](const FindOption& o) {
+            return o.name == name || (!o.shortName.empty() && o.shortName == name);
+        });
     return option == std::end(kOptions) || name.empty() ? nullptr : &*option;
 }
 

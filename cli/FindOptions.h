@@ -23,6 +23,12 @@ struct FindOption {
     std::string (*apply)(FindArguments& arguments, const std::string& value);
     // Whether the option answers at once, whatever follows it (--help).
     bool final = false;
+    // Whether a value option may be given again: each --slot names its own
+    // slot, each tile option adds a rule. Any other one takes one value, and
+    // a second is an error rather than a silent choice between the two.
+    bool repeats = false;
+    // A one-letter name that means the same, such as -h; empty for none.
+    std::string_view shortName = {};
 
     bool takesValue() const noexcept { return !value.empty(); }
 };

@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::string_view kIntroduction =
     "Usage: lettrix-find [OPTION]... [PATTERN]...\n"
-    "  or:  lettrix-find --reversals [--words FILE] [--count]\n"
-    "  or:  lettrix-find --histogram [--words FILE]\n"
+    "  or:  lettrix-find --reversals [OPTION]... [PATTERN]...\n"
+    "  or:  lettrix-find --histogram [OPTION]... [PATTERN]...\n"
     "\n"
     "Lists the words of the word list that fit every criterion given: the grid of\n"
     "twelve letter slots of the Lettrix window (a grid search finds exactly the\n"
@@ -73,6 +73,7 @@ constexpr std::size_t kHelpColumn = 22;
 // "  --name VALUE      first line", then the further lines under the first.
 void appendOption(std::string& text, const FindOption& option) {
     std::string left = "  ";
+    if (!option.shortName.empty()) left.append(option.shortName).append(", ");
     left.append(option.name);
     if (!option.name.empty() && option.takesValue()) left += ' ';
     left.append(option.value);

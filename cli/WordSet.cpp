@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "StreamText.h"
 #include "TextLines.h"
 #include "WordListLoader.h"
 
@@ -13,34 +14,30 @@ namespace lettrix::cli {
 namespace {
 
 std::string failure(const std::string& name, const std::string& reason) {
-    return "cannot read the word set " + name + ": " + reason;
+    return "Cannot read the word set " + name + ": " + reason;
 }
 
-// The whole stream, or an error once it passes kMaxSetBytes.
-std::string readAll(std::istream& in, const std::string& name, std::string& error) {
-    std::string content;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (content.size() > kMaxSetBytes) {
-            error = failure(name, "it is larger than " + std::to_string(kMaxSetBytes) + " bytes");
-            return {};
-        }
-    }
-    if (in.bad()) error = failure(name, "read error");
-    if (content.find('\0') != std::string::npos) error = failure(name, kNulBytesReason);
-    return content;
+// The word of a line: its first tab-separated field without the blanks
+// around it, so that a set can be lettrix-find's own output with --levels
+// or --define ("cat<TAB>20").
+std::string wordOfLine(std::string_view line) {
+    constexpr std::string_view kBlanks = " \t";
+    line = line.substr(0, line.find('\t'));
+    const std::size_t first = line.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return std::string(line.substr(first, line.find_last_not_of(kBlanks) - first + 1));
 }
 
 }  // namespace
 
 WordSetRead readWordSet(std::istream& in, const std::string& name) {
     WordSetRead read;
-    const std::string content = readAll(in, name, read.error);
-    if (!read.ok()) return read;
+    const StreamTextRead content = readStreamText(in, kMaxSetBytes);
+    if (!content.ok()) return {{}, failure(name, content.error)};
+    if (content.text.find('\0') != std::string::npos) return {{}, failure(name, kNulBytesReason)};
     // A blank line is no word, in a set as in a word list.
-    read.words = splitLines(content);
-    std::erase_if(read.words, [](const std::string& line) { return isBlankLine(line); });
+    for (const std::string& line : splitLines(content.text))
+        if (!isBlankLine(line)) read.words.push_back(wordOfLine(line));
     if (read.words.size() > kMaxSetWords) {
         read.error = failure(name, "it holds " + std::to_string(read.words.size()) +
                                        " words, more than the " + std::to_string(kMaxSetWords) +

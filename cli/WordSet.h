@@ -24,7 +24,8 @@ struct WordSetRead {
 
 // Reads a result set, one word a line, lines ended by LF, CR LF or a lone
 // CR; the end of the last line may be missing, and blank lines are skipped.
-// A set with a NUL byte is refused. `name` names the source in errors.
+// A line's word is its first tab-separated field, without blanks around
+// it. A set with a NUL byte is refused. `name` names the source in errors.
 WordSetRead readWordSet(std::istream& in, const std::string& name);
 
 // Reads the set from a file, or from `in` when `path` is "-".

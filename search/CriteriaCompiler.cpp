@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "LetterCase.h"
+
 namespace lettrix {
 namespace {
 
@@ -52,10 +54,6 @@ double magnitudeOf(const LeadingNumber& number) {
     // Out of range is either far too large or so small that it rounds to 0.
     const bool large = number.integerDigits.find_first_not_of('0') != std::string::npos;
     return large ? std::numeric_limits<double>::infinity() : 0.0;
-}
-
-char lowerCased(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // First character of the slot's text, lower-cased; '\0' for an empty text,

@@ -1,13 +1,14 @@
 #include "ScanChoice.h"
 
+#include "LetterCase.h"
+
 namespace lettrix {
 namespace {
 
 // Letter number 1..26 of the first slot's letter, or 0 when it holds none.
 int firstSlotLetter(const SlotEntry& slot) {
     if (slot.letterText.empty()) return 0;
-    char c = slot.letterText.front();
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const char c = lowerCased(slot.letterText.front());
     return c >= 'a' && c <= 'z' ? LetterIndex::entryOf(c) : 0;
 }
 
@@ -17,7 +18,13 @@ int firstSlotLetter(const SlotEntry& slot) {
 // every later entry; trusting such a 0 would scan nothing (or only the
 // empty word) and silently lose every word of the letter, so a missing
 // start scans the whole list and a missing end runs to the end of it.
+//
+// Words found match whatever their case, and in byte order the words that
+// begin with a capital stand before every lower-case one, outside the
+// stretch: when the list holds any of the letter's capital, the whole list
+// is scanned.
 ScanRange letterStretch(const LetterIndex& index, int letter, int wordCount) {
+    if (index.hasCapitalInitial(letter)) return {ScanSource::WordList, 1, wordCount};
     const int first = index[letter];
     if (first <= 0) return {ScanSource::WordList, 1, wordCount};
     const int next = index[letter + 1];

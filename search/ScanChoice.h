@@ -24,7 +24,8 @@ int stretchLetter(const SlotEntries& slots, const SearchOptions& options);
 
 // Chooses the scan from the slots and options as they stand after the
 // compile: the previous result set, one letter's stretch of the word list
-// (including the first word of the next letter), or the whole list.
+// (including the first word of the next letter), or the whole list. A list
+// where some word begins with the letter's capital is scanned whole.
 ScanRange chooseScan(const SlotEntries& slots, const SearchOptions& options,
                      const LetterIndex& index, int wordCount, int previousCount);
 

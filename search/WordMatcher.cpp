@@ -25,11 +25,24 @@ bool isLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
 
-// The character at 0-based index `index`, or -1 (no character) outside the
-// word: a position beyond its end is the empty text, which equals no letter.
+// The character at 0-based index `index`, lower-cased, or -1 (no character)
+// outside the word: a position beyond its end is the empty text, which
+// equals no letter.
 int characterAt(std::string_view word, std::ptrdiff_t index) noexcept {
     if (index < 0 || index >= static_cast<std::ptrdiff_t>(word.size())) return -1;
-    return static_cast<unsigned char>(word[static_cast<std::size_t>(index)]);
+    return static_cast<unsigned char>(lowerCased(word[static_cast<std::size_t>(index)]));
+}
+
+std::vector<LetterAtPosition> withLowerCaseLetters(std::vector<LetterAtPosition> entries) {
+    for (LetterAtPosition& entry : entries)
+        entry.letter = lowerCased(entry.letter);
+    return entries;
+}
+
+std::string lowerCaseText(std::string text) {
+    for (char& c : text)
+        c = lowerCased(c);
+    return text;
 }
 
 bool equalsLetter(int character, char letter) noexcept {
@@ -39,8 +52,8 @@ bool equalsLetter(int character, char letter) noexcept {
 }  // namespace
 
 WordMatcher::WordMatcher(const SearchCriteria& criteria)
-    : locks_(criteria.positionLocks),
-      excludedAt_(criteria.excludedAtPosition),
+    : locks_(withLowerCaseLetters(criteria.positionLocks)),
+      excludedAt_(withLowerCaseLetters(criteria.excludedAtPosition)),
       lockToEnd_(criteria.lockToEnd),
       endSpan_(criteria.endSpan) {
     setLengthBounds(criteria);
@@ -49,7 +62,7 @@ WordMatcher::WordMatcher(const SearchCriteria& criteria)
     for (const char letter : criteria.excludedLetters)
         addExcluded(letter);
     patternInForce_ = criteria.relativeCount > 1;
-    if (patternInForce_) pattern_ = criteria.relativePattern;
+    if (patternInForce_) pattern_ = lowerCaseText(criteria.relativePattern);
     usesMasks_ = required_ != 0 || excluded_ != 0;
     readsLetters_ = !locks_.empty() || !excludedAt_.empty() || !counted_.empty() ||
                     !excludedOthers_.empty() || patternInForce_;
@@ -71,8 +84,9 @@ void WordMatcher::setLengthBounds(const SearchCriteria& criteria) {
         shortest_ = std::max(shortest_, static_cast<std::size_t>(endSpan_));
 }
 
-void WordMatcher::addRequired(const RequiredLetter& required) {
+void WordMatcher::addRequired(RequiredLetter required) {
     if (required.count <= 0) return;
+    required.letter = lowerCased(required.letter);
     if (!isLetter(required.letter) || required.count > 2) {
         counted_.push_back({required.letter, required.count});
         if (!isLetter(required.letter)) return;
@@ -82,24 +96,26 @@ void WordMatcher::addRequired(const RequiredLetter& required) {
 }
 
 void WordMatcher::addExcluded(char letter) {
+    letter = lowerCased(letter);
     if (isLetter(letter))
         excluded_ |= bitOf(letter);
     else
         excludedOthers_ += letter;
 }
 
-bool WordMatcher::lettersHold(std::string_view word) const noexcept {
+bool WordMatcher::lettersHold(std::string_view word, bool capitals) const noexcept {
     // The length bounds guarantee n >= endSpan when positions count from the end.
     const std::ptrdiff_t shift = endShift(word);
-    return locksHold(word, shift) && othersHold(word, shift);
+    return locksHold(word, shift) && othersHold(word, shift, capitals);
 }
 
 // Every test that reads letters except the position locks.
-bool WordMatcher::othersHold(std::string_view word, std::ptrdiff_t shift) const noexcept {
+bool WordMatcher::othersHold(std::string_view word, std::ptrdiff_t shift,
+                             bool capitals) const noexcept {
     if (!counted_.empty() && !countsHold(word)) return false;
     if (!excludedOthers_.empty() && word.find_first_of(excludedOthers_) != word.npos) return false;
     if (!excludedAtPositionsHold(word, shift)) return false;
-    return !patternInForce_ || patternFound(word);
+    return !patternInForce_ || patternFound(word, capitals);
 }
 
 bool WordMatcher::locksHold(std::string_view word, std::ptrdiff_t shift) const noexcept {
@@ -110,7 +126,9 @@ bool WordMatcher::locksHold(std::string_view word, std::ptrdiff_t shift) const n
 
 bool WordMatcher::countsHold(std::string_view word) const noexcept {
     for (const CountedLetter& counted : counted_)
-        if (std::count(word.begin(), word.end(), counted.letter) < counted.count) return false;
+        if (std::count_if(word.begin(), word.end(),
+                          [&](char c) { return lowerCased(c) == counted.letter; }) < counted.count)
+            return false;
     return true;
 }
 
@@ -124,11 +142,11 @@ bool WordMatcher::excludedAtPositionsHold(std::string_view word,
 
 bool WordMatcher::windowMatches(std::string_view word, std::size_t start) const noexcept {
     for (std::size_t t = 0; t < pattern_.size(); ++t)
-        if (pattern_[t] != '?' && pattern_[t] != word[start + t]) return false;
+        if (pattern_[t] != '?' && pattern_[t] != lowerCased(word[start + t])) return false;
     return true;
 }
 
-bool WordMatcher::patternFound(std::string_view word) const noexcept {
+bool WordMatcher::patternFound(std::string_view word, bool capitals) const noexcept {
     const std::size_t m = pattern_.size();
     if (word.size() < m) return false;
     const std::size_t lastStart = word.size() - m;
@@ -138,7 +156,13 @@ bool WordMatcher::patternFound(std::string_view word) const noexcept {
         return false;
     }
     // A compiled pattern begins with a letter, so only the places where that
-    // letter stands can start a window; find() jumps from one to the next.
+    // letter stands, in either case, can start a window. In a word without
+    // capitals find() jumps from one to the next.
+    if (capitals) {
+        for (std::size_t start = 0; start <= lastStart; ++start)
+            if (lowerCased(word[start]) == pattern_[0] && windowMatches(word, start)) return true;
+        return false;
+    }
     for (std::size_t start = word.find(pattern_[0]); start <= lastStart;
          start = word.find(pattern_[0], start + 1))
         if (windowMatches(word, start)) return true;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LetterCase.h"
 #include "SearchCriteria.h"
 #include "WordSignatures.h"
 
@@ -16,6 +17,8 @@ namespace lettrix {
 // relative pattern, excluded letters, excluded at position. They form one
 // conjunction, so the matcher is free to reorder them: it rejects by length
 // and by letter masks first, and reads a word's letters only after that.
+// A letter of the word matches whatever its case (lowerCased), as the
+// criteria's letters are lower case and a list may hold capitals.
 // Built once per run; matching allocates nothing.
 class WordMatcher {
   public:
@@ -29,7 +32,7 @@ class WordMatcher {
         const std::ptrdiff_t shift = endShift(word);
         if (!locks_.empty() && !locksHold(word, shift)) return false;
         if (usesMasks_ && !lettersFit(WordSignature::of(word))) return false;
-        return !readsLetters_ || othersHold(word, shift);
+        return !readsLetters_ || othersHold(word, shift, true);
     }
 
     // For a list word whose signature was computed when the list was loaded.
@@ -40,7 +43,7 @@ class WordMatcher {
         // better than one per test on a list where each test is a coin toss.
         if (!(lengthFits(word.size()) & lettersFit(signature))) return false;
         if (!firstLockHolds(word)) return false;
-        return !readsLetters_ || lettersHold(word);
+        return !readsLetters_ || lettersHold(word, signature.letters & WordSignature::kCapitals);
     }
 
   private:
@@ -52,7 +55,7 @@ class WordMatcher {
     };
 
     void setLengthBounds(const SearchCriteria& criteria);
-    void addRequired(const RequiredLetter& required);
+    void addRequired(RequiredLetter required);
     void addExcluded(char letter);
 
     bool lengthFits(std::size_t n) const noexcept { return (n >= shortest_) & (n <= longest_); }
@@ -71,15 +74,16 @@ class WordMatcher {
         if (locks_.empty()) return true;
         const std::ptrdiff_t index = locks_.front().position - 1 + endShift(word);
         return index >= 0 && index < static_cast<std::ptrdiff_t>(word.size()) &&
-               word[static_cast<std::size_t>(index)] == locks_.front().letter;
+               lowerCased(word[static_cast<std::size_t>(index)]) == locks_.front().letter;
     }
     // The tests that read the word's letters one by one.
-    bool lettersHold(std::string_view word) const noexcept;
-    bool othersHold(std::string_view word, std::ptrdiff_t shift) const noexcept;
+    // `capitals` is false only for a word known to hold no capital A..Z.
+    bool lettersHold(std::string_view word, bool capitals) const noexcept;
+    bool othersHold(std::string_view word, std::ptrdiff_t shift, bool capitals) const noexcept;
     bool locksHold(std::string_view word, std::ptrdiff_t shift) const noexcept;
     bool countsHold(std::string_view word) const noexcept;
     bool excludedAtPositionsHold(std::string_view word, std::ptrdiff_t shift) const noexcept;
-    bool patternFound(std::string_view word) const noexcept;
+    bool patternFound(std::string_view word, bool capitals) const noexcept;
     bool windowMatches(std::string_view word, std::size_t start) const noexcept;
 
     // Lengths that pass the length filter and the end anchoring, inclusive.
@@ -89,7 +93,9 @@ class WordMatcher {
     std::uint32_t requiredTwice_ = 0;  // letters needed at least twice
     std::uint32_t excluded_ = 0;
     std::vector<CountedLetter> counted_;
-    std::string excludedOthers_;  // excluded characters outside a..z
+    std::string excludedOthers_;  // excluded characters outside a..z and A..Z
+    // The criteria's letters, lower-cased once here so that each test
+    // lower-cases only the word's side.
     std::vector<LetterAtPosition> locks_;
     std::vector<LetterAtPosition> excludedAt_;
     std::string pattern_;  // empty when no pattern is in force

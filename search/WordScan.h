@@ -26,7 +26,9 @@ namespace lettrix {
 // one. The index holds only for a list in ascending byte order, and a
 // letter it never records has no stretch: in either case the run scans the
 // whole list instead, so the caller keeps what a stretch found until the
-// list has been read to its end (see needsWholeList).
+// list has been read to its end (see needsWholeList). So it does when a
+// word begins with the letter's capital: a letter matches whatever its
+// case, and such a word lies outside the letter's stretch.
 template <typename Accept, typename Found>
 class WordScan {
   public:
@@ -43,6 +45,7 @@ class WordScan {
         ++position_;
         if (inOrder_ && word < previous_) inOrder_ = false;
         previous_ = word;
+        if (letter_ > 0 && !word.empty() && word.front() == 'A' + letter_ - 1) capitalSeen_ = true;
         if (pastStretch_) return;
         const int recorded = letter_ > 0 ? index_.add(word) : 0;
         if (recorded > 0 && recorded == letter_) inStretch_ = stretchFound_ = true;
@@ -61,7 +64,9 @@ class WordScan {
 
     // Once the whole list was added: whether the words found are void and
     // the list must be scanned again with letter 0.
-    bool needsWholeList() const noexcept { return letter_ > 0 && (!stretchFound_ || !inOrder_); }
+    bool needsWholeList() const noexcept {
+        return letter_ > 0 && (!stretchFound_ || !inOrder_ || capitalSeen_);
+    }
     // Whether the list's words are in ascending byte order, as
     // WordList::inOrder() tells of a loaded list.
     bool inOrder() const noexcept { return inOrder_; }
@@ -76,6 +81,7 @@ class WordScan {
     bool stretchFound_ = false;
     bool pastStretch_ = false;
     bool inOrder_ = true;
+    bool capitalSeen_ = false;  // a word begins with the letter's capital
     std::string_view previous_;
     std::string lastWord_;
     int position_ = 0;

@@ -5,13 +5,16 @@
 namespace lettrix {
 namespace {
 
-// The bit of each byte: a..z give bits 0..25, every other byte none. One
+// The bits of each byte: a..z and A..Z give bits 0..25, as a letter matches
+// whatever its case, and A..Z kCapitals too; every other byte none. One
 // table read per letter keeps the signatures of a whole list cheap to make
 // at start-up.
 constexpr std::array<std::uint32_t, 256> kLetterBits = [] {
     std::array<std::uint32_t, 256> bits{};
-    for (unsigned c = 'a'; c <= 'z'; ++c)
-        bits[c] = std::uint32_t{1} << (c - 'a');
+    for (unsigned i = 0; i < 26; ++i) {
+        bits['a' + i] = std::uint32_t{1} << i;
+        bits['A' + i] = bits['a' + i] | WordSignature::kCapitals;
+    }
     return bits;
 }();
 

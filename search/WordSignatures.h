@@ -9,10 +9,14 @@
 namespace lettrix {
 
 // What the matcher can learn about a word without reading its letters: which
-// of a..z occur in it, and which occur twice or more. Bit 0 stands for a.
-// Other bytes (capitals, digits, bytes above 127) set no bit, as they never
-// equal a criteria letter.
+// of a..z occur in it, in either case, and which occur twice or more. Bit 0
+// stands for a and A. Other bytes (digits, bytes above 127) set no letter
+// bit, as they never equal a criteria letter.
 struct WordSignature {
+    // Set in `letters` when the word holds a capital A..Z: a word without
+    // one can be searched byte for byte, as no criteria letter is a capital.
+    static constexpr std::uint32_t kCapitals = std::uint32_t{1} << 31;
+
     std::uint32_t letters = 0;
     std::uint32_t repeated = 0;
 

@@ -31,16 +31,18 @@ void drawBar(int length, int count, Canvas& canvas) {
 
 }  // namespace
 
+void LengthCounts::add(std::string_view word) noexcept {
+    const std::size_t length = word.size();
+    if (length >= std::size_t{kShortest} && length <= std::size_t{kLongest}) {
+        ++byLength[length];
+        ++total;
+    }
+}
+
 LengthCounts countWordLengths(const WordList& words) {
     LengthCounts counts;
-    for (int i = 1; i <= words.count(); ++i) {
-        const auto length = words[i].size();
-        if (length >= std::size_t{LengthCounts::kShortest} &&
-            length <= std::size_t{LengthCounts::kLongest}) {
-            ++counts.byLength[length];
-            ++counts.total;
-        }
-    }
+    for (int i = 1; i <= words.count(); ++i)
+        counts.add(words[i]);
     return counts;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Canvas.h"
@@ -17,6 +18,9 @@ struct LengthCounts {
 
     std::array<int, kLongest + 1> byLength{};  // indices below kShortest stay 0
     int total = 0;
+
+    // Counts one more word; the length of a word is its number of bytes.
+    void add(std::string_view word) noexcept;
 };
 
 // One pass over words 1..count; the length of a word is its number of bytes.

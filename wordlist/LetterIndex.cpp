@@ -4,10 +4,9 @@ namespace lettrix {
 
 LetterIndex::LetterIndex(const WordList& words) {
     LetterIndexBuilder builder;
-    // Past the letter z nothing more is recorded; only the count remains.
-    int i = 1;
-    for (; i <= words.count() && builder.add(words[i]) < 26; ++i) {
-    }
+    // Every word, also past the letter z: a capital may begin any of them.
+    for (int i = 1; i <= words.count(); ++i)
+        builder.add(words[i]);
     *this = builder.finish();
     entries_[kCountEntry] = words.count();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "LetterCase.h"
 #include "WordList.h"
 
 namespace lettrix {
@@ -30,9 +31,17 @@ class LetterIndex {
     // Index entry for a letter a..z (a = 1 … z = 26).
     static int entryOf(char letter) noexcept { return letter - 'a' + 1; }
 
+    // Whether some word begins with the capital of letter `entry` (1..26).
+    // Such a word lies outside the letter's stretch, so a scan that must
+    // find every word of the letter, whatever its case, cannot rely on it.
+    bool hasCapitalInitial(int entry) const noexcept {
+        return entry >= 1 && entry <= 26 && ((capitalInitials_ >> (entry - 1)) & 1u);
+    }
+
   private:
     friend class LetterIndexBuilder;
     std::array<std::int32_t, kEntries> entries_{};
+    std::uint32_t capitalInitials_ = 0;  // bit 0 for A ... bit 25 for Z
 };
 
 // Builds the index word by word, in list order, so that a reader of a
@@ -43,7 +52,10 @@ class LetterIndexBuilder {
     // records (1 = a ... 26 = z), or 0 when it records none.
     int add(std::string_view word) noexcept {
         ++count_;
-        if (found_ == 26 || word.empty() || word.front() != expected_) return 0;
+        if (word.empty()) return 0;
+        if (isCapital(word.front()))
+            index_.capitalInitials_ |= std::uint32_t{1} << (word.front() - 'A');
+        if (found_ == 26 || word.front() != expected_) return 0;
         ++expected_;
         index_.entries_[++found_] = count_;
         return found_;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,11 @@ struct Case {
     ProgramAction action;
     std::optional<std::string> wordList;
 };
+
+// Test listings and failures name the case instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class ProgramArgumentsTest : public testing::TestWithParam<Case> {};
 

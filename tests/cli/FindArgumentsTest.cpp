@@ -44,11 +44,12 @@ TEST(ParseFindArguments, CriterionIsSomeSlotTextOrALength) {
         bool criterion;
     } cases[] = {
         {{}, false},
-        {{"--shorter", "--end", "--count"}, false},
-        {{"--length", ""}, false},
-        {{"--length", "abc"}, true},
+        {{"--count", "--levels"}, false},
+        {{"--length", "0"}, true},
         {{"--slot", "9=_"}, true},
         {{"--slot", "1=a"}, true},
+        // A set alone may be listed as it is, sorted or with its levels.
+        {{"--within", "-", "--sort", "common"}, true},
     };
     for (const auto& c : cases) {
         const FindArgumentsResult result = parseFindArguments(c.args);
@@ -148,7 +149,6 @@ TEST(ParseFindArguments, ReadsEachOrderAndLevel) {
         {{}, query::WordOrder::List, std::nullopt},
         {{"--sort", "list"}, query::WordOrder::List, std::nullopt},
         {{"--sort=common"}, query::WordOrder::Common, std::nullopt},
-        {{"--sort", "length", "--sort", "alpha"}, query::WordOrder::Alpha, std::nullopt},
         {{"--sort", "length"}, query::WordOrder::Length, std::nullopt},
         {{"--common", "0"}, query::WordOrder::List, 0},
         {{"--common=080"}, query::WordOrder::List, 80},
@@ -193,7 +193,27 @@ TEST(ParseFindArguments, OnlyFiltersCountAsCriteriaAndOnlyLevelOptionsReadCommon
 TEST(ParseFindArguments, HelpAndVersionWinOverTheRest) {
     EXPECT_EQ(parseFindArguments({"--slot", "1=a", "--help", "--bogus"}).arguments.mode,
               FindMode::Help);
+    EXPECT_EQ(parseFindArguments({"-h", "--bogus"}).arguments.mode, FindMode::Help);
     EXPECT_EQ(parseFindArguments({"--version"}).arguments.mode, FindMode::Version);
+}
+
+// The length box of the window takes any text; the command line takes a
+// number, and then keeps the window's rules for it.
+TEST(ParseFindArguments, TakesALengthThatIsANumber) {
+    for (const char* length : {"5", " 7 ", "2.9", "1", "0", "-3", "+4", ".5", "12."}) {
+        const FindArgumentsResult result = parseFindArguments({"--length", length});
+        EXPECT_TRUE(result.ok()) << length << ": " << result.error;
+        EXPECT_EQ(result.arguments.options.lengthText, length);
+    }
+}
+
+// With --end, the first position-locked slot sets how far the slots reach
+// from the end of the word, a NOT one too.
+TEST(ParseFindArguments, EndTakesAnyPositionLockedLetterSlot) {
+    for (const char* slot : {"3=a:pos", "3=a:pos,not"}) {
+        const FindArgumentsResult result = parseFindArguments({"--end", "--slot", slot});
+        EXPECT_TRUE(result.ok()) << slot << ": " << result.error;
+    }
 }
 
 TEST(ParseFindArguments, RefusesBadArgumentsWithOneClearLine) {
@@ -220,8 +240,21 @@ TEST(ParseFindArguments, RefusesBadArgumentsWithOneClearLine) {
         {{"--slot", "2=a:rel,not"}, "--slot 2: the relative lock (rel) cannot be combined"},
         {{"--slot", "2=a:pos,rel"}, "--slot 2: the relative lock (rel) cannot be combined"},
         {{"--slot", "2=a", "--slot", "02=b"}, "--slot 2: slot given twice"},
+        // One value for each option that takes one.
         {{"--words", "a", "--words", "b"}, "option --words given twice"},
         {{"--within", "a", "--within=b"}, "option --within given twice"},
+        {{"--length", "5", "--length", "6"}, "option --length given twice"},
+        {{"--sort", "length", "--sort", "alpha"}, "option --sort given twice"},
+        {{"--words", "-", "--within", "-"}, "cannot both read standard input"},
+        // A length that is no number, and the options that need another.
+        {{"--length", "abc"}, "--length \"abc\": the length must be a number"},
+        {{"--length", ""}, "the length must be a number"},
+        {{"--length", "12abc"}, "the length must be a number"},
+        {{"--length", "1e3"}, "the length must be a number"},
+        {{"--end", "--slot", "1=a"}, "--end needs a position lock"},
+        {{"--end", "--slot", "3=_:pos"}, "--end needs a position lock"},
+        {{"--shorter", "--slot", "1=a"}, "--shorter needs --length"},
+        {{"--longer"}, "--longer needs --length"},
         // Beyond the grid.
         {{"--sort", "random"}, "--sort \"random\": unknown order"},
         {{"--sort", ""}, "unknown order"},

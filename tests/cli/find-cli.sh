@@ -51,7 +51,7 @@ output)
     expect "end lock" 0 "bass${nl}mass" -- --words "$small" --end --slot 10=a:pos --slot 12=s:pos
     expect "end lock ing" 0 "king${nl}ring${nl}sing${nl}singing${nl}string" -- \
         --words "$small" --end --slot 10=i:pos --slot 11=n:pos --slot 12=g:pos
-    expect "--end dropped without a lock" 0 "king${nl}ring${nl}sing${nl}singing${nl}string" -- \
+    expect_error "--end without a lock" "^lettrix-find: --end needs a position lock" -- \
         --words "$small" --end --slot 1=i --slot 2=n --slot 3=g
     expect "NOT letters" 0 "as${nl}bass${nl}gas${nl}mass" -- \
         --words "$small" --slot 1=s --slot 2=e:not --slot 3=i:not --slot 4=p:not --slot 5=t:not
@@ -71,9 +71,9 @@ count)
     expect "none found" 1 "" -- --words "$small" --slot 1=z --slot 2=z
     ;;
 errors)
-    expect_error "no criterion" "^You must enter a search criteria first$" -- --words "$small"
-    expect_error "flags alone are no criterion" "^You must enter a search criteria first$" -- \
-        --shorter --end
+    expect_error "no criterion" "^lettrix-find: nothing to search for: " -- --words "$small"
+    expect_error "flags alone are no criterion" "^lettrix-find: nothing to search for: " -- \
+        --count --levels
     expect_error "unknown option" "unknown option '--colour'" -- --colour --slot 1=a
     expect_error "slot out of range" "slot number must be 1 to 12" -- --slot 13=a
     expect_error "slot zero" "slot number must be 1 to 12" -- --slot 0=a
@@ -90,7 +90,7 @@ errors)
     truncate -s 300M "$scratch/huge.txt"
     expect_error "huge word list" "too large" -- --words "$scratch/huge.txt" --slot 1=a
     truncate -s 70M "$scratch/huge-set.txt"
-    expect_error "huge set" "larger than" -- --within "$scratch/huge-set.txt" --slot 1=a
+    expect_error "huge set" "too large" -- --within "$scratch/huge-set.txt" --slot 1=a
     seq 1 178000 >"$scratch/big-set.txt"
     expect_error "set larger than a run can find" "178000 words" -- \
         --within "$scratch/big-set.txt" --slot "1= "
@@ -107,7 +107,7 @@ within)
     [ "$got" = "string" ] || fail "narrowing pipe: [$got]"
     expect "set file with CR LF, in set order" 0 "bass${nl}mass${nl}gas${nl}as" -- \
         --within "$fixtures/find-set.txt" --slot 1=a --slot 2=s
-    expect "set ignores a position-locked first letter's stretch" 0 "tree" -- \
+    expect "set ignores a position-locked first letter's stretch" 0 "TREE${nl}tree" -- \
         --within "$fixtures/find-set.txt" --slot 1=t:pos
     expect "set: an empty line is no word" 0 "$(tr -d '\r' <"$fixtures/find-set.txt" | grep -v '^$')" -- \
         --within "$fixtures/find-set.txt" --slot "1=_"
@@ -189,6 +189,7 @@ exits)
         --reversals --histogram; do
         grep -q -- "^  $option" <<<"$got" || fail "--help does not explain $option"
     done
+    [ "$("$program" -h)" = "$got" ] || fail "-h is not --help"
     got=$("$program" --version 2>"$scratch/err")
     rc=$?
     [ "$rc" = 0 ] && [ ! -s "$scratch/err" ] || fail "--version: status $rc [$(cat "$scratch/err")]"
@@ -287,7 +288,7 @@ query)
     expect_error "unknown order" 'unknown order' -- --words "$small" "s*" --sort random
     expect_error "level not a whole number" 'whole number' -- --words "$small" --common 3.5
     expect_error "letters outside a-z" '--rack: letters "ab1"' -- --words "$small" --rack ab1
-    expect_error "output options are no criterion" "^You must enter a search criteria first$" -- \
+    expect_error "output options are no criterion" "^lettrix-find: nothing to search for: " -- \
         --words "$small" --levels --sort alpha --define
     ;;
 games)

@@ -35,6 +35,15 @@ TEST(LetterIndex, EmptyWordsAndCapitalsNeverEnterIt) {
     expectEntries(indexOf("Aaron\r\nAbel\r\n\r\naardvark\r\nbat\r\n"), {{1, 3}, {2, 4}, {27, 4}});
 }
 
+// Wherever they stand, also past the point where the advance stops.
+TEST(LetterIndex, KnowsWhichCapitalsBeginWords) {
+    const LetterIndex index = indexOf("Aaron\nZed\naardvark\nbat\n7up\nQuebec\n\xc9mile\n");
+    std::string capitals;
+    for (int entry = 0; entry <= 27; ++entry)
+        if (index.hasCapitalInitial(entry)) capitals += static_cast<char>('A' + entry - 1);
+    EXPECT_EQ(capitals, "AQZ");
+}
+
 TEST(LetterIndex, WordOfAnEarlierLetterAfterTheAdvanceIsPassedOver) {
     expectEntries(indexOf("ant\r\nbee\r\nasp\r\ncat\r\n"), {{1, 1}, {2, 2}, {3, 4}, {27, 4}});
 }

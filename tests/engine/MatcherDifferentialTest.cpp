@@ -28,13 +28,16 @@ const WordList& listWords() {
     static const WordList words = [] {
         WordListLoad load = loadWordList(wordListPath());
         if (!load.ok()) ADD_FAILURE() << load.error;
-        // Words no clean list holds: capitals, the empty word, digits, other
-        // bytes, a "?" that must not act as a wildcard, and very long words.
+        // Words no clean list holds: capitals (which match their letter),
+        // the empty word, digits, other bytes, a "?" that must not act as a
+        // wildcard, and very long words.
         for (const char* odd :
              {"", "A", "Tree", "TREE", "tReE", "tr3e", "ing", "sing", "singing", "a?e", "ae",
               "axxe", "e e", "caf\xc3\xa9", "\xff\xfe", "zzzzzz", "eeeeeeeeeeeeeeeeeeeeeeeeeeeeee",
               "pneumonoultramicroscopicsilicovolcanoconiosis"})
             load.words.append(odd);
+        for (const char* capitals : {"Strass", "SINGING", "plAcE", "Eerie"})
+            load.words.append(capitals);
         return load.words;
     }();
     return words;
@@ -129,7 +132,7 @@ SearchCriteria criteriaFor(GridMaker& maker) {
 }
 
 // Compares both entry points of the fast matcher with the literal steps on
-// every `stride`-th word from `offset`, and on the odd words at the end.
+// every `stride`-th word from `offset`, and on the 22 odd words at the end.
 int compareOn(const SearchCriteria& criteria, int offset, int stride, int grid) {
     const WordList& words = listWords();
     static const WordSignatures signatures(words);
@@ -146,7 +149,7 @@ int compareOn(const SearchCriteria& criteria, int offset, int stride, int grid) 
     };
     for (int i = 1 + offset; i <= words.count(); i += stride)
         if (!check(i)) return found;
-    for (int i = words.count() - 17; i <= words.count(); ++i)
+    for (int i = words.count() - 21; i <= words.count(); ++i)
         check(i);
     return found;
 }

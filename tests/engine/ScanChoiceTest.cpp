@@ -100,6 +100,35 @@ TEST(ChooseScan, LettersPastAGapInTheIndexStillFindTheirWords) {
     }
 }
 
+// Letters match whatever their case, and byte order puts every capital
+// before the lower-case words: a letter whose capital begins some word has
+// words outside its stretch, so the whole list is scanned for it. Other
+// letters keep their stretch.
+TEST(ChooseScan, ALetterWhoseCapitalBeginsAWordScansTheWholeList) {
+    const WordList words = parseWordList("Apple\nBee\napple\nbee\ncat\ncow\n").words;
+    const LetterIndex index(words);
+    const struct {
+        const char* letter;
+        ScanRange range;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"a", {ScanSource::WordList, 1, 6}, {"Apple", "apple"}},
+        {"B", {ScanSource::WordList, 1, 6}, {"Bee", "bee"}},
+        {"c", {ScanSource::WordList, 5, 6}, {"cat", "cow"}},
+    };
+    for (const auto& c : cases) {
+        SlotEntries slots;
+        slots[0] = {c.letter, false, true, false};
+        const SearchOptions options;
+        const CompiledCriteria compiled = compileCriteria(slots, options);
+        const ScanRange range = chooseScan(compiled.slots, options, index, words.count(), 0);
+        EXPECT_EQ(range, c.range) << c.letter;
+        const std::vector<std::string_view> found =
+            findWords(range, words, {}, WordMatcher(compiled.criteria));
+        EXPECT_EQ(std::vector<std::string>(found.begin(), found.end()), c.found) << c.letter;
+    }
+}
+
 TEST(FindWords, KeepsScanOrderAndStaysInsideTheSource) {
     const WordList words = parseWordList(kList).words;
     SearchCriteria anyT;

@@ -105,7 +105,7 @@ TEST(WordMatcher, PositionsBeyondTheEndAreEmpty) {
 
 TEST(WordMatcher, RequiredLettersWithCounts) {
     expectCases({
-        {"e twice", required('e', 2), {"tree", "eerie", "ee"}, {"ten", "e", "", "TREE"}},
+        {"e twice", required('e', 2), {"tree", "eerie", "ee", "TREE"}, {"ten", "e", ""}},
         {"e three times", required('e', 3), {"eerie", "eee"}, {"tree"}},
     });
 }
@@ -114,8 +114,8 @@ TEST(WordMatcher, RelativePattern) {
     expectCases({
         {"a?e",
          pattern("a?e"),
-         {"place", "ape", "aye", "cake", "aaae"},
-         {"ae", "axxe", "", "a?", "eaa", "APE"}},
+         {"place", "ape", "aye", "cake", "aaae", "APE", "plAcE"},
+         {"ae", "axxe", "", "a?", "eaa"}},
         {"one relative letter tests no pattern", pattern("a?e", 1), {"axxe", "ae", ""}, {}},
         {"question mark in a word is no wildcard", pattern("a?e"), {"a?e"}, {"a?"}},
         {"adjacent letters", pattern("ng"), {"sing", "ngo"}, {"gn", "n g"}},
@@ -124,23 +124,38 @@ TEST(WordMatcher, RelativePattern) {
 
 TEST(WordMatcher, EndLock) {
     expectCases({
-        {"a?s at the end", endLockedAS(), {"bass", "mass", "ass"}, {"gas", "as", "", "basS"}},
+        {"a?s at the end", endLockedAS(), {"bass", "mass", "ass", "BASS"}, {"gas", "as", ""}},
     });
 }
 
 TEST(WordMatcher, ExcludedLetters) {
     expectCases({
-        {"z", excluded({'z'}), {"", "ab", "Zoo"}, {"zoo", "azz"}},
+        {"z", excluded({'z'}), {"", "ab"}, {"zoo", "azz", "Zoo"}},
         {"z twice behaves like once", excluded({'z', 'z'}), {"ab"}, {"zoo"}},
     });
 }
 
-TEST(WordMatcher, UpperCaseLettersNeverMatch) {
+// A list may spell a word with capitals; its letters match whatever their
+// case, in every test. Only A..Z fold: a digit or an accented letter is
+// never the plain letter.
+TEST(WordMatcher, CapitalsMatchTheirLetter) {
+    SearchCriteria lockedToEnd = lock('s', 1);
+    lockedToEnd.lockToEnd = true;
+    lockedToEnd.endSpan = 1;
     expectCases({
-        {"lock t at 1", lock('t', 1), {"tree"}, {"Tree", "TREE"}},
-        {"required t", required('t', 1), {"tree", "tReE"}, {"Tree", "TREE"}},
-        {"excluded t", excluded({'t'}), {"TREE", "Tree"}, {"tree"}},
-        {"excluded t at 1", excludedAt('t', 1), {"Tree"}, {"tree"}},
+        {"lock t at 1", lock('t', 1), {"tree", "Tree", "TREE"}, {"eTre", "\xd4ree"}},
+        {"lock s last", lockedToEnd, {"gas", "GAS"}, {"Sag"}},
+        {"required t", required('t', 1), {"tree", "tReE", "Tree", "TREE"}, {"ree"}},
+        {"required e three times",
+         required('e', 3),
+         {"EeriE", "eeE"},
+         {"TREE",
+          "e\xc9"
+          "e"}},
+        {"excluded t", excluded({'t'}), {"ree", "\xd4ree"}, {"tree", "TREE", "Tree", "reT"}},
+        {"excluded t at 1", excludedAt('t', 1), {"eTree"}, {"tree", "Tree"}},
+        {"pattern a?e begins at a capital", pattern("a?e"), {"Ape", "plACE"}, {"Axxe"}},
+        {"capital criteria letters fold too", required('T', 1), {"tree", "TREE"}, {"ree"}},
     });
 }
 
@@ -180,8 +195,8 @@ TEST(WordMatcher, CompiledGrids) {
     expectCases({
         {"ends in ing",
          compileCriteria(ing, toEnd).criteria,
-         {"ing", "sing", "singing", "string"},
-         {"in", "ingot", "singe", "SING"}},
+         {"ing", "sing", "singing", "string", "SING"},
+         {"in", "ingot", "singe"}},
         {"ing from position 10",
          compileCriteria(ing, {}).criteria,
          {"abcdefghiing", "abcdefghiings"},

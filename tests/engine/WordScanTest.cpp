@@ -198,6 +198,8 @@ TEST(StreamScan, MatchesTheLoadedRunOnListsThatBreakTheRules) {
         {"out of order after the stretches", "ant\nbee\ncat\ndog\nbat\nasp\n"},
         {"blank lines", "  \nant\n\t\n\nbee\n \t \r\ncat\n"},
         {"capitals and digits first", "Aaron\nAbel\n7up\naardvark\nabel\nbee\nBee\nbed\n"},
+        {"sorted, capitals of letters with a stretch",
+         "Apple\nBee\nDog\napple\nbee\ncat\ncow\ndog\neel\n"},
         {"empty lines and empty words", "\n\nant\n\nbee\n\n\n"},
         {"quotes, commas, blanks", "  ant , \"b,ee\" ,\"cat\nbat\" x,  \"dog\"\ttrail\n\tegg\t\n"},
         {"CR only", "ant\rbee\r\rcat\r\n\r\nb\rc\r"},

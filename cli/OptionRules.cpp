@@ -1,0 +1,31 @@
+#include "OptionRules.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "FindArguments.h"
+#include "Quoted.h"
+
+namespace lettrix::cli {
+
+std::string lengthValueError(const std::string& value) {
+    static const std::regex kNumber(R"([ \t]*[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)[ \t]*)");
+    if (std::regex_match(value, kNumber)) return {};
+    return "--length " + query::quoted(value) + ": the length must be a number, such as 5";
+}
+
+std::string missingPartnerError(const FindArguments& arguments) {
+    const SearchOptions& options = arguments.options;
+    // A position lock on a blank slot is none: the compile clears it. A NOT
+    // slot with a position lock counts, as it sets the span to the end.
+    const bool positionLock = std::any_of(
+        arguments.slots.begin(), arguments.slots.end(),
+        [](const SlotEntry& slot) { return slot.positionLockFlag && slot.letterText != " "; });
+    if (options.lockToEnd && !positionLock)
+        return "--end needs a position lock: a --slot with the flag pos";
+    if (options.lengthText.empty() && options.includeShorter) return "--shorter needs --length";
+    if (options.lengthText.empty() && options.includeLonger) return "--longer needs --length";
+    return {};
+}
+
+}  // namespace lettrix::cli
