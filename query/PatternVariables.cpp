@@ -83,16 +83,17 @@ bool Pattern::repeatsEnough(std::string_view word) const noexcept {
     return true;
 }
 
-// The word already fits the classes of every position (with the middle
-// segments at their leftmost places); this checks that some placement also
-// makes the variables agree. The head and the tail have fixed places.
+// For a pattern with a variable in some middle segment, once the word fits
+// the classes of every position (with the middle segments at their leftmost
+// places) and the fixed places agree: whether some placement of the middle
+// segments makes all the variables agree. The head and the tail have fixed
+// places.
 bool Pattern::bindsVariables(std::string_view word) const noexcept {
     const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
     const std::size_t n = word.size();
     Bindings bindings;
-    if (!hasStar_) return bindRun(0, n, bytes, bindings);
     const std::size_t tailFirst = classes_.size() - tailLength_;
-    if (middleBinds_ && !repeatsEnough(word)) return false;
+    if (!repeatsEnough(word)) return false;
     if (!bindRun(0, headLength_, bytes, bindings) ||
         !bindRun(tailFirst, tailLength_, bytes + n - tailLength_, bindings))
         return false;
