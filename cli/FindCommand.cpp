@@ -27,10 +27,17 @@ std::filesystem::path wordListPath(const FindArguments& arguments,
                                : programDirectory / "wordm.txt";
 }
 
-void warnIgnored(const std::filesystem::path& path, std::int64_t ignoredFields, std::ostream& err) {
-    if (ignoredFields > 0)
+// Said once, for a list whose words are not in ascending byte order: the
+// letter index cannot be trusted, so every search reads the whole list.
+void warnNotInOrder(const std::filesystem::path& path, std::ostream& err) {
+    err << kProgram << "\"" << path.string()
+        << "\" is not in order: searches read the whole list\n";
+}
+
+void warnIgnored(const std::filesystem::path& path, std::int64_t ignoredWords, std::ostream& err) {
+    if (ignoredWords > 0)
         err << kProgram << "warning: \"" << path.string() << "\" holds more than "
-            << WordList::kCapacity << " words; the " << ignoredFields
+            << WordList::kCapacity << " words; the " << ignoredWords
             << " after them were ignored\n";
 }
 
@@ -82,7 +89,8 @@ bool scanSource(const FindArguments& arguments, Source& source, const Accept& ac
         err << kProgram << source.list.error() << '\n';
         return false;
     }
-    warnIgnored(source.listPath, scan.ignoredFields, err);
+    warnIgnored(source.listPath, scan.ignoredWords, err);
+    if (!scan.inOrder) warnNotInOrder(source.listPath, err);
     return true;
 }
 
@@ -154,7 +162,8 @@ std::optional<WordList> readWordListFor(const FindArguments& arguments,
         streams.err << kProgram << load.error << '\n';
         return std::nullopt;
     }
-    warnIgnored(path, load.ignoredFields, streams.err);
+    warnIgnored(path, load.ignoredWords, streams.err);
+    if (!load.words.inOrder()) warnNotInOrder(path, streams.err);
     return std::move(load.words);
 }
 

@@ -95,7 +95,10 @@ errors)
     expect_error "set larger than a run can find" "178000 words" -- \
         --within "$scratch/big-set.txt" --slot "1= "
     printf 'ab\0cd\377\n\0\0\0\nzz\n' >"$scratch/binary.txt"
-    expect "binary bytes are just bytes" 0 "zz" -- --words "$scratch/binary.txt" --slot 1=z
+    expect_error "a list with NUL bytes is refused" "binary.txt\": it holds NUL bytes" -- \
+        --words "$scratch/binary.txt" --slot 1=z
+    expect_error "a set with NUL bytes is refused" "binary.txt\": it holds NUL bytes" -- \
+        --within "$scratch/binary.txt" --slot 1=z
     ;;
 within)
     got=$("$program" --words "$small" --slot 1=s:pos | "$program" --within - --slot 3=n)
@@ -106,7 +109,7 @@ within)
         --within "$fixtures/find-set.txt" --slot 1=a --slot 2=s
     expect "set ignores a position-locked first letter's stretch" 0 "tree" -- \
         --within "$fixtures/find-set.txt" --slot 1=t:pos
-    expect "set: empty line is the empty word" 0 "$(tr -d '\r' <"$fixtures/find-set.txt")" -- \
+    expect "set: an empty line is no word" 0 "$(tr -d '\r' <"$fixtures/find-set.txt" | grep -v '^$')" -- \
         --within "$fixtures/find-set.txt" --slot "1=_"
     got=$(printf '' | "$program" --within - --slot 1=a --count)
     [ $? = 1 ] && [ "$got" = 0 ] || fail "empty set: [$got]"
@@ -144,6 +147,16 @@ tools)
         --words "$scratch/gaps.txt" --reversals
     printf 'bee\r\ncat\r\n' >"$scratch/none.txt"
     expect "no reversal" 1 "" -- --words "$scratch/none.txt" --reversals
+    # A list out of order: searched whole, and said so once.
+    printf '%s\n' apple banana cherry date egg fig grape pear ham ice jam kiwi lime mango nut \
+        olive plum pots stop >"$scratch/unsorted.txt"
+    unsorted="lettrix-find: \"$scratch/unsorted.txt\" is not in order: searches read the whole list"
+    for args in "pear${nl}plum${nl}pots:--slot 1=p:pos" "pots${nl}stop:--reversals"; do
+        read -r -a argv <<<"${args#*:}"
+        got=$("$program" --words "$scratch/unsorted.txt" "${argv[@]}" 2>"$scratch/err")
+        [ "$got" = "${args%%:*}" ] || fail "unsorted list, ${argv[*]}: [$got]"
+        [ "$(cat "$scratch/err")" = "$unsorted" ] || fail "unsorted list: [$(cat "$scratch/err")]"
+    done
     got=$("$program" --words "$scratch/tools.txt" --histogram | cat -A)
     want=$(printf '%s\n' " 2 :   1 " " 3 :   21 " " 4 :   2 " " 5 :   1 "; for l in $(seq 6 21); do
         echo " $l :   0 "; done; echo " 22 :   1 "; echo ""; echo "Total words above:   26 ")
