@@ -155,7 +155,7 @@ void writeLine(const FindArguments& arguments, std::string_view word, lexicon::L
 
 std::optional<WordList> readWordListFor(const FindArguments& arguments,
                                         const std::filesystem::path& programDirectory,
-                                        FindStreams streams) {
+                                        FindStreams streams, bool warnOrder) {
     const std::filesystem::path path = wordListPath(arguments, programDirectory);
     WordListLoad load = loadWordList(path);
     if (!load.ok()) {
@@ -163,7 +163,7 @@ std::optional<WordList> readWordListFor(const FindArguments& arguments,
         return std::nullopt;
     }
     warnIgnored(path, load.ignoredWords, streams.err);
-    if (!load.words.inOrder()) warnNotInOrder(path, streams.err);
+    if (warnOrder && !load.words.inOrder()) warnNotInOrder(path, streams.err);
     return std::move(load.words);
 }
 
@@ -192,7 +192,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
     // Hooks are words of the whole list, whatever the search reads.
     std::optional<WordList> hookList;
     if (arguments.showHooks) {
-        hookList = readWordListFor(arguments, programDirectory, streams);
+        hookList = readWordListFor(arguments, programDirectory, streams, false);
         if (!hookList) return kExitError;
     }
     const GameColumns columns(arguments, hookList ? &*hookList : nullptr);

@@ -26,10 +26,12 @@ struct FindStreams {
 };
 
 // Reads the word list of --words, or the default one. On failure writes one
-// line to `streams.err` and returns nothing; warns when words were ignored.
+// line to `streams.err` and returns nothing; warns when words were ignored
+// and, unless the caller reads every word anyway (`warnOrder` false), when
+// the list is not in order.
 std::optional<WordList> readWordListFor(const FindArguments& arguments,
                                         const std::filesystem::path& programDirectory,
-                                        FindStreams streams);
+                                        FindStreams streams, bool warnOrder = true);
 
 // Writes the words one a line, or only their number; false when writing failed.
 bool reportWords(const std::vector<std::string_view>& words, bool countOnly, std::ostream& out);
