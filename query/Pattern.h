@@ -145,6 +145,7 @@ class Pattern {
     };
     bool bindsVariables(std::string_view word) const noexcept;
     bool repeatsEnough(std::string_view word) const noexcept;
+    bool repeatsEnoughCounted(std::string_view word) const noexcept;
     bool bindsNothing(const Segment& segment, const Bindings& bindings) const noexcept;
     bool bindRun(std::size_t first, std::size_t count, const unsigned char* bytes,
                  Bindings& bindings) const noexcept;
