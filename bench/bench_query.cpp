@@ -10,6 +10,7 @@
 #include "BenchList.h"
 #include "LetterTiles.h"
 #include "Pattern.h"
+#include "PhraseAnagrams.h"
 #include "QueryFilter.h"
 #include "WordListLoader.h"
 #include "WordOrder.h"
@@ -106,6 +107,26 @@ void BM_FilterScan(benchmark::State& state) {
     scan(state, filter);
 }
 BENCHMARK(BM_FilterScan)->Unit(benchmark::kMicrosecond);
+
+// Multi-word anagrams of 10, 13 and 16 letters over the whole list, every
+// phrase of three words (no limit), as a user waits for them.
+void BM_PhraseAnagrams(benchmark::State& state, const char* letters) {
+    PhraseRequest request;
+    request.tiles = letters;
+    request.wordCount = 3;
+    request.maxResults = std::size_t{1} << 40;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const PhraseOutcome outcome =
+            findPhraseAnagrams(request, benchWords().views, {}, [](std::string_view) {});
+        found = outcome.found;
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK_CAPTURE(BM_PhraseAnagrams, astronomer, "astronomer")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PhraseAnagrams, clinteastwood, "clinteastwood")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PhraseAnagrams, presidentialtalk, "presidentialtalk")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SortFound(benchmark::State& state, WordOrder order) {
     const std::vector<std::string_view> found(benchWords().views.begin(),

@@ -112,7 +112,7 @@ void QuerySource::warn(const StreamedScan& scanned, std::ostream& err) const {
 
 std::optional<WordList> readWordListFor(const FindArguments& arguments,
                                         const std::filesystem::path& programDirectory,
-                                        FindStreams streams) {
+                                        FindStreams streams, bool warnOrder) {
     const std::filesystem::path path = wordListPath(arguments, programDirectory);
     WordListLoad load;
     if (path == kStandardInput) {
@@ -127,7 +127,7 @@ std::optional<WordList> readWordListFor(const FindArguments& arguments,
         return std::nullopt;
     }
     warnIgnored(path, load.ignoredWords, streams.err);
-    if (!load.words.inOrder()) warnNotInOrder(path, streams.err);
+    if (warnOrder && !load.words.inOrder()) warnNotInOrder(path, streams.err);
     return std::move(load.words);
 }
 
@@ -182,7 +182,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
     // Hooks are words of the whole list, whatever the search reads.
     std::optional<WordList> hookList;
     if (arguments.showHooks) {
-        hookList = readWordListFor(arguments, programDirectory, streams);
+        hookList = readWordListFor(arguments, programDirectory, streams, false);
         if (!hookList) return kExitError;
     }
     QueryRun run(arguments, programDirectory, streams, hookList ? &*hookList : nullptr);

@@ -30,10 +30,11 @@ struct FindStreams {
 
 // Reads the word list of --words (- is standard input), or the default one.
 // On failure writes one line to `streams.err` and returns nothing; warns
-// when words were ignored.
+// when words were ignored and, unless the caller reads every word anyway
+// (`warnOrder` false), when the list is not in order.
 std::optional<WordList> readWordListFor(const FindArguments& arguments,
                                         const std::filesystem::path& programDirectory,
-                                        FindStreams streams);
+                                        FindStreams streams, bool warnOrder = true);
 
 // What the commands of a query share: the lexicon, read at its first use;
 // the test of a word against every criterion given; and the output of the

@@ -39,7 +39,8 @@ std::optional<PhraseWords> readPhraseWords(const FindArguments& arguments,
         words.views.assign(words.set.begin(), words.set.end());
         return words;
     }
-    words.list = readWordListFor(arguments, programDirectory, streams);
+    // Every word is read, so the list's order is of no concern.
+    words.list = readWordListFor(arguments, programDirectory, streams, false);
     if (!words.list) return std::nullopt;
     for (int i = 1; i <= words.list->count(); ++i)
         words.views.push_back((*words.list)[i]);

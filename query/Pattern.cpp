@@ -156,10 +156,40 @@ class PatternBuilder {
         }
     }
 
+    // The checks of the variables at fixed places: the head and the tail
+    // (every place, without a star). With no variable in a middle segment
+    // they are all the variables need.
+    static void recordFixedChecks(Pattern& pattern) {
+        const std::size_t size = pattern.classes_.size();
+        std::vector<std::pair<std::int32_t, std::uint8_t>> fixed;  // place, variable
+        for (std::size_t i = 0; i < size; ++i) {
+            const bool head = !pattern.hasStar_ || i < pattern.headLength_;
+            const bool tail = pattern.hasStar_ && i >= size - pattern.tailLength_;
+            if (pattern.variableOf_[i] == 0 || !(head || tail)) continue;
+            fixed.emplace_back(head
+                                   ? static_cast<std::int32_t>(i)
+                                   : static_cast<std::int32_t>(i) - static_cast<std::int32_t>(size),
+                               pattern.variableOf_[i]);
+        }
+        std::array<std::int32_t, 10> firstPlace{};
+        std::array<bool, 10> seen{};
+        for (const auto& [place, variable] : fixed) {
+            if (seen[variable]) {
+                pattern.fixedChecks_.push_back({firstPlace[variable], place, true});
+                continue;
+            }
+            for (std::size_t other = 1; other < seen.size(); ++other)
+                if (seen[other]) pattern.fixedChecks_.push_back({firstPlace[other], place, false});
+            seen[variable] = true;
+            firstPlace[variable] = place;
+        }
+    }
+
     Pattern assemble() {
         Pattern pattern;
         const bool hasStar = runs_.size() > 1;
         if (hasVariables_) recordVariables(pattern);
+        pattern.hasVariables_ = hasVariables_;
         for (std::size_t i = 0; i < runs_.size(); ++i) {
             const auto& run = runs_[i];
             const bool inMiddle = i > 0 && i + 1 < runs_.size();
@@ -173,6 +203,7 @@ class PatternBuilder {
         pattern.hasStar_ = hasStar;
         pattern.lengths_ = LengthBounds(pattern.classes_.size(),
                                         hasStar ? Pattern::kUnbounded : pattern.classes_.size());
+        if (hasVariables_) recordFixedChecks(pattern);
         return pattern;
     }
 

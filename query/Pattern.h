@@ -50,8 +50,13 @@ class Pattern {
     // Inline, because a scan asks this of every word of the list and most
     // words fail on their length alone.
     bool matches(std::string_view word) const noexcept {
-        if (!lengths_.contains(word.size()) || !matchesInside(word)) return false;
-        return variableOf_.empty() || bindsVariables(word);
+        if (!lengths_.contains(word.size())) return false;
+        // Tested before the classes, so that a pattern without variables
+        // runs exactly the tests it ran before there were any.
+        if (hasVariables_)
+            return matchesInside(word) && fixedAgree(word) &&
+                   (!middleBinds_ || bindsVariables(word));
+        return matchesInside(word);
     }
 
     // The lengths a matching word can have: both equal without a star;
@@ -109,6 +114,29 @@ class Pattern {
                             std::size_t to) const noexcept;
     bool middleFits(const unsigned char* bytes, std::size_t from, std::size_t to) const noexcept;
 
+    // Two positions of variables outside the middle segments, whose letters
+    // must be equal (one variable) or differ (the first places of two). A
+    // place from 0 up counts from the word's start, one below 0 from its end.
+    struct FixedCheck {
+        std::int32_t first;
+        std::int32_t second;
+        bool equal;
+    };
+    // Those checks, without a branch per check: most words of a list fail
+    // some, in no predictable order. A variable's position only lets letters
+    // through, so setting the case bit is enough to compare letters.
+    bool fixedAgree(std::string_view word) const noexcept {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
+        const auto n = static_cast<std::ptrdiff_t>(word.size());
+        bool agree = true;
+        for (const FixedCheck& check : fixedChecks_) {
+            const unsigned a = bytes[check.first >= 0 ? check.first : n + check.first] | 0x20u;
+            const unsigned b = bytes[check.second >= 0 ? check.second : n + check.second] | 0x20u;
+            agree &= (a == b) == check.equal;
+        }
+        return agree;
+    }
+
     // The letters the variables stand for so far (0: none yet), and the
     // letters taken by any of them.
     struct Bindings {
@@ -117,6 +145,7 @@ class Pattern {
     };
     bool bindsVariables(std::string_view word) const noexcept;
     bool repeatsEnough(std::string_view word) const noexcept;
+    bool repeatsEnoughCounted(std::string_view word) const noexcept;
     bool bindsNothing(const Segment& segment, const Bindings& bindings) const noexcept;
     bool bindRun(std::size_t first, std::size_t count, const unsigned char* bytes,
                  Bindings& bindings) const noexcept;
@@ -134,11 +163,13 @@ class Pattern {
     std::size_t tailLength_ = 0;
     LengthBounds lengths_;
     bool hasStar_ = false;
+    bool hasVariables_ = false;
     // Only for a pattern with letter variables: the variable 1-9 of each
     // position of classes_ (0 for none), and whether each middle segment
     // holds one.
     std::vector<std::uint8_t> variableOf_;
     std::vector<bool> middleHasVariable_;
+    std::vector<FixedCheck> fixedChecks_;
     bool middleBinds_ = false;  // some middle segment holds a variable
     // How often each variable occurs, most often first.
     std::vector<std::uint32_t> variableCounts_;

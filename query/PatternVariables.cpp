@@ -2,6 +2,8 @@
 // only patterns with digits pay for.
 #include "Pattern.h"
 
+#include <bit>
+
 namespace lettrix::query {
 namespace {
 
@@ -69,6 +71,26 @@ bool Pattern::placeMiddle(std::size_t index, const unsigned char* bytes, std::si
 // often as it does. Most words of a list fail this at once for a shape such
 // as *1*1*1* (some letter three times), so few are left to place.
 bool Pattern::repeatsEnough(std::string_view word) const noexcept {
+    // seen[k]: the letters met at least k + 1 times, one pass without a
+    // branch on the letters; deeper repeats are counted in full.
+    constexpr std::size_t kDepth = 4;
+    std::array<std::uint32_t, kDepth> seen{};
+    for (const char c : word) {
+        const unsigned letter = (static_cast<unsigned char>(c) | 0x20u) - 'a';
+        const std::uint32_t bit = letter < 26 ? std::uint32_t{1} << letter : 0;
+        for (std::size_t k = kDepth - 1; k > 0; --k)
+            seen[k] |= seen[k - 1] & bit;
+        seen[0] |= bit;
+    }
+    for (std::size_t k = 0; k < variableCounts_.size(); ++k) {
+        const std::uint32_t need = variableCounts_[k];
+        if (need > kDepth) return repeatsEnoughCounted(word);
+        if (static_cast<std::size_t>(std::popcount(seen[need - 1])) <= k) return false;
+    }
+    return true;
+}
+
+bool Pattern::repeatsEnoughCounted(std::string_view word) const noexcept {
     std::array<std::uint32_t, 26> counts{};
     for (const char c : word) {
         const unsigned letter = (static_cast<unsigned char>(c) | 0x20u) - 'a';
@@ -83,16 +105,17 @@ bool Pattern::repeatsEnough(std::string_view word) const noexcept {
     return true;
 }
 
-// The word already fits the classes of every position (with the middle
-// segments at their leftmost places); this checks that some placement also
-// makes the variables agree. The head and the tail have fixed places.
+// For a pattern with a variable in some middle segment, once the word fits
+// the classes of every position (with the middle segments at their leftmost
+// places) and the fixed places agree: whether some placement of the middle
+// segments makes all the variables agree. The head and the tail have fixed
+// places.
 bool Pattern::bindsVariables(std::string_view word) const noexcept {
     const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
     const std::size_t n = word.size();
     Bindings bindings;
-    if (!hasStar_) return bindRun(0, n, bytes, bindings);
     const std::size_t tailFirst = classes_.size() - tailLength_;
-    if (middleBinds_ && !repeatsEnough(word)) return false;
+    if (!repeatsEnough(word)) return false;
     if (!bindRun(0, headLength_, bytes, bindings) ||
         !bindRun(tailFirst, tailLength_, bytes + n - tailLength_, bindings))
         return false;

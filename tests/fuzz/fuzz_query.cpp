@@ -53,6 +53,8 @@ const std::vector<std::string>& builtInWords() {
     return words;
 }
 
+constexpr std::size_t kLongestPlainWord = 40;
+
 [[noreturn]] void fail(const char* what, const std::string& text, const std::string& word) {
     std::fprintf(stderr, "%s: \"%s\" on \"%s\"\n", what, text.c_str(), word.c_str());
     std::abort();
@@ -67,9 +69,15 @@ void checkPattern(const std::string& text, const std::vector<std::string>& words
             fail("error not one line", text, fast.error);
         return;
     }
-    for (const std::string& word : words)
-        if (fast.pattern->matches(word) != plain->matches(word))
-            fail("pattern disagrees", text, word);
+    // The plain reading tries letter variables by brute force, as many ways
+    // as a word's length to the power of the stars: it reads long words only
+    // for patterns without them. The fast matcher still reads every word.
+    const bool variables = text.find_first_of("123456789") != std::string::npos;
+    for (const std::string& word : words) {
+        const bool fastMatch = fast.pattern->matches(word);
+        if (variables && word.size() > kLongestPlainWord) continue;
+        if (fastMatch != plain->matches(word)) fail("pattern disagrees", text, word);
+    }
 }
 
 void checkTiles(std::uint8_t ruleNumber, const std::string& letters,

@@ -161,6 +161,9 @@ TEST(Pattern, DigitsAreLetterVariables) {
         // The middle placements that fit the classes first may not bind.
         {"*1?1*", {"xabcbx", "aaa", "banana"}, {"abcd", "abcabc"}},
         {"*12*21*", {"abxyba", "abba"}, {"abab", "aabb"}},
+        // A letter five times over: more repeats than the quick count keeps.
+        {"*11111*", {"aaaaa", "xAaaaay"}, {"aaaa", "aaaabaaaa", "ababababa"}},
+        {"1*11*1*1", {"abaacaada", "aaaaa"}, {"abaacaad", "aaaa"}},
         // Inside a set a digit stands for itself, and 0 is never a variable.
         {"[1-3]0", {"10", "30"}, {"a0", "1a"}},
     });
