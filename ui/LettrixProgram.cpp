@@ -75,7 +75,11 @@ bool LettrixProgram::start() {
         QDir(options_.programDirectory).filePath(QStringLiteral("How to use.rtf")));
     if (!adoptWordList(startWordList_, startLoad_.get())) return false;
     window_.controls().canvas->setFontSize(kCanvasFontSize);
-    if (!options_.wordListPath.isEmpty()) showLoadedStatus(options_.wordListPath);
+    // A list of the user's own is named once the window is up, as a dropped
+    // one is; the default list only when it is out of order, which the user
+    // should know of, since every search then reads all of it.
+    if (!options_.wordListPath.isEmpty() || !data_.words.inOrder())
+        showLoadedStatus(QFile::decodeName(startWordList_.c_str()));
     output_.drawNotHeader();
     state_.searching = false;
     state_.goColour = window_.buttonColour();
@@ -142,11 +146,14 @@ void LettrixProgram::useWordList(const QString& path) {
     output_.drawNotHeader();
 }
 
-// The count and the file's name; a name too long for the window loses its
-// middle, so that both its start and its extension still show.
+// The count and the file's name, and whether the list is out of order; a
+// name too long for the window loses its middle, so that both its start and
+// its extension still show.
 void LettrixProgram::showLoadedStatus(const QString& path) {
     const QString before = QStringLiteral("%1 words loaded from ").arg(data_.words.count());
-    const QString after;
+    const QString after = data_.words.inOrder()
+                              ? QString()
+                              : QStringLiteral(" (not in order: searches read the whole list)");
     const QFontMetricsF metrics(designFont(kCanvasFontSize));
     const double margin = twipsToPixels(ResultOutput::kStatusLineAt.x);
     const double room = window_.width() - 2 * margin - metrics.horizontalAdvance(before + after);

@@ -103,25 +103,33 @@ class WordListChoiceTest : public QObject {
     void theListInUseIsNamedOnTheStatusLine_data() {
         QTest::addColumn<bool>("dropped");  // else named on the command line
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("shownName");  // empty: elided
+        const QString unsorted = QStringLiteral(" (not in order: searches read the whole list)");
+        const QStringList backwards{"god", "dog", "deed", "ba", "ab"};
         for (const bool dropped : {false, true}) {
             const char* how = dropped ? "dropped, " : "named, ";
-            QTest::addRow("%splain", how) << dropped << "mine.txt"
-                                          << "mine.txt";
+            QTest::addRow("%splain", how) << dropped << "mine.txt" << kSecondList << "mine.txt";
             QTest::addRow("%snot ASCII", how)
-                << dropped << QString::fromUtf8("w\u00f6rter \u0436.txt")
+                << dropped << QString::fromUtf8("w\u00f6rter \u0436.txt") << kSecondList
                 << QString::fromUtf8("w\u00f6rter \u0436.txt");
             QTest::addRow("%stoo long for the window", how)
-                << dropped << "start-" + QString(200, 'x') + "-end.txt" << QString();
+                << dropped << "start-" + QString(200, 'x') + "-end.txt" << kSecondList << QString();
+            QTest::addRow("%snot in order", how)
+                << dropped << "list.txt" << backwards << "list.txt" + unsorted;
+            QTest::addRow("%snot in order, too long", how)
+                << dropped << "start-" + QString(200, 'x') + "-end.txt" << backwards << QString();
         }
     }
     // "N words loaded from NAME" once the window is up, the same whichever
-    // way the list came; a long name loses its middle and stays in the window.
+    // way the list came, and whether it is out of order; a long name loses
+    // its middle and the line stays in the window.
     void theListInUseIsNamedOnTheStatusLine() {
         QFETCH(bool, dropped);
         QFETCH(QString, name);
+        QFETCH(QStringList, words);
         QFETCH(QString, shownName);
-        const QString path = writeList(name, lines(kSecondList));
+        const QString path = writeList(name, lines(words));
         if (!dropped) f->wordListPath = path;
         QVERIFY(f->start(qWords()));
         if (dropped) QVERIFY(dragAndDrop(&f->window(), *filesData({path})).dropAccepted);
@@ -134,12 +142,36 @@ class WordListChoiceTest : public QObject {
             QCOMPARE(status, "5 words loaded from " + shownName);
             return;
         }
-        QVERIFY2(status.startsWith("5 words loaded from start-x") && status.endsWith("x-end.txt") &&
+        const QString end =
+            words == kSecondList
+                ? QStringLiteral("-end.txt")
+                : QStringLiteral("-end.txt (not in order: searches read the whole list)");
+        QVERIFY2(status.startsWith("5 words loaded from start-") && status.endsWith(end) &&
                      status.contains(QChar(0x2026)),
                  qPrintable(status));
         const QFontMetricsF metrics(lettrix::ui::designFont(c().canvas->texts()[0].fontSize));
         const double statusLeft = lettrix::ui::twipsToPixels(c().canvas->texts()[0].at.x);
         QVERIFY(statusLeft + metrics.horizontalAdvance(status) <= f->window().width());
+    }
+
+    // The default list says nothing while it is in order, as ever; out of
+    // order, the user is told once the window is up.
+    void theDefaultListIsNamedOnlyWhenOutOfOrder_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("canvas");
+        QTest::newRow("in order") << kSecondList << QStringList{"(NOT)"};
+        QTest::newRow("out of order")
+            << QStringList{"dog", "ab"}
+            << QStringList{
+                   "2 words loaded from wordm.txt (not in order: searches read the whole "
+                   "list)",
+                   "(NOT)"};
+    }
+    void theDefaultListIsNamedOnlyWhenOutOfOrder() {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, canvas);
+        QVERIFY(f->start(lines(words)));
+        QCOMPARE(canvasTexts(*c().canvas), canvas);
     }
 
     void commandLineListThatCannotBeRead_data() {
@@ -239,7 +271,7 @@ class WordListChoiceTest : public QObject {
         QVERIFY(f->start(qWords()));
         QByteArray big;
         for (int i = 0; i < lettrix::WordList::kCapacity + 2; ++i)
-            big += "w" + QByteArray::number(i) + "\n";
+            big += "w" + QByteArray::number(i).rightJustified(6, '0') + "\n";  // in order
         const QString path = writeList("big.txt", big);
         QVERIFY(dragAndDrop(&f->window(), *filesData({path})).dropAccepted);
         QCOMPARE(f->messages.size(), 1);
