@@ -103,8 +103,8 @@ bool LettrixProgram::adoptWordList(const std::filesystem::path& file, WordListLo
         window_.showMessage(toEngineText(QString::fromLocal8Bit(load.error)));
         return false;
     }
-    if (load.ignoredFields > 0)
-        window_.showMessage(toEngineText(ignoredWordsWarning(file, load.ignoredFields)));
+    if (load.ignoredWords > 0)
+        window_.showMessage(toEngineText(ignoredWordsWarning(file, load.ignoredWords)));
     data_.words = std::move(load.words);
     window_.controls().richTextBox1->setEncoding(encodingOf(data_.words));
     return true;
