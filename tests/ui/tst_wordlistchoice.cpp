@@ -20,6 +20,7 @@
 #include "Twips.h"
 #include "WindowFont.h"
 #include "WordList.h"
+#include "WordListLoader.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ QByteArray qWords() {
 // A second list: its words hold no q, the index stops at c, and every word
 // is the reversal of a word of the list.
 const QStringList kSecondList{"ab", "ba", "deed", "dog", "god"};
+
+// Words, then a NUL byte, as a binary file that happens to start with text
+// would hold: the whole file is refused, not read up to the NUL.
+const QByteArray kWordsWithNul("ab\r\nba\r\ndo\0g\r\n", 14);
+const QString kNulReason = QString::fromLatin1(lettrix::kNulBytesReason);
 
 QStringList canvasTexts(const lettrix::ui::CanvasWidget& canvas) {
     QStringList texts;
@@ -181,11 +187,13 @@ class WordListChoiceTest : public QObject {
                                  << "No such file or directory";
         QTest::newRow("a directory") << "lists"
                                      << "it is a directory";
+        QTest::newRow("NUL bytes") << "binary.txt" << kNulReason;
     }
     void commandLineListThatCannotBeRead() {
         QFETCH(QString, name);
         QFETCH(QString, reason);
         QVERIFY(QDir(f->dir.path()).mkdir("lists"));
+        writeList(QStringLiteral("binary.txt"), kWordsWithNul);
         f->wordListPath = pathOf(name);
         // The default list is there and good: the named one must not fall
         // back to it.
@@ -242,10 +250,12 @@ class WordListChoiceTest : public QObject {
                                   << "No such file or directory";
         QTest::newRow("a directory") << "lists"
                                      << "it is a directory";
+        QTest::newRow("NUL bytes") << "binary.txt" << kNulReason;
     }
     void badDropChangesNothing() {
         QFETCH(QString, name);
         QFETCH(QString, reason);
+        writeList(QStringLiteral("binary.txt"), kWordsWithNul);
         QVERIFY(f->start(qWords()));
         QCOMPARE(search("Q").size(), 30u);
         const QStringList statusBefore = canvasTexts(*c().canvas);
