@@ -15,7 +15,6 @@
 #include "ListEncoding.h"
 #include "NoSettings.h"
 #include "ResultContextMenu.h"
-#include "ResultListModel.h"
 #include "ResultListView.h"
 #include "ReversalSearch.h"
 #include "Twips.h"
@@ -45,7 +44,7 @@ QString ignoredWordsWarning(const std::filesystem::path& file, std::int64_t igno
     return QStringLiteral(
                "The word list \"%1\" holds more than %2 words. Lettrix uses the first "
                "%2; %3.")
-        .arg(QString::fromStdString(file.string()))
+        .arg(QFile::decodeName(file.c_str()))
         .arg(WordList::kCapacity)
         .arg(after);
 }
@@ -100,11 +99,11 @@ bool LettrixProgram::adoptWordList(const std::filesystem::path& file, WordListLo
     if (!load.ok()) {
         // Also on standard error, for whoever started it from a terminal.
         std::fprintf(stderr, "lettrix: %s\n", load.error.c_str());
-        window_.showMessage(toEngineText(QString::fromLocal8Bit(load.error)));
+        window_.showMessageText(QString::fromLocal8Bit(load.error));
         return false;
     }
     if (load.ignoredWords > 0)
-        window_.showMessage(toEngineText(ignoredWordsWarning(file, load.ignoredWords)));
+        window_.showMessageText(ignoredWordsWarning(file, load.ignoredWords));
     data_.words = std::move(load.words);
     window_.controls().richTextBox1->setEncoding(encodingOf(data_.words));
     return true;

@@ -185,6 +185,9 @@ class WordListChoiceTest : public QObject {
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << "nowhere.txt"
                                  << "No such file or directory";
+        // The message names the file as it is spelled, in any script.
+        QTest::newRow("missing, not Latin-1")
+            << QString::fromUtf8("nowhere \u0436.txt") << "No such file or directory";
         QTest::newRow("a directory") << "lists"
                                      << "it is a directory";
         QTest::newRow("NUL bytes") << "binary.txt" << kNulReason;
