@@ -66,12 +66,32 @@ bool answersAtOnce(const FindArguments& parsed) {
 
 }  // namespace
 
+bool FindArguments::hasAnagram() const noexcept {
+    return std::any_of(tiles.begin(), tiles.end(),
+                       [](const TileArgument& t) { return t.rule == query::TileRule::Anagram; });
+}
+
 bool FindArguments::hasCriterion() const {
     return !options.lengthText.empty() ||
            std::any_of(slots.begin(), slots.end(),
                        [](const SlotEntry& slot) { return !slot.letterText.empty(); }) ||
-           !query.filter().empty() || query.commonLimit().has_value();
+           !query.filter().empty() || query.commonLimit().has_value() || means || enumeration;
 }
+
+namespace {
+
+// Options that only make sense together; an error line, or "".
+std::string checkCombinations(const FindArguments& a) {
+    if (a.meaningOrder && !a.means) return "--sort meaning needs --means TEXT";
+    if (a.showRelation && !a.means) return "--relation needs --means TEXT";
+    if (a.wordnetPhrases && a.withinPath)
+        return "--phrases does not search a --within set: the phrases are WordNet's";
+    if (a.wordnetPhrases && a.mode == FindMode::Reversals)
+        return "--reversals does not take --phrases";
+    return {};
+}
+
+}  // namespace
 
 FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
     FindArgumentsResult result;
@@ -93,7 +113,8 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
         if (answersAtOnce(parsed)) return result;
     }
     parsed.query.setGrid(parsed.slots, parsed.options);
-    result.error = checkGames(parsed);
+    result.error = checkCombinations(parsed);
+    if (result.error.empty()) result.error = checkGames(parsed);
     return result;
 }
 

@@ -42,6 +42,14 @@ struct FindArguments {
     bool showLevels = false;            // --levels
     bool define = false;                // --define
 
+    // WordNet's part: words related in meaning, its multi-word entries,
+    // and word lengths as a crossword prints them.
+    std::optional<std::string> means;  // --means TEXT
+    bool meaningOrder = false;         // --sort meaning
+    bool sortGiven = false;            // any --sort
+    bool showRelation = false;         // --relation
+    bool wordnetPhrases = false;       // --phrases
+
     // Word games: multi-word anagrams of the --anagram letters (--phrase N
     // or --enum), and the columns of --hooks, --score and --blanks.
     std::optional<std::size_t> phraseWords;         // --phrase
@@ -53,14 +61,22 @@ struct FindArguments {
 
     static constexpr std::size_t kMaxResults = 1000;
 
-    bool phrases() const noexcept { return phraseWords || enumeration; }
+    // A multi-word anagram: --phrase, or --enum with an --anagram and
+    // neither --phrases nor --means (which take --enum as a filter).
+    bool phrases() const noexcept {
+        return phraseWords || (enumeration && !wordnetPhrases && !means && hasAnagram());
+    }
+    bool hasAnagram() const noexcept;
 
     // The grid, patterns, tiles, commonness limit and order, compiled.
     query::CompiledQuery query;
 
     // The window's criterion check (some slot or the length box holds
-    // text), or a pattern, a tile rule or a commonness limit.
+    // text), or a pattern, a tile rule, a commonness limit, a meaning or an
+    // enumeration.
     bool hasCriterion() const;
+    // Closest in meaning first: asked for, or --means without another --sort.
+    bool ordersByMeaning() const { return means && (meaningOrder || !sortGiven); }
     // The options that read the commonness file.
     bool needsCommonness() const { return showLevels || query.needsCommonness(); }
 };

@@ -12,6 +12,7 @@
 #include "PhraseCommand.h"
 #include "WordBlockReader.h"
 #include "WordListLoader.h"
+#include "WordNetCriteria.h"
 #include "WordScan.h"
 #include "WordSet.h"
 
@@ -134,21 +135,32 @@ lexicon::Lexicon::OnFailure lexiconWarnings(std::ostream& err) {
 
 namespace {
 
-// One output line: the word, its word-game columns, its level, then its
-// definitions (the longest column, last).
+// One output line: the word, its word-game columns, its level, its relation
+// to the --means text, then its definitions (the longest column, last).
 void writeLine(const FindArguments& arguments, std::string_view word, lexicon::Lexicon& lexicon,
-               const GameColumns& columns, LineWriter& writer) {
+               const GameColumns& columns, const WordNetCriteria& wordnet, LineWriter& writer) {
     writer.append(word);
     columns.append(word, writer);
     if (arguments.showLevels) {
         writer.append('\t');
-        writer.append(std::to_string(lexicon.levelOf(word)));
+        writer.append(std::to_string(wordnet.levelOf(word)));
+    }
+    if (arguments.showRelation) {
+        writer.append('\t');
+        writer.append(wordnet.relation(word));
     }
     if (arguments.define) {
         writer.append('\t');
         writer.append(lexicon::definitionLine(lexicon.define(word)));
     }
     writer.endLine();
+}
+
+// A damaged WordNet is told once, after the lookups that met it.
+void warnOfDamage(lexicon::Lexicon& lexicon, std::ostream& err) {
+    if (!lexicon.wordnetTried() || !lexicon.wordnet()) return;
+    if (const std::string warning = lexicon.wordnet()->takeWarning(); !warning.empty())
+        err << kProgram << "warning: " << warning << '\n';
 }
 
 }  // namespace
@@ -199,20 +211,27 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
 
     lexicon::Lexicon lexicon(programDirectory / "commonness.txt",
                              lexicon::defaultWordNetDirectory(), lexiconWarnings(streams.err));
-    const auto levelOf = [&](std::string_view word) { return lexicon.levelOf(word); };
+    const std::optional<WordNetCriteria> wordnet =
+        WordNetCriteria::prepare(arguments, lexicon, programDirectory, streams.err);
+    if (!wordnet) return kExitError;
+    const auto levelOf = [&](std::string_view word) { return wordnet->levelOf(word); };
     const query::CompiledQuery& compiled = arguments.query;
-    const auto accept = [&](std::string_view word) { return compiled.matches(word, levelOf); };
+    const auto accept = [&](std::string_view word) {
+        return compiled.matches(word, levelOf) && wordnet->accepts(word);
+    };
     // In list order each word goes out as soon as it is found; only another
     // order keeps the words found, to sort them.
     LineWriter writer(streams.out);
-    const bool listOrder = compiled.order() == query::WordOrder::List || arguments.countOnly;
+    const bool listOrder =
+        (compiled.order() == query::WordOrder::List && !arguments.ordersByMeaning()) ||
+        arguments.countOnly;
     std::size_t count = 0;
     HeldWords held;
     const auto found = [&](std::string_view word) {
         ++count;
         if (arguments.countOnly) return;
         if (listOrder)
-            writeLine(arguments, word, lexicon, columns, writer);
+            writeLine(arguments, word, lexicon, columns, *wordnet, writer);
         else
             held.add(word);
     };
@@ -220,16 +239,21 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         writer.finish();
         return kExitError;
     }
+    wordnet->findPhrases(compiled, found);
 
     if (arguments.countOnly) {
         writer.append(std::to_string(count));
         writer.endLine();
     }
     std::vector<std::string_view> sorted = held.views();
-    query::sortWords(sorted, compiled.order(), levelOf,
-                     [&](std::string_view word) { return columns.scoreOf(word); });
+    if (arguments.ordersByMeaning())
+        wordnet->orderByMeaning(sorted);
+    else
+        query::sortWords(sorted, compiled.order(), levelOf,
+                         [&](std::string_view word) { return columns.scoreOf(word); });
     for (const std::string_view word : sorted)
-        writeLine(arguments, word, lexicon, columns, writer);
+        writeLine(arguments, word, lexicon, columns, *wordnet, writer);
+    warnOfDamage(lexicon, streams.err);
     if (!writer.finish()) {
         streams.err << kProgram << "cannot write the output\n";
         return kExitError;

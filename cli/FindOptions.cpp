@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "FindArguments.h"
+#include "MeaningText.h"
 #include "PhraseAnagrams.h"
 #include "Quoted.h"
 #include "SlotOption.h"
@@ -77,12 +78,28 @@ std::string applyCommon(FindArguments& a, const std::string& v) {
 }
 
 std::string applySort(FindArguments& a, const std::string& v) {
+    a.sortGiven = true;
+    a.meaningOrder = v == "meaning";
+    if (a.meaningOrder) {
+        a.query.setOrder(query::WordOrder::List);
+        return {};
+    }
     const std::optional<query::WordOrder> order = query::parseWordOrder(v);
     if (!order)
         return "--sort " + query::quoted(v) +
-               ": unknown order (the orders are list, common, length, alpha, longest and "
-               "score)";
+               ": unknown order (the orders are list, common, length, alpha, longest, "
+               "score and meaning)";
     a.query.setOrder(*order);
+    return {};
+}
+
+std::string applyMeans(FindArguments& a, const std::string& v) {
+    if (a.means) return "option --means given twice";
+    if (meaning::parseMeaningText(v).contentWords().empty())
+        return "--means " + query::quoted(v) +
+               ": no word to look up; give a word or a short definition, such as "
+               "\"large body of water\"";
+    a.means = v;
     return {};
 }
 
@@ -196,7 +213,9 @@ constexpr FindOption kOptions[] = {
      applyPhrase},
     {"--enum", "LENGTHS", Query,
      "with --anagram: phrases whose words have these lengths,\n"
-     "in this order, as a crossword writes them: 4,6 or 4-6",
+     "in this order, as a crossword writes them: 4,6 or 4-6.\n"
+     "With --phrases or --means, or without --anagram: only\n"
+     "answers of these word lengths (3,5 ice cream; 8 one word)",
      applyEnumeration},
     {"--max-results", "N", Query,
      "stop a phrase search after N phrases (default 1000),\n"
@@ -206,11 +225,24 @@ constexpr FindOption kOptions[] = {
      "only words of commonness level N or less (10 is the most\n"
      "common, 80 rare; a word not rated is 100)",
      applyCommon},
+    {"--means", "TEXT", Query,
+     "only words related in meaning to TEXT, a word or a short\n"
+     "definition (\"large body of water\"), closest first\n"
+     "unless --sort says otherwise; needs WordNet",
+     applyMeans},
+    {"--phrases", "", Query,
+     "add WordNet's multi-word entries (\"ice cream\",\n"
+     "\"merry-go-round\") after the list's words; the grid,\n"
+     "patterns and tiles match their letters run together;\n"
+     "a phrase's level is its rarest word's. Not with --within\n"
+     "or --reversals",
+     setFlag<&FindArguments::wordnetPhrases>},
 
     {"--sort", "ORDER", Output,
      "list (the default: the order of the word list), common\n"
      "(most common first), length (shortest first), alpha,\n"
-     "longest (longest first) or score (highest first)",
+     "longest (longest first), score (highest first) or\n"
+     "meaning (closest first; the default with --means)",
      applySort},
     {"--levels", "", Output, "add a tab and the commonness level after each word",
      setFlag<&FindArguments::showLevels>},
@@ -218,6 +250,10 @@ constexpr FindOption kOptions[] = {
      "add a tab and the word's meaning from WordNet: the first\n"
      "sense of each part of speech, (n.) (v.) (adj.) (adv.)",
      setFlag<&FindArguments::define>},
+    {"--relation", "", Output,
+     "add a tab and how the word relates to the --means text:\n"
+     "synonym of angry, a kind of bird, its definition uses...",
+     setFlag<&FindArguments::showRelation>},
     {"--hooks", "", Output,
      "add two tabbed columns: the letters that make a word of\n"
      "the list put in front of the word, and those at its end",
@@ -237,9 +273,12 @@ constexpr FindOption kOptions[] = {
      applyWords},
     {"--within", "FILE|-", Sources,
      "search within a previous result set, one word a line\n"
-     "(- reads standard input); the word list is not read",
+     "(- reads standard input); the word list is not read;\n"
+     "takes no --phrases",
      applyWithin},
-    {"--reversals", "", Sources, "list the words whose reversal is also a word",
+    {"--reversals", "", Sources,
+     "list the words whose reversal is also a word (single\n"
+     "words of the list; takes no --phrases)",
      setMode<FindMode::Reversals>},
     {"--histogram", "", Sources, "the number of words of each length from 2 to 22",
      setMode<FindMode::Histogram>},

@@ -33,10 +33,7 @@ std::string_view glossDefinition(std::string_view gloss) noexcept {
     return trim(gloss);
 }
 
-std::string_view synsetGloss(std::string_view dataFile, std::uint64_t offset) noexcept {
-    if (offset >= dataFile.size()) return {};
-    std::string_view line = dataFile.substr(offset);
-    line = line.substr(0, line.find('\n'));
+bool isRecordAt(std::string_view line, std::uint64_t offset) noexcept {
     // The line names its own offset first; anything else means the index
     // pointed into the middle of a line or at another file's layout.
     std::uint64_t named = 0;
@@ -45,10 +42,20 @@ std::string_view synsetGloss(std::string_view dataFile, std::uint64_t offset) no
         named = named * 10 + static_cast<std::uint64_t>(line[digits] - '0');
         ++digits;
     }
-    if (digits == 0 || named != offset || digits == line.size() || line[digits] != ' ') return {};
-    const auto bar = line.find(" | ", digits);
+    return digits > 0 && named == offset && digits < line.size() && line[digits] == ' ';
+}
+
+std::string_view recordGloss(std::string_view line, std::uint64_t offset) noexcept {
+    if (!isRecordAt(line, offset)) return {};
+    const auto bar = line.find(" | ");
     if (bar == std::string_view::npos) return {};
     return line.substr(bar + 3);
+}
+
+std::string_view synsetGloss(std::string_view dataFile, std::uint64_t offset) noexcept {
+    if (offset >= dataFile.size()) return {};
+    std::string_view line = dataFile.substr(offset);
+    return recordGloss(line.substr(0, line.find('\n')), offset);
 }
 
 }  // namespace lettrix::lexicon

@@ -16,4 +16,12 @@ std::string_view glossDefinition(std::string_view gloss) noexcept;
 // (a stale or garbled index).
 std::string_view synsetGloss(std::string_view dataFile, std::uint64_t offset) noexcept;
 
+// The same for one record line read at `offset`: its gloss, or an empty view
+// when the line does not begin with that offset or has no "| ".
+std::string_view recordGloss(std::string_view line, std::uint64_t offset) noexcept;
+
+// Whether a line read at `offset` is the record that starts there: a line
+// that names that same offset first.
+bool isRecordAt(std::string_view line, std::uint64_t offset) noexcept;
+
 }  // namespace lettrix::lexicon

@@ -1,5 +1,6 @@
 #include "WordNet.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -7,9 +8,10 @@
 #include <optional>
 
 #include "Gloss.h"
-#include "MappedFile.h"
 #include "Morphology.h"
+#include "RecordFile.h"
 #include "SortedLines.h"
+#include "SynsetRecord.h"
 
 namespace lettrix::lexicon {
 namespace {
@@ -86,10 +88,12 @@ std::string lemmaOf(std::string_view word) {
 
 struct WordNet::Files {
     struct Part {
-        MappedFile indexFile, dataFile, exceptionFile;
+        FileBytes indexBytes, exceptionBytes;
+        RecordFile dataFile;
         SortedLines index, exceptions;
     };
     std::array<Part, 4> parts;
+    std::filesystem::path directory;
 };
 
 std::filesystem::path defaultWordNetDirectory() {
@@ -101,22 +105,28 @@ std::filesystem::path defaultWordNetDirectory() {
 WordNet::WordNet(std::unique_ptr<Files> files) : files_(std::move(files)) {}
 WordNet::~WordNet() = default;
 
-WordNetOpen WordNet::open(const std::filesystem::path& directory) {
+WordNetOpen WordNet::open(const std::filesystem::path& directory, Reading reading) {
     auto files = std::make_unique<Files>();
+    files->directory = directory;
+    const auto cannotOpen = [](const std::filesystem::path& path, const std::string& reason) {
+        return WordNetOpen{nullptr,
+                           "Cannot open the WordNet database \"" + path.string() + "\": " + reason};
+    };
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         Files::Part& part = files->parts[i];
         const std::string suffix(kFileSuffixes[i]);
-        for (auto [file, name] : {std::pair{&part.indexFile, "index." + suffix},
-                                  std::pair{&part.dataFile, "data." + suffix}}) {
-            const auto path = directory / name;
-            if (std::string reason = file->open(path, kMaxDatabaseFileBytes); !reason.empty())
-                return {nullptr,
-                        "Cannot open the WordNet database \"" + path.string() + "\": " + reason};
-        }
+        const auto indexPath = directory / ("index." + suffix);
+        const auto dataPath = directory / ("data." + suffix);
+        if (auto reason = readWholeFile(indexPath, kMaxDatabaseFileBytes, part.indexBytes);
+            !reason.empty())
+            return cannotOpen(indexPath, reason);
+        if (auto reason = part.dataFile.open(dataPath, kMaxDatabaseFileBytes); !reason.empty())
+            return cannotOpen(dataPath, reason);
+        if (reading == Reading::Whole) part.dataFile.keepInMemory();
         // Without its exception list a part still answers regular forms.
-        part.exceptionFile.open(directory / (suffix + ".exc"), kMaxDatabaseFileBytes);
-        part.index = SortedLines(part.indexFile.bytes());
-        part.exceptions = SortedLines(part.exceptionFile.bytes());
+        readWholeFile(directory / (suffix + ".exc"), kMaxDatabaseFileBytes, part.exceptionBytes);
+        part.index = SortedLines(viewOf(part.indexBytes));
+        part.exceptions = SortedLines(viewOf(part.exceptionBytes));
     }
     return {std::unique_ptr<WordNet>(new WordNet(std::move(files))), {}};
 }
@@ -152,8 +162,9 @@ std::vector<PartDefinitions> WordNet::define(std::string_view word, std::size_t 
         // A sense whose gloss is missing or empty is passed over, and the
         // next one counts in its place.
         for (const std::uint64_t offset : synsetOffsets(line)) {
-            const std::string_view gloss =
-                glossDefinition(synsetGloss(part.dataFile.bytes(), offset));
+            const std::string data = record({kParts[i], offset});
+            if (!isRecordAt(data, offset)) noteBadRecord();
+            const std::string_view gloss = glossDefinition(recordGloss(data, offset));
             if (gloss.empty()) continue;
             definitions.glosses.emplace_back(gloss);
             if (definitions.glosses.size() == maxSenses) break;
@@ -161,6 +172,105 @@ std::vector<PartDefinitions> WordNet::define(std::string_view word, std::size_t 
         if (!definitions.glosses.empty()) found.push_back(std::move(definitions));
     }
     return found;
+}
+
+std::vector<SynsetId> WordNet::senses(std::string_view word) const {
+    std::vector<SynsetId> found;
+    if (word.empty() || word.size() > kMaxWordLength) return found;
+    const std::string lemma = lemmaOf(word);
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+        const Files::Part& part = files_->parts[i];
+        for (const std::uint64_t offset :
+             synsetOffsets(indexLine(part.index, part.exceptions, kParts[i], lemma)))
+            found.push_back({kParts[i], offset});
+    }
+    return found;
+}
+
+std::vector<std::string> WordNet::baseForms(std::string_view word) const {
+    std::vector<std::string> forms;
+    if (word.empty() || word.size() > kMaxWordLength) return forms;
+    const std::string lemma = lemmaOf(word);
+    const auto add = [&forms](std::string_view line) {
+        const std::string_view form = firstField(line);
+        if (!form.empty() && std::find(forms.begin(), forms.end(), form) == forms.end())
+            forms.emplace_back(form);
+    };
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+        const Files::Part& part = files_->parts[i];
+        add(part.index.find(lemma));
+        Fields bases(part.exceptions.find(lemma));
+        bases.next();  // the inflected form itself
+        for (auto base = bases.next(); !base.empty(); base = bases.next())
+            add(part.index.find(base));
+        for (const std::string& form : detachedForms(kParts[i], lemma))
+            add(part.index.find(form));
+    }
+    return forms;
+}
+
+std::string WordNet::record(SynsetId id) const {
+    return files_->parts[static_cast<std::size_t>(id.part)].dataFile.lineAt(id.offset);
+}
+
+std::optional<Synset> WordNet::synset(SynsetId id) const {
+    auto parsed = parseSynsetRecord(record(id), id);
+    if (!parsed) noteBadRecord();
+    return parsed;
+}
+
+void WordNet::forEachLemma(const std::function<void(PartOfSpeech, std::string_view)>& visit) const {
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+        std::string_view rest = viewOf(files_->parts[i].indexBytes);
+        while (!rest.empty()) {
+            const auto end = std::min(rest.find('\n'), rest.size());
+            const std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            if (line.empty() || line.front() == ' ') continue;  // the licence header
+            visit(kParts[i], firstField(line));
+        }
+    }
+}
+
+void WordNet::forEachSynset(const std::function<void(const Synset&)>& visit) const {
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+        FileBytes file;
+        readWholeFile(files_->directory / ("data." + std::string(kFileSuffixes[i])),
+                      kMaxDatabaseFileBytes, file);
+        const std::string_view bytes = viewOf(file);
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            const auto end = std::min(bytes.find('\n', at), bytes.size());
+            const std::string_view line(bytes.data() + at, end - at);
+            if (!line.empty() && line.front() != ' ')
+                if (const auto synset = parseSynsetRecord(line, {kParts[i], at})) visit(*synset);
+            at = end + 1;
+        }
+    }
+}
+
+const std::filesystem::path& WordNet::directory() const noexcept {
+    return files_->directory;
+}
+
+std::vector<std::uintmax_t> WordNet::dataSizes() const {
+    std::vector<std::uintmax_t> sizes;
+    for (const Files::Part& part : files_->parts)
+        sizes.push_back(part.dataFile.openedSize());
+    return sizes;
+}
+
+void WordNet::noteBadRecord() const noexcept {
+    int none = 0;
+    warning_.compare_exchange_strong(none, 1);
+}
+
+std::string WordNet::takeWarning() const {
+    int pending = 1;
+    if (!warning_.compare_exchange_strong(pending, 2)) return {};
+    return "The WordNet database in \"" + files_->directory.string() +
+           "\" is damaged or of another version: an index line points at no valid record, "
+           "so some definitions are missing.";
 }
 
 }  // namespace lettrix::lexicon

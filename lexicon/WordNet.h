@@ -1,8 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +19,39 @@ enum class PartOfSpeech { Noun, Verb, Adjective, Adverb };
 struct PartDefinitions {
     PartOfSpeech part;
     std::vector<std::string> glosses;  // in WordNet's sense order, most frequent first
+};
+
+// One synset: its part of speech (adjective satellites count as adjectives)
+// and its byte offset in that part's data file.
+struct SynsetId {
+    PartOfSpeech part = PartOfSpeech::Noun;
+    std::uint64_t offset = 0;
+    auto operator<=>(const SynsetId&) const = default;
+};
+
+// How a synset is linked to another, by WordNet's pointer symbols. Symbols
+// this program has no use for are not kept.
+enum class Link {
+    Broader,   // @ @i: a hypernym (the synset is a kind, or an instance, of it)
+    Narrower,  // ~ ~i: a hyponym
+    PartOf,    // #m #s #p: a holonym (the synset is a member, substance or part of it)
+    HasPart,   // %m %s %p: a meronym
+    Similar,   // & $: similar to, verb group
+    AlsoSee,   // ^
+    Derived,   // + \ < = : derivationally related, pertainym, participle, attribute
+    Antonym,   // !
+};
+
+struct SynsetLink {
+    Link link;
+    SynsetId target;
+};
+
+struct Synset {
+    SynsetId id;
+    std::vector<std::string> words;  // lemmas as written in the file, underscores for blanks
+    std::vector<SynsetLink> links;
+    std::string definition;  // the gloss without its examples
 };
 
 class WordNet;
@@ -28,14 +66,20 @@ std::filesystem::path defaultWordNetDirectory();
 
 // Definitions from a WordNet 3.0 database: the sorted index.* files, the
 // data.* files read at each synset's byte offset, and the *.exc exception
-// lists. The files are mapped into memory once, when opened; a lookup is a
-// few binary searches and reads no file. A truncated or garbled file gives
-// fewer or no glosses, never a crash.
+// lists. The index and exception files are read into memory once, when
+// opened; a lookup is a few binary searches there and one read of each record
+// it needs from a data file. A truncated or garbled file, even one cut short
+// while it is open, gives fewer or no glosses, never a crash.
 class WordNet {
   public:
     // Opens the database files in `directory`. Never throws: a missing
     // index or data file comes back as an error naming it.
-    static WordNetOpen open(const std::filesystem::path& directory = defaultWordNetDirectory());
+    // RecordByRecord reads each record a lookup needs when it needs it, the
+    // cheapest for a few lookups; Whole copies the data files into memory at
+    // once (about 22 MB), the cheapest for a search that reads hundreds.
+    enum class Reading { RecordByRecord, Whole };
+    static WordNetOpen open(const std::filesystem::path& directory = defaultWordNetDirectory(),
+                            Reading reading = Reading::RecordByRecord);
 
     ~WordNet();
     WordNet(const WordNet&) = delete;
@@ -45,15 +89,53 @@ class WordNet {
     // maxSenses glosses, for the word itself or, where the word is not in
     // that part's index, its base form found by WordNet's morphology
     // (exception lists, then detachment rules): cats->cat, ran->run,
-    // geese->goose. Empty when WordNet has nothing. Reads only memory that
-    // never changes, so several threads may call it at once.
+    // geese->goose. Empty when WordNet has nothing. Changes nothing but the
+    // warning flag, so several threads may call it at once.
     std::vector<PartDefinitions> define(std::string_view word, std::size_t maxSenses = 1) const;
+
+    // The synsets of a word in every part, parts in the order above and each
+    // in sense order, found as define() finds them (base forms included).
+    std::vector<SynsetId> senses(std::string_view word) const;
+
+    // The lemmas of every part's index that the word or its base forms are:
+    // "cats" gives "cat"; "axes" gives "axe" and "axis". Case folded,
+    // blanks as underscores.
+    std::vector<std::string> baseForms(std::string_view word) const;
+
+    // The record of a synset, or nothing when the data file holds no valid
+    // record there.
+    std::optional<Synset> synset(SynsetId id) const;
+
+    // Calls `visit` with every lemma of every part's index, in file order.
+    void forEachLemma(const std::function<void(PartOfSpeech, std::string_view)>& visit) const;
+
+    // Calls `visit` with every valid record of every data file, in the part
+    // order above and file order: a pass over the whole database, for
+    // building an index of it.
+    void forEachSynset(const std::function<void(const Synset&)>& visit) const;
+
+    // The folder the database was opened from.
+    const std::filesystem::path& directory() const noexcept;
+
+    // The sizes the data files had when opened, in the part order above:
+    // what a precomputed index of this database was made from.
+    std::vector<std::uintmax_t> dataSizes() const;
+
+    // A warning, once: the first time a lookup met an index line that points
+    // at no valid record (random bytes, a file of another version, a data
+    // file cut short), this returns a line naming the folder; every other
+    // call returns an empty string.
+    std::string takeWarning() const;
 
   private:
     struct Files;
     explicit WordNet(std::unique_ptr<Files> files);
 
+    std::string record(SynsetId id) const;
+    void noteBadRecord() const noexcept;
+
     std::unique_ptr<Files> files_;
+    mutable std::atomic<int> warning_{0};  // 0 none, 1 to tell, 2 told
 };
 
 }  // namespace lettrix::lexicon

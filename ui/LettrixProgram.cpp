@@ -125,6 +125,7 @@ void LettrixProgram::bindResultView() {
     ResultListView& view = *window_.controls().richTextBox1;
     resultMenu_ = new ResultContextMenu(
         view, lexicon_, [this](const QString& text) { window_.showMessageText(text); });
+    resultMenu_->setGlossIndexFile(pathIn(options_.programDirectory, "wordnet-glosses.txt"));
     new WordToolTip(view, lexicon_);  // owned by the view
 }
 

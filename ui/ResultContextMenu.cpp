@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMenu>
 
 #include "Lexicon.h"
+#include "MeaningOrder.h"
 #include "ResultListView.h"
 #include "WordFile.h"
 #include "WordInfo.h"
@@ -37,6 +39,12 @@ QAction* viewAction(QWidget& view, const QString& text, QKeySequence::StandardKe
     return action;
 }
 
+QString askWithDialog(QWidget* parent, const QString& proposal) {
+    return QInputDialog::getText(parent, QStringLiteral("Closest in Meaning"),
+                                 QStringLiteral("Show the words closest in meaning to:"),
+                                 QLineEdit::Normal, proposal);
+}
+
 }  // namespace
 
 ResultContextMenu::ResultContextMenu(ResultListView& view, lexicon::Lexicon& lexicon,
@@ -46,6 +54,7 @@ ResultContextMenu::ResultContextMenu(ResultListView& view, lexicon::Lexicon& lex
       lexicon_(lexicon),
       message_(std::move(showMessage)),
       choose_(chooseWithDialog),
+      askMeaning_(askWithDialog),
       lastFolder_(QDir::homePath()) {
     buildActions();
     menu_ = new QMenu(&view_);
@@ -95,12 +104,19 @@ QMenu* ResultContextMenu::buildOrderMenu() {
         orders_->addAction(action);
         connect(action, &QAction::triggered, this, [this, order = order] { setOrder(order); });
     }
+    menu->addSeparator();
+    meaning_ = menu->addAction(QStringLiteral("Closest in &meaning to\u2026"));
+    meaning_->setCheckable(true);
+    orders_->addAction(meaning_);
+    connect(meaning_, &QAction::triggered, this, &ResultContextMenu::askForMeaning);
     return menu;
 }
 
 QAction* ResultContextMenu::orderAction(WordOrder order) const {
     for (QAction* action : orders_->actions())
-        if (action->property(kOrderProperty).toInt() == static_cast<int>(order)) return action;
+        if (action != meaning_ &&
+            action->property(kOrderProperty).toInt() == static_cast<int>(order))
+            return action;
     return nullptr;
 }
 
@@ -150,6 +166,7 @@ void ResultContextMenu::setOrder(WordOrder order) {
         return;
     }
     order_ = order;
+    byMeaning_ = false;
     orderAction(order)->setChecked(true);
     if (order == WordOrder::List) {
         view_.setArrange({});
@@ -160,6 +177,46 @@ void ResultContextMenu::setOrder(WordOrder order) {
             return order == WordOrder::Common ? lexicon->levelOf(word) : 0;
         });
     });
+}
+
+void ResultContextMenu::setGlossIndexFile(std::filesystem::path file) {
+    meaningLexicon_ = std::make_unique<meaning::MeaningLexicon>(lexicon_, std::move(file));
+}
+
+void ResultContextMenu::askForMeaning() {
+    const QString text = askMeaning_(view_.window(), lastMeaning_).trimmed();
+    view_.activateWindow();
+    // Cancelled, or no WordNet: the order in effect stays, and stays checked.
+    if (text.isEmpty() || !orderByMeaning(text))
+        (byMeaning_ ? meaning_ : orderAction(order_))->setChecked(true);
+}
+
+bool ResultContextMenu::orderByMeaning(const QString& text) {
+    if (!meaningLexicon_) setGlossIndexFile({});
+    auto related = meaningLexicon_->related(text.toStdString());
+    if (!related) {
+        message_(
+            QStringLiteral("The words cannot be ordered by meaning: the WordNet database "
+                           "cannot be read."));
+        return false;
+    }
+    lastMeaning_ = text;
+    byMeaning_ = true;
+    meaning_->setChecked(true);
+    auto shared = std::make_shared<meaning::RelatedWords>(std::move(*related));
+    const bool withLevels = lexicon_.commonness().ok();
+    view_.setArrange(
+        [shared, withLevels, lexicon = &lexicon_](std::vector<std::string_view>& words) {
+            const auto order = meaning::orderByMeaning(words, *shared, [&](std::string_view word) {
+                return withLevels ? lexicon->levelOf(word) : 0;
+            });
+            std::vector<std::string_view> closest;
+            closest.reserve(order.size());
+            for (const std::size_t i : order)
+                closest.push_back(words[i]);
+            words = std::move(closest);
+        });
+    return true;
 }
 
 }  // namespace lettrix::ui

@@ -2,7 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <filesystem>
 #include <functional>
+#include <memory>
+
+#include "MeaningLexicon.h"
 
 #include "WordOrder.h"
 
@@ -29,11 +33,17 @@ class ResultContextMenu : public QObject {
     // Asks where to save, proposing `proposal`; an empty answer cancels.
     using ChooseFile = std::function<QString(QWidget* parent, const QString& proposal)>;
     using ShowMessage = std::function<void(const QString& text)>;
+    // Asks for one line of text, proposing `proposal`; an empty answer cancels.
+    using AskText = std::function<QString(QWidget* parent, const QString& proposal)>;
 
     ResultContextMenu(ResultListView& view, lexicon::Lexicon& lexicon, ShowMessage showMessage);
 
     // Tests answer for the file dialog.
     void setFileChooser(ChooseFile choose) { choose_ = std::move(choose); }
+    // Tests answer for the meaning dialog.
+    void setMeaningAsker(AskText ask) { askMeaning_ = std::move(ask); }
+    // The index of WordNet's definitions, installed beside the program.
+    void setGlossIndexFile(std::filesystem::path file);
 
     QMenu* menu() const { return menu_; }
     QAction* copyAction() const { return copy_; }
@@ -41,10 +51,16 @@ class ResultContextMenu : public QObject {
     QAction* saveAsAction() const { return saveAs_; }
     QAction* orderAction(query::WordOrder order) const;
     query::WordOrder order() const { return order_; }
+    // Order > Closest in meaning to…: checked while the view shows only the
+    // words related to a meaning.
+    QAction* meaningAction() const { return meaning_; }
 
     void copy();
     void saveAs();
     void setOrder(query::WordOrder order);
+    // Shows only the words related to `text`, closest first; false (and
+    // nothing changed) when WordNet cannot be read.
+    bool orderByMeaning(const QString& text);
 
   private:
     void buildActions();
@@ -52,11 +68,16 @@ class ResultContextMenu : public QObject {
     void popUp(const QPoint& at);
     void updateContentActions();
     void updateCommonAvailability();
+    void askForMeaning();
 
     ResultListView& view_;
     lexicon::Lexicon& lexicon_;
     ShowMessage message_;
     ChooseFile choose_;
+    AskText askMeaning_;
+    std::unique_ptr<meaning::MeaningLexicon> meaningLexicon_;
+    QString lastMeaning_;     // proposed again; kept only for the session
+    bool byMeaning_ = false;  // the view shows the words closest to lastMeaning_
     QString lastFolder_;
     query::WordOrder order_ = query::WordOrder::List;
     QMenu* menu_ = nullptr;
@@ -64,6 +85,7 @@ class ResultContextMenu : public QObject {
     QAction* selectAll_ = nullptr;
     QAction* saveAs_ = nullptr;
     QActionGroup* orders_ = nullptr;
+    QAction* meaning_ = nullptr;
 };
 
 }  // namespace lettrix::ui

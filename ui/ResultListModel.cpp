@@ -11,7 +11,8 @@ std::string toEngineText(const QString& text) {
 }
 
 int ResultListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    if (parent.isValid()) return 0;
+    return static_cast<int>(arrange_ ? shown_.size() : lines_.size());
 }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
@@ -73,11 +74,11 @@ void ResultListModel::rearrange() {
 
 std::string_view ResultListModel::shownLine(int row) const {
     const auto at = static_cast<std::size_t>(row);
-    return shown_.empty() ? std::string_view(lines_[at]) : shown_[at];
+    return arrange_ ? shown_[at] : std::string_view(lines_[at]);
 }
 
 std::vector<std::string_view> ResultListModel::shownLines() const {
-    if (!shown_.empty()) return shown_;
+    if (arrange_) return shown_;
     return {lines_.begin(), lines_.end()};
 }
 

@@ -15,11 +15,13 @@ namespace lettrix::ui {
 // with 174,000 words costs one vector, not 174,000 QStrings.
 //
 // The lines are kept in the order they were given; an arrangement (a sort
-// chosen by the user) changes only the order in which the rows show them.
+// chosen by the user) changes only which of them the rows show, and in what
+// order.
 class ResultListModel : public QAbstractListModel {
     Q_OBJECT
   public:
-    // Reorders views of the lines in place; empty: the given order.
+    // Reorders views of the lines in place, and may drop some; empty: all
+    // lines in the given order.
     using Arrange = std::function<void(std::vector<std::string_view>&)>;
 
     using QAbstractListModel::QAbstractListModel;
@@ -49,7 +51,7 @@ class ResultListModel : public QAbstractListModel {
     std::vector<std::string> lines_;
     Arrange arrange_;
     ListEncoding encoding_ = ListEncoding::Latin1;
-    // The rows' lines while an arrangement is in effect; empty otherwise,
+    // The rows' lines while an arrangement is in effect; unused otherwise,
     // so the usual order costs nothing.
     std::vector<std::string_view> shown_;
 };

@@ -347,6 +347,49 @@ games)
         --words "$games" "*" --max-results 5
     expect_error "variables take few stars" "at most 4 stars" -- --words "$games" "*1*1*1*1*"
     ;;
+meaning)
+    # The search by meaning, phrases and enumerations on the small linked
+    # WordNet of the meaning tests (whose definitions the installed index
+    # does not cover: links only, after one warning).
+    export WNSEARCHDIR="$fixtures/meaning"
+    words="$scratch/meaning.txt"
+    printf 'zebra\r\nocean\r\npaw\r\nCat\r\nlake\r\ntarn\r\n' >"$words"
+    expect "related words only, closest first" 0 "Cat${nl}paw" -- --words "$words" --means feline
+    expect "with the relation" 0 "Cat${tab}a kind of feline${nl}paw${tab}part of cat (a kind of feline)" \
+        -- --words "$words" --means feline --relation
+    expect "ties in list order, one step before two" 0 "ocean${nl}lake${nl}tarn" -- \
+        --words "$words" --means "body of water"
+    expect "another order wins" 0 "lake${nl}ocean${nl}tarn" -- \
+        --words "$words" --means "body of water" --sort alpha
+    expect "with a pattern" 0 "lake${nl}tarn" -- --words "$words" --means "body of water" '????'
+    expect "nothing related" 1 "" -- --words "$words" --means calm
+    expect "enumeration alone: one word" 0 "lake${nl}tarn" -- --words "$words" --enum 4
+    expect "phrases after the words" 0 "Cat${nl}big apple${nl}body of water${nl}ice cream" -- \
+        --words "$words" --phrases '[bci]*'
+    expect "phrases by enumeration" 0 "big apple${nl}ice cream" -- --words "$words" --phrases --enum 3,5
+    expect "hyphens" 0 "merry-go-round" -- --words "$words" --phrases --enum 5-2-5
+    expect "hyphens are not blanks" 1 "" -- --words "$words" --phrases --enum 5,2,5
+    expect "letters run together" 0 "ice cream" -- --words "$words" --phrases --anagram creamice
+    expect "phrase by meaning" 0 "ice cream${tab}a kind of dessert" -- \
+        --words "$words" --phrases --means "frozen dessert" --enum 3,5 --relation
+    expect "phrases counted" 0 "2" -- --words "$words" --phrases --enum 3,5 --count
+    got=$("$program" --words "$words" --means feline 2>&1 >/dev/null)
+    [ "$(grep -c "wordnet-glosses.txt" <<<"$got")" = 1 ] || fail "one warning of the index: [$got]"
+    expect_error "meaning order needs a text" "--sort meaning needs --means" -- \
+        --words "$words" --sort meaning
+    expect_error "relation needs a text" "--relation needs --means" -- --words "$words" --relation x
+    expect_error "no content word" "no word to look up" -- --words "$words" --means "of the"
+    expect_error "phrases within a set" "--phrases does not search a --within set" -- \
+        --phrases --within -
+    expect_error "phrases and reversals" "--reversals does not take --phrases" -- --phrases --reversals
+    expect_error "bad enumeration" "--enum: " -- --words "$words" --enum 3,x
+    # A damaged database: definitions where it still has them, and one warning.
+    cp -r "$fixtures/meaning" "$scratch/damaged"
+    head -c 3000 /dev/urandom >"$scratch/damaged/data.noun"
+    got=$(WNSEARCHDIR="$scratch/damaged" "$program" --words "$words" --define '????' 2>&1 >/dev/null)
+    [ "$(grep -c "$scratch/damaged" <<<"$got")" = 1 ] || fail "one warning naming the folder: [$got]"
+    unset WNSEARCHDIR
+    ;;
 *)
     fail "unknown group $group"
     ;;

@@ -79,6 +79,16 @@ check_layout() {
         fi
     done
 
+    # The index of WordNet's definitions is made by the build where WordNet
+    # was installed; when the build made it, it must be installed as made.
+    if [ -f "$build/bin/wordnet-glosses.txt" ]; then
+        if cmp -s "$build/bin/wordnet-glosses.txt" "$pkgdir/wordnet-glosses.txt"; then
+            pass "wordnet-glosses.txt installed unchanged"
+        else
+            fail "$pkgdir/wordnet-glosses.txt is missing or differs from the one built"
+        fi
+    fi
+
     for program in "${programs[@]}"; do
         local link="$prefix/bin/$program" target
         if [ ! -x "$pkgdir/$program" ] || [ -L "$pkgdir/$program" ]; then

@@ -192,5 +192,49 @@ TEST_F(DamagedDatabase, NonsenseInIndexLines) {
     }
 }
 
+// A data file cut short in place while the database is open (as `cp` over
+// it does): lookups that reach past the new end give less, never a fault,
+// and the damage is told once, naming the folder.
+TEST_F(DamagedDatabase, DataFileCutShortWhileOpen) {
+    const WordNetOpen open = WordNet::open(path());
+    ASSERT_NE(open.wordnet, nullptr) << open.error;
+    for (const char* name : {"data.noun", "data.verb", "data.adj", "data.adv"})
+        std::filesystem::resize_file(path() / name, 80);  // the header and a few bytes
+    for (const auto& [word, parts] : askAll(*open.wordnet))
+        for (const PartDefinitions& part : parts)
+            EXPECT_TRUE(part.glosses.empty()) << word;
+    EXPECT_FALSE(open.wordnet->synset({PartOfSpeech::Noun, 323}).has_value());
+    const std::string warning = open.wordnet->takeWarning();
+    EXPECT_NE(warning.find(path().string()), std::string::npos) << warning;
+    EXPECT_EQ(open.wordnet->takeWarning(), "");
+}
+
+// Files of random bytes in place of the data files: no definitions, and one
+// warning naming the folder instead of silence.
+TEST_F(DamagedDatabase, RandomDataFilesWarnOnce) {
+    std::mt19937 random(7);
+    for (const char* name : {"data.noun", "data.verb", "data.adj", "data.adv"}) {
+        std::string bytes(4096, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random());
+        replace(name, bytes);
+    }
+    const WordNetOpen open = WordNet::open(path());
+    ASSERT_NE(open.wordnet, nullptr) << open.error;
+    for (const auto& [word, parts] : askAll(*open.wordnet))
+        EXPECT_TRUE(parts.empty()) << word;
+    const std::string warning = open.wordnet->takeWarning();
+    EXPECT_NE(warning.find(path().string()), std::string::npos) << warning;
+    EXPECT_EQ(open.wordnet->takeWarning(), "");
+}
+
+TEST_F(DamagedDatabase, AnIntactDatabaseGivesNoWarning) {
+    const WordNetOpen open = WordNet::open(path());
+    ASSERT_NE(open.wordnet, nullptr) << open.error;
+    for (const char* word : {"cat", "geese", "ran", "bigger", "dog"})
+        open.wordnet->define(word, 4);
+    EXPECT_EQ(open.wordnet->takeWarning(), "");
+}
+
 }  // namespace
 }  // namespace lettrix::lexicon

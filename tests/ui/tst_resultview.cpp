@@ -210,8 +210,9 @@ class ResultViewTest : public QObject {
         QStringList orders;
         for (QAction* action : orderMenu->actions())
             orders << withoutMnemonic(action->text()) + (action->isChecked() ? " *" : "");
-        QCOMPARE(orders, (QStringList{"Word-list order *", "Most common first", "Shortest first",
-                                      "A to Z"}));
+        QCOMPARE(orders,
+                 (QStringList{"Word-list order *", "Most common first", "Shortest first", "A to Z",
+                              "", QStringLiteral("Closest in meaning to\u2026")}));
         QVERIFY(orderMenu->actions()[1]->isEnabled());
         // Each menu's keys are distinct, and each order's key is a letter
         // of its own first word ("A to Z" is A).
@@ -318,6 +319,49 @@ class ResultViewTest : public QObject {
         menu().orderAction(WordOrder::Common)->trigger();
         QCOMPARE(shown(), (QStringList{"BEE", "Zebra", "Kiwi"}));
         QCOMPARE(hover(1), QStringLiteral("Commonness: everyday\n(n.) a striped <wild> horse"));
+    }
+
+    // Order > Closest in meaning to…, on the linked WordNet of the meaning
+    // tests: only the related words, closest first; the run's results and
+    // the other orders untouched; a cancel changes nothing.
+    void closestInMeaningShowsOnlyRelatedWords() {
+        qputenv("WNSEARCHDIR", QByteArray(LETTRIX_FIXTURES_DIR "/meaning"));
+        start("zebra\r\nocean\r\npaw\r\ncat\r\nlake\r\ntarn\r\n");
+        qputenv("WNSEARCHDIR", wordnetDir_.path().toLocal8Bit());
+        findEveryWord();
+        const QStringList runOrder = {"zebra", "ocean", "paw", "cat", "lake", "tarn"};
+        QStringList proposals;
+        QString answer = QStringLiteral("feline");
+        menu().setMeaningAsker([&](QWidget*, const QString& proposal) {
+            proposals << proposal;
+            return answer;
+        });
+        menu().meaningAction()->trigger();
+        QCOMPARE(shown(), (QStringList{"cat", "paw"}));
+        QVERIFY(menu().meaningAction()->isChecked());
+        QCOMPARE(results(), runOrder);
+
+        // Cancelled: the meaning order stays, and the text is proposed again.
+        answer.clear();
+        menu().meaningAction()->trigger();
+        QCOMPARE(shown(), (QStringList{"cat", "paw"}));
+        QVERIFY(menu().meaningAction()->isChecked());
+        QCOMPARE(proposals, (QStringList{"", "feline"}));
+
+        // Equally close (both a kind of body of water, no index of the
+        // definitions here): in list order; one step before two.
+        answer = QStringLiteral("body of water");
+        menu().meaningAction()->trigger();
+        QCOMPARE(shown(), (QStringList{"ocean", "lake", "tarn"}));
+
+        // Another order shows every word again.
+        menu().orderAction(WordOrder::Alpha)->trigger();
+        QVERIFY(!menu().meaningAction()->isChecked());
+        QCOMPARE(shown(), (QStringList{"cat", "lake", "ocean", "paw", "tarn", "zebra"}));
+        answer.clear();
+        menu().meaningAction()->trigger();
+        QVERIFY(menu().orderAction(WordOrder::Alpha)->isChecked());
+        QCOMPARE(shown(), (QStringList{"cat", "lake", "ocean", "paw", "tarn", "zebra"}));
     }
 
     void backToWordListOrder() {

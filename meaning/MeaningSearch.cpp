@@ -1,0 +1,355 @@
+#include "MeaningSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "MeaningText.h"
+
+namespace lettrix::meaning {
+namespace {
+
+using lexicon::Link;
+using lexicon::Synset;
+using lexicon::SynsetId;
+
+// The longest run of words tried as one WordNet entry.
+constexpr std::size_t kLongestEntry = 6;
+
+// A multi-word entry the text names says more than its words one by one.
+constexpr double kEntryWeight = 1.5;
+
+// How much the weaker of a word's two kinds of evidence adds.
+constexpr double kSecondEvidence = 0.3;
+
+// A word that narrows down the head of the text counts for less than it.
+constexpr double kModifierWeight = 0.6;
+
+// Beyond this many postings a word of definitions says little; only the
+// definitions it leads are then followed, and at most kMostDefinitions of
+// them. A word that only narrows the text down is followed only where it
+// leads a definition.
+constexpr std::size_t kCommonGlossWord = 300;
+constexpr std::size_t kMostDefinitions = 100;
+
+// The senses of a word followed in its main part and in its others: rare
+// senses cost reads and mostly bring noise.
+constexpr std::size_t kMainSenses = 8;
+constexpr std::size_t kOtherSenses = 3;
+
+// A second step starts only from the first senses of the head of the text
+// and never from a hub (a synset with more links than this, such as
+// "person"), whose hundreds of neighbours say little about the text.
+constexpr std::size_t kSecondStepSenses = 4;
+constexpr std::size_t kHubLinks = 40;
+
+// Each further hop away from the text's own synsets weakens a path.
+constexpr double kSecondStep = 0.7;
+
+struct LinkWeight {
+    Link link;
+    double weight;
+    const char* phrase;  // how the reached word relates to the one it came from
+    bool followOn;       // whether a second step may start from it
+};
+
+constexpr LinkWeight kLinks[] = {
+    {Link::Similar, 0.85, "similar to", true},   {Link::Narrower, 0.8, "a kind of", true},
+    {Link::Derived, 0.6, "related to", false},   {Link::AlsoSee, 0.6, "see also", false},
+    {Link::Broader, 0.55, "broader than", true}, {Link::HasPart, 0.45, "part of", true},
+    {Link::PartOf, 0.45, "has part", true},
+};
+
+const LinkWeight* weightOf(Link link) {
+    for (const LinkWeight& known : kLinks)
+        if (known.link == link) return &known;
+    return nullptr;  // antonyms: opposite, not close
+}
+
+struct SynsetHash {
+    std::size_t operator()(const SynsetId& id) const noexcept {
+        return std::hash<std::uint64_t>()(id.offset * 4 + static_cast<std::uint64_t>(id.part));
+    }
+};
+
+// The synsets a query reads, each read once.
+class SynsetCache {
+  public:
+    explicit SynsetCache(const lexicon::WordNet& wordnet) : wordnet_(wordnet) {}
+
+    const Synset* get(SynsetId id) {
+        auto [at, added] = cache_.try_emplace(id);
+        if (added) at->second = wordnet_.synset(id);
+        return at->second ? &*at->second : nullptr;
+    }
+
+  private:
+    const lexicon::WordNet& wordnet_;
+    std::unordered_map<SynsetId, std::optional<Synset>, SynsetHash> cache_;
+};
+
+std::string displayed(std::string_view lemma) {
+    std::string word(lemma);
+    for (char& c : word) {
+        if (c == '_') c = ' ';
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return word;
+}
+
+// One part of the text that leads into WordNet: a content word, or a run of
+// words WordNet has as an entry.
+struct Lead {
+    std::string label;  // as the reasons name it
+    std::vector<SynsetId> senses;
+    std::vector<std::string> glossTerms;
+    double weight = 1;
+};
+
+// How a synset was reached from a lead: directly, through one link, through
+// two (by way of `middle`), or by its definition. The words of the reason
+// are only made for the paths that win.
+struct Path {
+    double strength = 0;
+    const LinkWeight* first = nullptr;
+    const LinkWeight* second = nullptr;
+    SynsetId middle;
+    bool byDefinition = false;
+};
+
+// The synsets one lead reaches, each with its strongest path.
+class Reach {
+  public:
+    void offer(SynsetId id, const Path& path) {
+        auto [at, added] = best_.try_emplace(id, path);
+        if (!added && at->second.strength < path.strength) at->second = path;
+    }
+    const auto& best() const { return best_; }
+
+  private:
+    std::unordered_map<SynsetId, Path, SynsetHash> best_;
+};
+
+// Senses further down a word's list are rarer meanings of it.
+double senseWeight(std::size_t rank) {
+    return std::max(0.5, 1.0 - 0.08 * static_cast<double>(rank));
+}
+
+// A word's main part of speech is the one WordNet gives most senses ("dog"
+// is a noun seven times, a verb once); its senses in other parts weigh less.
+lexicon::PartOfSpeech mainPart(const std::vector<SynsetId>& senses) {
+    std::array<std::size_t, 4> count{};
+    for (const SynsetId& sense : senses)
+        ++count[static_cast<std::size_t>(sense.part)];
+    return static_cast<lexicon::PartOfSpeech>(std::max_element(count.begin(), count.end()) -
+                                              count.begin());
+}
+constexpr double kOtherPart = 0.8;
+
+std::string firstWord(const Synset& synset) {
+    return synset.words.empty() ? std::string() : displayed(synset.words.front());
+}
+
+std::string reasonOf(const Path& path, const Lead& lead, SynsetCache& cache) {
+    if (path.byDefinition) return "its definition uses " + lead.label;
+    if (!path.first) return "synonym of " + lead.label;
+    std::string reason;
+    if (path.second) {
+        const Synset* middle = cache.get(path.middle);
+        reason.append(path.second->phrase).append(" ");
+        reason.append(middle ? firstWord(*middle) : std::string()).append(" (");
+    }
+    reason.append(path.first->phrase).append(" ").append(lead.label);
+    if (path.second) reason.append(")");
+    return reason;
+}
+
+void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
+    std::size_t rank = 0;
+    std::optional<lexicon::PartOfSpeech> part;
+    const lexicon::PartOfSpeech main = mainPart(lead.senses);
+    for (const SynsetId& sense : lead.senses) {
+        rank = (part == sense.part) ? rank + 1 : 0;
+        part = sense.part;
+        const bool narrowing = lead.weight < 1.0;
+        if (rank >= (sense.part == main ? kMainSenses : kOtherSenses) / (narrowing ? 2 : 1))
+            continue;
+        const double strength = senseWeight(rank) * (sense.part == main ? 1.0 : kOtherPart);
+        const bool secondStep = lead.weight >= 1.0 && rank < kSecondStepSenses;
+        reach.offer(sense, Path{strength, nullptr, nullptr, {}, false});
+        const Synset* seed = cache.get(sense);
+        if (!seed) continue;
+        for (const auto& [link, target] : seed->links) {
+            const LinkWeight* first = weightOf(link);
+            if (!first) continue;
+            const double near = strength * first->weight;
+            reach.offer(target, Path{near, first, nullptr, {}, false});
+            if (!first->followOn || !secondStep) continue;
+            const Synset* middle = cache.get(target);
+            if (!middle || middle->links.size() > kHubLinks) continue;
+            for (const auto& [link2, target2] : middle->links) {
+                const LinkWeight* second = weightOf(link2);
+                if (!second || target2 == sense) continue;
+                reach.offer(target2, {near * second->weight * kSecondStep, first, second, target});
+            }
+        }
+    }
+}
+
+// The definitions that use each lead's words, looked up before any record
+// is read, and how many leads use each definition: a definition that uses
+// several words of the text ("a large body of water") is followed however
+// common its words are.
+struct Definitions {
+    std::vector<std::vector<GlossPosting>> ofLead;  // per lead, of all its terms
+    std::vector<double> rarity;                     // per lead
+    std::unordered_map<SynsetId, std::size_t, SynsetHash> leadsUsing;
+};
+
+Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& glosses) {
+    Definitions found;
+    for (const Lead& lead : leads) {
+        std::vector<GlossPosting> postings;
+        for (const std::string& term : lead.glossTerms) {
+            auto more = glosses.postings(term);
+            postings.insert(postings.end(), more.begin(), more.end());
+        }
+        // A word used by many definitions tells less about each of them.
+        found.rarity.push_back(
+            1.0 / (1.0 + 0.35 * std::log10(1.0 + static_cast<double>(postings.size()) / 20.0)));
+        std::set<SynsetId> seen;
+        for (const GlossPosting& posting : postings)
+            if (seen.insert(posting.synset).second) ++found.leadsUsing[posting.synset];
+        found.ofLead.push_back(std::move(postings));
+    }
+    return found;
+}
+
+void searchDefinitions(const Lead& lead, std::size_t which, const Definitions& definitions,
+                       Reach& reach) {
+    const auto& postings = definitions.ofLead[which];
+    const bool common = postings.size() > kCommonGlossWord || lead.weight < 1.0;
+    std::size_t followed = 0;
+    for (const GlossPosting& posting : postings) {
+        const bool shared = definitions.leadsUsing.at(posting.synset) > 1;
+        if (!shared) {
+            if (common && !posting.leading) continue;
+            if (common && ++followed > kMostDefinitions) continue;
+        }
+        const double strength = 0.75 * definitions.rarity[which] * (posting.leading ? 1.0 : 0.6);
+        reach.offer(posting.synset, {strength, nullptr, nullptr, {}, true});
+    }
+}
+
+// The word a definition is about: the last content word before a linking
+// word ("fruit of the oak", "room under the roof"), else the last content
+// word ("small dog"). The others only narrow it down.
+std::size_t headOf(const MeaningText& text) {
+    static constexpr std::string_view kLinking[] = {"of",   "for",  "in",   "on",    "with",
+                                                    "from", "at",   "by",   "under", "over",
+                                                    "to",   "into", "that", "who",   "which"};
+    std::size_t head = text.words.size();
+    for (std::size_t i = 0; i < text.words.size(); ++i) {
+        if (std::find(std::begin(kLinking), std::end(kLinking), text.words[i]) !=
+                std::end(kLinking) &&
+            head != text.words.size())
+            return head;
+        if (text.content[i]) head = i;
+    }
+    return head;
+}
+
+std::vector<Lead> leadsOf(const MeaningText& text, const lexicon::WordNet& wordnet) {
+    std::vector<Lead> leads;
+    const std::size_t head = headOf(text);
+    for (std::size_t i = 0; i < text.words.size(); ++i) {
+        if (!text.content[i]) continue;
+        Lead lead{text.words[i], wordnet.senses(text.words[i]), wordnet.baseForms(text.words[i]),
+                  i == head ? 1.0 : kModifierWeight};
+        if (lead.glossTerms.empty()) lead.glossTerms.push_back(text.words[i]);
+        leads.push_back(std::move(lead));
+    }
+    // Runs of words, longest first, that start and end with a content word.
+    for (std::size_t length = std::min(kLongestEntry, text.words.size()); length >= 2; --length) {
+        for (std::size_t start = 0; start + length <= text.words.size(); ++start) {
+            if (!text.content[start] || !text.content[start + length - 1]) continue;
+            std::string entry = text.words[start];
+            for (std::size_t i = start + 1; i < start + length; ++i)
+                entry += " " + text.words[i];
+            auto senses = wordnet.senses(entry);
+            if (!senses.empty()) leads.push_back({entry, std::move(senses), {}, kEntryWeight});
+        }
+    }
+    return leads;
+}
+
+// The words the text itself is made of, which are never an answer to it.
+std::set<std::string> ownWords(const std::vector<Lead>& leads) {
+    std::set<std::string> own;
+    for (const Lead& lead : leads) {
+        own.insert(lead.label);
+        for (const std::string& form : lead.glossTerms)
+            own.insert(displayed(form));
+    }
+    return own;
+}
+
+}  // namespace
+
+RelatedWords MeaningSearch::related(std::string_view text) const {
+    const std::vector<Lead> leads = leadsOf(parseMeaningText(text), wordnet_);
+    const std::set<std::string> own = ownWords(leads);
+    SynsetCache cache(wordnet_);
+    RelatedWords total;
+    std::unordered_map<std::string, std::pair<double, std::size_t>> strongest;  // best lead, count
+    const Definitions definitions = glosses_ ? lookUpDefinitions(leads, *glosses_) : Definitions{};
+    for (std::size_t which = 0; which < leads.size(); ++which) {
+        const Lead& lead = leads[which];
+        Reach reach;
+        followLinks(lead, cache, reach);
+        if (glosses_) searchDefinitions(lead, which, definitions, reach);
+        // A word scores the best path that reaches any of its synsets, and
+        // a part of the best of the other kind: linked to the text and
+        // defined with its words are two pieces of evidence.
+        struct Best {
+            const Path* byLink = nullptr;
+            const Path* byDefinition = nullptr;
+        };
+        std::unordered_map<std::string, Best> words;
+        for (const auto& [id, path] : reach.best()) {
+            const Synset* synset = cache.get(id);
+            if (!synset) continue;
+            for (const std::string& lemma : synset->words) {
+                Best& best = words[displayed(lemma)];
+                const Path*& kind = path.byDefinition ? best.byDefinition : best.byLink;
+                if (!kind || kind->strength < path.strength) kind = &path;
+            }
+        }
+        for (const auto& [word, both] : words) {
+            if (own.contains(word)) continue;
+            const double link = both.byLink ? both.byLink->strength : 0;
+            const double definition = both.byDefinition ? both.byDefinition->strength : 0;
+            const Path* best = link >= definition ? both.byLink : both.byDefinition;
+            const double score = lead.weight * (std::max(link, definition) +
+                                                kSecondEvidence * std::min(link, definition));
+            Relatedness& related = total[word];
+            auto& [top, leadsHit] = strongest[word];
+            related.score += score;
+            ++leadsHit;
+            if (score > top) {
+                top = score;
+                related.reason = reasonOf(*best, lead, cache);
+            }
+        }
+    }
+    // A word that several parts of the text lead to is closer than the sum
+    // of its parts: "ocean" is large, a body, and water.
+    for (auto& [word, related] : total)
+        related.score *= 1.0 + 0.3 * static_cast<double>(strongest[word].second - 1);
+    return total;
+}
+
+}  // namespace lettrix::meaning

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "GlossIndex.h"
+#include "WordNet.h"
+
+namespace lettrix::meaning {
+
+// How close a word is to a meaning, and the strongest reason it is related,
+// in words a user reads: "synonym of angry", "a kind of body of water",
+// "its definition uses feline".
+struct Relatedness {
+    double score = 0;
+    std::string reason;
+};
+
+// Words (lower case; a multi-word entry with blanks, or hyphens where
+// WordNet has them) and how they relate to the meaning.
+using RelatedWords = std::unordered_map<std::string, Relatedness>;
+
+// Finds the words of WordNet related to a short text. Each content word of
+// the text, and each run of its words that WordNet has as one entry ("body
+// of water"), reaches synsets: its own (synonyms, the closest), those one
+// link away (narrower and broader terms, similar, derived, parts and
+// wholes), those two links away, and those whose definition uses it. A
+// word scores the best of its paths from each part of the text, and the
+// parts add up, so a word related to several of them ranks above a word
+// related to one. The text's own words are not among the results.
+class MeaningSearch {
+  public:
+    // `glosses` may be null: the definitions are then not searched.
+    MeaningSearch(const lexicon::WordNet& wordnet, const GlossIndex* glosses)
+        : wordnet_(wordnet), glosses_(glosses) {}
+
+    RelatedWords related(std::string_view text) const;
+
+  private:
+    const lexicon::WordNet& wordnet_;
+    const GlossIndex* glosses_;
+};
+
+}  // namespace lettrix::meaning
