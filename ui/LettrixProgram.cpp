@@ -15,7 +15,6 @@
 #include "ListEncoding.h"
 #include "NoSettings.h"
 #include "ResultContextMenu.h"
-#include "ResultListModel.h"
 #include "ResultListView.h"
 #include "ReversalSearch.h"
 #include "Twips.h"
@@ -45,7 +44,7 @@ QString ignoredWordsWarning(const std::filesystem::path& file, std::int64_t igno
     return QStringLiteral(
                "The word list \"%1\" holds more than %2 words. Lettrix uses the first "
                "%2; %3.")
-        .arg(QString::fromStdString(file.string()))
+        .arg(QFile::decodeName(file.c_str()))
         .arg(WordList::kCapacity)
         .arg(after);
 }
@@ -75,7 +74,11 @@ bool LettrixProgram::start() {
         QDir(options_.programDirectory).filePath(QStringLiteral("How to use.rtf")));
     if (!adoptWordList(startWordList_, startLoad_.get())) return false;
     window_.controls().canvas->setFontSize(kCanvasFontSize);
-    if (!options_.wordListPath.isEmpty()) showLoadedStatus(options_.wordListPath);
+    // A list of the user's own is named once the window is up, as a dropped
+    // one is; the default list only when it is out of order, which the user
+    // should know of, since every search then reads all of it.
+    if (!options_.wordListPath.isEmpty() || !data_.words.inOrder())
+        showLoadedStatus(QFile::decodeName(startWordList_.c_str()));
     output_.drawNotHeader();
     state_.searching = false;
     state_.goColour = window_.buttonColour();
@@ -96,11 +99,11 @@ bool LettrixProgram::adoptWordList(const std::filesystem::path& file, WordListLo
     if (!load.ok()) {
         // Also on standard error, for whoever started it from a terminal.
         std::fprintf(stderr, "lettrix: %s\n", load.error.c_str());
-        window_.showMessage(toEngineText(QString::fromLocal8Bit(load.error)));
+        window_.showMessageText(QString::fromLocal8Bit(load.error));
         return false;
     }
     if (load.ignoredWords > 0)
-        window_.showMessage(toEngineText(ignoredWordsWarning(file, load.ignoredWords)));
+        window_.showMessageText(ignoredWordsWarning(file, load.ignoredWords));
     data_.words = std::move(load.words);
     window_.controls().richTextBox1->setEncoding(encodingOf(data_.words));
     return true;
@@ -143,11 +146,14 @@ void LettrixProgram::useWordList(const QString& path) {
     output_.drawNotHeader();
 }
 
-// The count and the file's name; a name too long for the window loses its
-// middle, so that both its start and its extension still show.
+// The count and the file's name, and whether the list is out of order; a
+// name too long for the window loses its middle, so that both its start and
+// its extension still show.
 void LettrixProgram::showLoadedStatus(const QString& path) {
     const QString before = QStringLiteral("%1 words loaded from ").arg(data_.words.count());
-    const QString after;
+    const QString after = data_.words.inOrder()
+                              ? QString()
+                              : QStringLiteral(" (not in order: searches read the whole list)");
     const QFontMetricsF metrics(designFont(kCanvasFontSize));
     const double margin = twipsToPixels(ResultOutput::kStatusLineAt.x);
     const double room = window_.width() - 2 * margin - metrics.horizontalAdvance(before + after);

@@ -32,12 +32,12 @@ QStringList entriesUnder(const QString& root) {
     return entries;
 }
 
-// Answers the file dialog, once it is up, with `path`.
-void answerSaveDialog(const QString& path) {
-    QTimer::singleShot(50, [path] {
+// Accepts the file dialog's proposal, as a user pressing Return does, once
+// the dialog is up.
+void acceptSaveDialog() {
+    QTimer::singleShot(50, [] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return answerSaveDialog(path);
-        dialog->selectFile(path);
+        if (!dialog) return acceptSaveDialog();
         QMetaObject::invokeMethod(dialog, "accept");
     });
 }
@@ -68,9 +68,10 @@ class NoSettingsTest : public QObject {
         QApplication::sendEvent(view->viewport(), &hover);
         QVERIFY(QToolTip::isVisible());
 
-        // Save As through the real file dialog.
-        const QString saved = QDir(home_).filePath(QStringLiteral("found.txt"));
-        answerSaveDialog(saved);
+        // Save As through the real file dialog, which proposes words.txt in
+        // the home folder.
+        const QString saved = QDir(home_).filePath(QStringLiteral("words.txt"));
+        acceptSaveDialog();
         f.program->resultMenu()->saveAsAction()->trigger();
         QCOMPARE(ProgramFixture::readFile(saved), QByteArray("ant\nbee\ncat\n"));
 
@@ -85,7 +86,7 @@ class NoSettingsTest : public QObject {
         c.end->click();
         QCOMPARE(f.exits, QList<int>{0});
         QVERIFY(f.messages.isEmpty());
-        QCOMPARE(entriesUnder(home_), QStringList{"found.txt"});
+        QCOMPARE(entriesUnder(home_), QStringList{"words.txt"});
         QCOMPARE(entriesUnder(config_), QStringList());
     }
 

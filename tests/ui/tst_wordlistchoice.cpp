@@ -20,6 +20,7 @@
 #include "Twips.h"
 #include "WindowFont.h"
 #include "WordList.h"
+#include "WordListLoader.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ QByteArray qWords() {
 // A second list: its words hold no q, the index stops at c, and every word
 // is the reversal of a word of the list.
 const QStringList kSecondList{"ab", "ba", "deed", "dog", "god"};
+
+// Words, then a NUL byte, as a binary file that happens to start with text
+// would hold: the whole file is refused, not read up to the NUL.
+const QByteArray kWordsWithNul("ab\r\nba\r\ndo\0g\r\n", 14);
+const QString kNulReason = QString::fromLatin1(lettrix::kNulBytesReason);
 
 QStringList canvasTexts(const lettrix::ui::CanvasWidget& canvas) {
     QStringList texts;
@@ -103,25 +109,33 @@ class WordListChoiceTest : public QObject {
     void theListInUseIsNamedOnTheStatusLine_data() {
         QTest::addColumn<bool>("dropped");  // else named on the command line
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("shownName");  // empty: elided
+        const QString unsorted = QStringLiteral(" (not in order: searches read the whole list)");
+        const QStringList backwards{"god", "dog", "deed", "ba", "ab"};
         for (const bool dropped : {false, true}) {
             const char* how = dropped ? "dropped, " : "named, ";
-            QTest::addRow("%splain", how) << dropped << "mine.txt"
-                                          << "mine.txt";
+            QTest::addRow("%splain", how) << dropped << "mine.txt" << kSecondList << "mine.txt";
             QTest::addRow("%snot ASCII", how)
-                << dropped << QString::fromUtf8("w\u00f6rter \u0436.txt")
+                << dropped << QString::fromUtf8("w\u00f6rter \u0436.txt") << kSecondList
                 << QString::fromUtf8("w\u00f6rter \u0436.txt");
             QTest::addRow("%stoo long for the window", how)
-                << dropped << "start-" + QString(200, 'x') + "-end.txt" << QString();
+                << dropped << "start-" + QString(200, 'x') + "-end.txt" << kSecondList << QString();
+            QTest::addRow("%snot in order", how)
+                << dropped << "list.txt" << backwards << "list.txt" + unsorted;
+            QTest::addRow("%snot in order, too long", how)
+                << dropped << "start-" + QString(200, 'x') + "-end.txt" << backwards << QString();
         }
     }
     // "N words loaded from NAME" once the window is up, the same whichever
-    // way the list came; a long name loses its middle and stays in the window.
+    // way the list came, and whether it is out of order; a long name loses
+    // its middle and the line stays in the window.
     void theListInUseIsNamedOnTheStatusLine() {
         QFETCH(bool, dropped);
         QFETCH(QString, name);
+        QFETCH(QStringList, words);
         QFETCH(QString, shownName);
-        const QString path = writeList(name, lines(kSecondList));
+        const QString path = writeList(name, lines(words));
         if (!dropped) f->wordListPath = path;
         QVERIFY(f->start(qWords()));
         if (dropped) QVERIFY(dragAndDrop(&f->window(), *filesData({path})).dropAccepted);
@@ -134,7 +148,11 @@ class WordListChoiceTest : public QObject {
             QCOMPARE(status, "5 words loaded from " + shownName);
             return;
         }
-        QVERIFY2(status.startsWith("5 words loaded from start-x") && status.endsWith("x-end.txt") &&
+        const QString end =
+            words == kSecondList
+                ? QStringLiteral("-end.txt")
+                : QStringLiteral("-end.txt (not in order: searches read the whole list)");
+        QVERIFY2(status.startsWith("5 words loaded from start-") && status.endsWith(end) &&
                      status.contains(QChar(0x2026)),
                  qPrintable(status));
         const QFontMetricsF metrics(lettrix::ui::designFont(c().canvas->texts()[0].fontSize));
@@ -142,18 +160,43 @@ class WordListChoiceTest : public QObject {
         QVERIFY(statusLeft + metrics.horizontalAdvance(status) <= f->window().width());
     }
 
+    // The default list says nothing while it is in order, as ever; out of
+    // order, the user is told once the window is up.
+    void theDefaultListIsNamedOnlyWhenOutOfOrder_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("canvas");
+        QTest::newRow("in order") << kSecondList << QStringList{"(NOT)"};
+        QTest::newRow("out of order")
+            << QStringList{"dog", "ab"}
+            << QStringList{
+                   "2 words loaded from wordm.txt (not in order: searches read the whole "
+                   "list)",
+                   "(NOT)"};
+    }
+    void theDefaultListIsNamedOnlyWhenOutOfOrder() {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, canvas);
+        QVERIFY(f->start(lines(words)));
+        QCOMPARE(canvasTexts(*c().canvas), canvas);
+    }
+
     void commandLineListThatCannotBeRead_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << "nowhere.txt"
                                  << "No such file or directory";
+        // The message names the file as it is spelled, in any script.
+        QTest::newRow("missing, not Latin-1")
+            << QString::fromUtf8("nowhere \u0436.txt") << "No such file or directory";
         QTest::newRow("a directory") << "lists"
                                      << "it is a directory";
+        QTest::newRow("NUL bytes") << "binary.txt" << kNulReason;
     }
     void commandLineListThatCannotBeRead() {
         QFETCH(QString, name);
         QFETCH(QString, reason);
         QVERIFY(QDir(f->dir.path()).mkdir("lists"));
+        writeList(QStringLiteral("binary.txt"), kWordsWithNul);
         f->wordListPath = pathOf(name);
         // The default list is there and good: the named one must not fall
         // back to it.
@@ -210,10 +253,12 @@ class WordListChoiceTest : public QObject {
                                   << "No such file or directory";
         QTest::newRow("a directory") << "lists"
                                      << "it is a directory";
+        QTest::newRow("NUL bytes") << "binary.txt" << kNulReason;
     }
     void badDropChangesNothing() {
         QFETCH(QString, name);
         QFETCH(QString, reason);
+        writeList(QStringLiteral("binary.txt"), kWordsWithNul);
         QVERIFY(f->start(qWords()));
         QCOMPARE(search("Q").size(), 30u);
         const QStringList statusBefore = canvasTexts(*c().canvas);
@@ -239,7 +284,7 @@ class WordListChoiceTest : public QObject {
         QVERIFY(f->start(qWords()));
         QByteArray big;
         for (int i = 0; i < lettrix::WordList::kCapacity + 2; ++i)
-            big += "w" + QByteArray::number(i) + "\n";
+            big += "w" + QByteArray::number(i).rightJustified(6, '0') + "\n";  // in order
         const QString path = writeList("big.txt", big);
         QVERIFY(dragAndDrop(&f->window(), *filesData({path})).dropAccepted);
         QCOMPARE(f->messages.size(), 1);
