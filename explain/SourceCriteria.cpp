@@ -2,12 +2,25 @@
 
 #include <utility>
 
+#include "WordMatcher.h"
+
 namespace lettrix::explain {
+
+WordTest readByScan(WordTest visited, int stretchLetter) {
+    if (stretchLetter <= 0) return visited;
+    SearchCriteria firstLetter;
+    firstLetter.positionLocks = {{static_cast<char>('a' + stretchLetter - 1), 1}};
+    return [visited = std::move(visited), lock = WordMatcher(firstLetter)](std::string_view word) {
+        return visited(word) || !lock.matches(word);
+    };
+}
 
 Criterion sourceCriterion(WordSource source) {
     Criterion criterion;
     criterion.okText = "in " + source.name;
-    const WordTest read = source.read ? source.read : source.holds;
+    const WordTest read = [holds = source.holds, read = source.read](std::string_view word) {
+        return holds(word) && (!read || read(word));
+    };
     criterion.parts.push_back(
         {read, [source = std::move(source)](std::string_view word) -> std::string {
              if (source.holds(word))

@@ -22,6 +22,13 @@ struct WordSource {
     WordTest knownToWordNet;
 };
 
+// Whether a run reads a word, from whether its scan visits it. A run whose
+// first slot locks a letter scans only that letter's stretch of the list
+// (`stretchLetter` 1..26, 0 for the whole list); a word outside the stretch
+// that fails the lock would not be found anyway, so only one that meets it
+// counts as unread: it was missed because the list is out of order.
+WordTest readByScan(WordTest visited, int stretchLetter);
+
 // The word is among those the search reads: "not in the word list; WordNet
 // knows it". Without a name, so its line is its text alone.
 Criterion sourceCriterion(WordSource source);

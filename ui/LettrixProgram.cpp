@@ -15,6 +15,7 @@
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "ReversalSearch.h"
+#include "WhyNotCommand.h"
 #include "WordListDrop.h"
 #include "WordListLoader.h"
 #include "WordToolTip.h"
@@ -114,6 +115,8 @@ void LettrixProgram::bindResultView() {
     resultMenu_ = new ResultContextMenu(
         view, lexicon_, [this](const QString& text) { window_.showMessageText(text); });
     new WordToolTip(view, lexicon_);  // owned by the view
+    whyNot_ = new WhyNotCommand(*resultMenu_->menu(), view, state_, data_, lexicon_,
+                                [this](const QString& text) { window_.showMessageText(text); });
 }
 
 void LettrixProgram::runCommand(const std::function<void()>& command) {
@@ -142,6 +145,7 @@ void LettrixProgram::forgetResults() {
     output_.hideResultView();
     state_.foundCount = 0;
     state_.previousCount = 0;
+    state_.lastRun.reset();
     for (std::string& word : state_.results)
         std::string().swap(word);
     window_.untickWithinSet();

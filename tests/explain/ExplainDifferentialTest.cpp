@@ -107,10 +107,12 @@ TEST_P(ExplainAgreesWithSearch, OverTheWholeList) {
         if (matcher.matches(data.words[i], data.signatures[i]) && filter.matches(data.words[i]))
             found.insert(data.words[i]);
     }
-    explainer.add(sourceCriterion({"the word list",
-                                   [&](std::string_view w) { return listed.contains(w); },
-                                   [&](std::string_view w) { return read.contains(w); },
-                                   {}}));
+    explainer.add(
+        sourceCriterion({"the word list",
+                         [&](std::string_view w) { return listed.contains(w); },
+                         readByScan([&](std::string_view w) { return read.contains(w); },
+                                    stretchLetter(grid.compiled.slots, grid.prepared.options)),
+                         {}}));
 
     std::set<std::string_view> fits;
     for (const std::string_view word : listed) {
