@@ -1,4 +1,4 @@
-// lettrix-find's scan of the word file's bytes, in memory: the fields alone,
+// The scan of a word file's bytes, in memory: the fields alone,
 // then with a grid and with a pattern, against reading them one by one with
 // the field reader. The whole process is timed by bench/vs-grep.sh.
 #include <benchmark/benchmark.h>
@@ -9,10 +9,10 @@
 #include "BenchList.h"
 #include "CriteriaCompiler.h"
 #include "FieldReader.h"
-#include "FieldSplitter.h"
 #include "Pattern.h"
-#include "StreamScan.h"
+#include "WordFields.h"
 #include "WordMatcher.h"
+#include "WordScan.h"
 
 namespace lettrix {
 namespace {
@@ -35,7 +35,7 @@ void BM_FieldsByMask(benchmark::State& state) {
     const std::string text = bench::benchListContent();
     for (auto _ : state) {
         std::size_t fields = 0;
-        cli::forEachField(text, [&](std::string_view field) {
+        forEachField(text, [&](std::string_view field) {
             benchmark::DoNotOptimize(field);
             ++fields;
         });
@@ -53,7 +53,7 @@ void BM_ScanGrid(benchmark::State& state) {
     const WordMatcher matcher(compiled.criteria);
     for (auto _ : state) {
         std::size_t found = 0;
-        cli::scanWordText(
+        scanWordText(
             text, 0, [&](std::string_view word) { return matcher.matches(word); },
             [&](std::string_view) { ++found; });
         benchmark::DoNotOptimize(found);
@@ -67,7 +67,7 @@ void BM_ScanPattern(benchmark::State& state) {
     const query::Pattern pattern = *query::Pattern::compile("?r?s??e").pattern;
     for (auto _ : state) {
         std::size_t found = 0;
-        cli::scanWordText(
+        scanWordText(
             text, 0, [&](std::string_view word) { return pattern.matches(word); },
             [&](std::string_view) { ++found; });
         benchmark::DoNotOptimize(found);

@@ -10,7 +10,7 @@
 
 #include "AppLook.h"
 #include "BenchList.h"
-#include "LexiconSource.h"
+#include "Lexicon.h"
 #include "ResultContextMenu.h"
 #include "ResultListView.h"
 #include "WordInfo.h"
@@ -33,8 +33,8 @@ const std::vector<std::string>& benchWords() {
     return words;
 }
 
-ui::LexiconSource& lexicon() {
-    static ui::LexiconSource source(LETTRIX_COMMONNESS_FILE, lexicon::defaultWordNetDirectory());
+lexicon::Lexicon& lexicon() {
+    static lexicon::Lexicon source(LETTRIX_COMMONNESS_FILE, lexicon::defaultWordNetDirectory());
     return source;
 }
 
@@ -71,13 +71,12 @@ void BM_ToolTipText(benchmark::State& state) {
     std::vector<std::string_view> sample;
     for (std::size_t i = 0; i < benchWords().size(); i += 50)
         sample.push_back(benchWords()[i]);
-    const lexicon::CommonnessLevels& levels = lexicon().commonness().levels;
-    const lexicon::WordNet* wordnet = lexicon().wordnet();
-    if (!wordnet) state.SkipWithError("no WordNet database");
+    lexicon().commonness();
+    if (!lexicon().wordnet()) state.SkipWithError("no WordNet database");
     std::size_t characters = 0;
     for (auto _ : state)
         for (const std::string_view word : sample)
-            characters += ui::toolTipHtml(ui::wordInfoLines(word, &levels, wordnet)).size();
+            characters += ui::toolTipHtml(ui::wordInfoLines(lexicon(), word)).size();
     benchmark::DoNotOptimize(characters);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sample.size()));
 }

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "CompiledQuery.h"
 #include "LetterTiles.h"
 #include "SearchCriteria.h"
-#include "WordOrder.h"
 
 namespace lettrix::cli {
 
-// Find is the grid search; Reversals and Histogram are the two word-list
-// tools, which ignore the grid.
-enum class FindMode { Find, Reversals, Histogram, Help, Version };
+// Find is the grid search; Why and Near explain it (--why, --near);
+// Reversals and Histogram are the two word-list tools, which ignore the grid.
+enum class FindMode { Find, Why, Near, Reversals, Histogram, Help, Version };
 
 // Letters given to --anagram, --rack, --with or --without, as typed.
 struct TileArgument {
@@ -23,7 +23,9 @@ struct TileArgument {
     bool operator==(const TileArgument&) const = default;
 };
 
-// What the command line asks for, before anything is read or searched.
+// What the command line asks for, before anything is read or searched. The
+// criteria are compiled as they are read, each once: `query` is what the
+// search asks of every word.
 struct FindArguments {
     FindMode mode = FindMode::Find;
     std::optional<std::string> wordsPath;   // --words; the default list otherwise
@@ -33,19 +35,21 @@ struct FindArguments {
     std::array<bool, kSlotCount> slotGiven{};
     SearchOptions options;  // lengthText, the three check boxes, searchWithinSet
 
-    // Beyond the grid; each was checked when parsed, so it compiles.
+    // Beyond the grid, as typed, for messages; `query` holds them compiled.
     std::vector<std::string> patterns;  // PATTERN operands, in order
     std::vector<TileArgument> tiles;    // in order; a repeated option adds a rule
-    std::optional<int> commonLevel;     // --common N
-    query::WordOrder order = query::WordOrder::List;
-    bool showLevels = false;  // --levels
-    bool define = false;      // --define
+    bool showLevels = false;            // --levels
+    bool define = false;                // --define
+    std::string why;                    // --why: the word to explain
+
+    // The grid, patterns, tiles, commonness limit and order, compiled.
+    query::CompiledQuery query;
 
     // The window's criterion check (some slot or the length box holds
     // text), or a pattern, a tile rule or a commonness limit.
     bool hasCriterion() const;
     // The options that read the commonness file.
-    bool needsCommonness() const;
+    bool needsCommonness() const { return showLevels || query.needsCommonness(); }
 };
 
 // Either the parsed arguments or one line saying what is wrong with them.

@@ -5,16 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "CriteriaCompiler.h"
+#include "DefinitionText.h"
+#include "Lexicon.h"
 #include "LineWriter.h"
-#include "Pattern.h"
-#include "QueryFilter.h"
-#include "ScanChoice.h"
-#include "StreamScan.h"
-#include "WordAnnotations.h"
-#include "WordFile.h"
+#include "WordBlockReader.h"
 #include "WordListLoader.h"
-#include "WordMatcher.h"
+#include "WordScan.h"
 #include "WordSet.h"
 
 namespace lettrix::cli {
@@ -36,23 +32,10 @@ void warnIgnored(const std::filesystem::path& path, std::int64_t ignoredFields, 
             << " after them were ignored\n";
 }
 
-// The grid of the command line as a GO run compiles it.
-struct Grid {
-    PreparedOptions prepared;
-    CompiledCriteria compiled;
-};
-
-Grid compileGrid(const FindArguments& arguments) {
-    Grid grid;
-    grid.prepared = prepareOptions(arguments.slots, arguments.options);
-    grid.compiled = compileCriteria(arguments.slots, grid.prepared.options);
-    return grid;
-}
-
 // What a run scans: the previous set of --within, or the word file.
 struct Source {
     std::vector<std::string> set;
-    WordFile list;
+    WordBlockReader list;
     std::filesystem::path listPath;
 };
 
@@ -70,7 +53,7 @@ std::optional<Source> openSource(const FindArguments& arguments,
         return source;
     }
     source.listPath = wordListPath(arguments, programDirectory);
-    WordFileOpen open = openWordFile(source.listPath);
+    WordBlocksOpen open = openWordBlocks(source.listPath);
     if (!open.ok()) {
         streams.err << kProgram << open.error << '\n';
         return std::nullopt;
@@ -85,16 +68,15 @@ std::optional<Source> openSource(const FindArguments& arguments,
 // warning are those of a run over the loaded list. False, after one line on
 // `err`, when the file could not be read to its end.
 template <typename Accept, typename Found>
-bool scanSource(const FindArguments& arguments, Source& source, const Grid& grid,
-                const Accept& accept, Found&& found, std::ostream& err) {
+bool scanSource(const FindArguments& arguments, Source& source, const Accept& accept, Found&& found,
+                std::ostream& err) {
     if (arguments.withinPath) {
         for (const std::string& word : source.set)
             if (accept(word)) found(std::string_view(word));
         return true;
     }
-    const int letter = stretchLetter(grid.compiled.slots, grid.prepared.options);
     StreamedScan scan;
-    if (!scanWordFile(source.list, letter, accept, found, scan)) {
+    if (!scanWordBlocks(source.list, arguments.query.stretchLetter(), accept, found, scan)) {
         err << kProgram << source.list.error() << '\n';
         return false;
     }
@@ -125,30 +107,30 @@ class HeldWords {
     std::vector<std::size_t> ends_;
 };
 
-query::QueryFilter compileQuery(const FindArguments& arguments) {
-    query::QueryFilter filter;
-    // Each was compiled once already, when the arguments were parsed.
-    for (const std::string& text : arguments.patterns)
-        if (query::PatternCompile compile = query::Pattern::compile(text); compile.ok())
-            filter.add(std::move(*compile.pattern));
-    for (const TileArgument& tiles : arguments.tiles)
-        if (query::TilesParse parse = query::LetterTiles::parse(tiles.rule, tiles.letters);
-            parse.ok())
-            filter.add(std::move(*parse.tiles));
-    return filter;
+// The lexicon of a query: read only if an option needs it, and a source
+// that cannot be read is said once, in one line, and the query goes on
+// without it.
+lexicon::Lexicon::OnFailure warnOnce(std::ostream& err) {
+    return [&err](lexicon::LexiconPart part, const std::string& error) {
+        err << kProgram << "warning: " << error
+            << (part == lexicon::LexiconPart::Commonness
+                    ? "; every word counts as level " + std::to_string(lexicon::kUnlistedLevel)
+                    : std::string("; no definitions are shown"))
+            << '\n';
+    };
 }
 
 // One output line: the word, then its level, then its definitions.
-void writeLine(const FindArguments& arguments, std::string_view word, WordAnnotations& annotations,
+void writeLine(const FindArguments& arguments, std::string_view word, lexicon::Lexicon& lexicon,
                LineWriter& writer) {
     writer.append(word);
     if (arguments.showLevels) {
         writer.append('\t');
-        writer.append(std::to_string(annotations.levelOf(word)));
+        writer.append(std::to_string(lexicon.levelOf(word)));
     }
     if (arguments.define) {
         writer.append('\t');
-        writer.append(annotations.definitionOf(word));
+        writer.append(lexicon::definitionLine(lexicon.define(word)));
     }
     writer.endLine();
 }
@@ -187,33 +169,29 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         streams.err << kNoCriterion << '\n';
         return kExitError;
     }
-    const Grid grid = compileGrid(arguments);
-    const WordMatcher matcher(grid.compiled.criteria);
-    const query::QueryFilter filter = compileQuery(arguments);
     std::optional<Source> source = openSource(arguments, programDirectory, streams);
     if (!source) return kExitError;
 
-    WordAnnotations annotations(programDirectory / "commonness.txt",
-                                lexicon::defaultWordNetDirectory(), streams.err);
-    const auto accept = [&](std::string_view word) {
-        return matcher.matches(word) && filter.matches(word) &&
-               (!arguments.commonLevel || annotations.levelOf(word) <= *arguments.commonLevel);
-    };
+    lexicon::Lexicon lexicon(programDirectory / "commonness.txt",
+                             lexicon::defaultWordNetDirectory(), warnOnce(streams.err));
+    const auto levelOf = [&](std::string_view word) { return lexicon.levelOf(word); };
+    const query::CompiledQuery& compiled = arguments.query;
+    const auto accept = [&](std::string_view word) { return compiled.matches(word, levelOf); };
     // In list order each word goes out as soon as it is found; only another
     // order keeps the words found, to sort them.
     LineWriter writer(streams.out);
-    const bool listOrder = arguments.order == query::WordOrder::List || arguments.countOnly;
+    const bool listOrder = compiled.order() == query::WordOrder::List || arguments.countOnly;
     std::size_t count = 0;
     HeldWords held;
     const auto found = [&](std::string_view word) {
         ++count;
         if (arguments.countOnly) return;
         if (listOrder)
-            writeLine(arguments, word, annotations, writer);
+            writeLine(arguments, word, lexicon, writer);
         else
             held.add(word);
     };
-    if (!scanSource(arguments, *source, grid, accept, found, streams.err)) {
+    if (!scanSource(arguments, *source, accept, found, streams.err)) {
         writer.finish();
         return kExitError;
     }
@@ -223,10 +201,9 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         writer.endLine();
     }
     std::vector<std::string_view> sorted = held.views();
-    query::sortWords(sorted, arguments.order,
-                     [&](std::string_view word) { return annotations.levelOf(word); });
+    query::sortWords(sorted, compiled.order(), levelOf);
     for (const std::string_view word : sorted)
-        writeLine(arguments, word, annotations, writer);
+        writeLine(arguments, word, lexicon, writer);
     if (!writer.finish()) {
         streams.err << kProgram << "cannot write the output\n";
         return kExitError;

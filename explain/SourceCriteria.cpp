@@ -1,5 +1,8 @@
 #include "SourceCriteria.h"
 
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
 #include <utility>
 
 #include "WordMatcher.h"
@@ -13,6 +16,33 @@ WordTest readByScan(WordTest visited, int stretchLetter) {
     return [visited = std::move(visited), lock = WordMatcher(firstLetter)](std::string_view word) {
         return visited(word) || !lock.matches(word);
     };
+}
+
+namespace {
+
+using WordSet = std::unordered_set<std::string_view>;
+
+// The words at positions first..last of the list, for a lookup per word:
+// near misses ask it of every word of the list.
+std::shared_ptr<const WordSet> wordsAt(const WordList& words, int first, int last) {
+    auto set = std::make_shared<WordSet>();
+    for (int i = std::max(first, 1); i <= std::min(last, words.count()); ++i)
+        set->insert(words[i]);
+    return set;
+}
+
+}  // namespace
+
+WordSource wordListSource(const WordList& words, const ScanRange& range, int stretchLetter,
+                          WordTest knownToWordNet) {
+    const auto listed = wordsAt(words, 1, words.count());
+    const auto read = range.first <= 1 && range.last >= words.count()
+                          ? listed
+                          : wordsAt(words, range.first, range.last);
+    return {
+        "the word list", [listed](std::string_view word) { return listed->contains(word); },
+        readByScan([read](std::string_view word) { return read->contains(word); }, stretchLetter),
+        std::move(knownToWordNet)};
 }
 
 Criterion sourceCriterion(WordSource source) {
@@ -36,10 +66,11 @@ Criterion sourceCriterion(WordSource source) {
     return criterion;
 }
 
-Criterion commonCriterion(int limit, std::function<int(std::string_view)> levelOf) {
+Criterion commonCriterion(int limit, std::function<int(std::string_view)> levelOf,
+                          std::function<bool(int level)> allows) {
     Criterion criterion{"--common " + std::to_string(limit), {}};
     criterion.parts.push_back(
-        {[limit, levelOf](std::string_view word) { return levelOf(word) <= limit; },
+        {[levelOf, allows](std::string_view word) { return allows(levelOf(word)); },
          [levelOf](std::string_view word) {
              return std::string(word) + " is level " + std::to_string(levelOf(word));
          }});

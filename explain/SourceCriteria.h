@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "Criterion.h"
+#include "ScanChoice.h"
+#include "WordList.h"
 
 namespace lettrix::explain {
 
@@ -29,11 +31,18 @@ struct WordSource {
 // counts as unread: it was missed because the list is out of order.
 WordTest readByScan(WordTest visited, int stretchLetter);
 
+// The word list as a run over `range` of it reads it; `stretchLetter` as
+// readByScan takes it. The list must outlive the source.
+WordSource wordListSource(const WordList& words, const ScanRange& range, int stretchLetter,
+                          WordTest knownToWordNet);
+
 // The word is among those the search reads: "not in the word list; WordNet
 // knows it". Without a name, so its line is its text alone.
 Criterion sourceCriterion(WordSource source);
 
-// --common N: the word's commonness level is N or less (10 most common).
-Criterion commonCriterion(int limit, std::function<int(std::string_view)> levelOf);
+// --common N: the word's commonness level is N or less (10 most common),
+// as `allows(level)` decides it.
+Criterion commonCriterion(int limit, std::function<int(std::string_view)> levelOf,
+                          std::function<bool(int level)> allows);
 
 }  // namespace lettrix::explain

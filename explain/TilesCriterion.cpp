@@ -102,9 +102,10 @@ std::string withoutFailure(const TileCounts& tiles, std::string_view word) {
 
 }  // namespace
 
-Criterion tilesCriterion(const query::LetterTiles& tiles, std::string_view letters) {
+Criterion tilesCriterion(const query::LetterTiles& tiles) {
     const TileRule rule = tiles.rule();
-    Criterion criterion{std::string(optionName(rule)) + " " + std::string(letters), {}};
+    const std::string& letters = tiles.letters();
+    Criterion criterion{std::string(optionName(rule)) + " " + letters, {}};
     const TileCounts counts{letters};
     criterion.parts.push_back({[tiles](std::string_view word) { return tiles.matches(word); },
                                [rule, counts](std::string_view word) {

@@ -8,7 +8,7 @@
 namespace lettrix::explain {
 
 // A tile rule (--anagram, --rack, --with, --without) as a criterion, decided
-// by LetterTiles::matches; `letters` are the tiles as given, for the text.
-Criterion tilesCriterion(const query::LetterTiles& tiles, std::string_view letters);
+// by LetterTiles::matches.
+Criterion tilesCriterion(const query::LetterTiles& tiles);
 
 }  // namespace lettrix::explain

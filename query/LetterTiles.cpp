@@ -45,6 +45,7 @@ std::string refusal(TileRule rule, char c) {
 TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
     LetterTiles tiles;
     tiles.rule_ = rule;
+    tiles.text_ = std::string(letters);
     for (const char c : letters) {
         if (c == '?' && takesBlanks(rule)) {
             ++tiles.blanks_;

@@ -49,6 +49,8 @@ class LetterTiles {
     }
 
     TileRule rule() const noexcept { return rule_; }
+    // The tiles as they were given.
+    const std::string& letters() const noexcept { return text_; }
     // The lengths a matching word can have; maxLength() is kUnbounded for
     // with and without.
     std::size_t minLength() const noexcept { return lengths_.min(); }
@@ -75,6 +77,7 @@ class LetterTiles {
     std::size_t letters_ = 0;         // letter tiles, blanks excluded
     std::size_t blanks_ = 0;
     LengthBounds lengths_;
+    std::string text_;
 };
 
 struct TilesParse {

@@ -1,37 +1,29 @@
 #include "ScanWords.h"
 
-#include <algorithm>
+#include "WordScan.h"
 
 namespace lettrix {
-namespace {
-
-// Visits positions first..last of `source`, a 1-based list reached through
-// `wordAt`, and keeps what the matcher accepts.
-template <typename WordAt>
-std::vector<std::string_view> scanPositions(int first, int last, const WordMatcher& matcher,
-                                            WordAt wordAt) {
-    std::vector<std::string_view> found;
-    for (int position = first; position <= last; ++position) {
-        const std::string_view word = wordAt(position);
-        if (matcher.matches(word)) found.push_back(word);
-    }
-    return found;
-}
-
-}  // namespace
 
 std::vector<std::string_view> findWords(const ScanRange& range, const WordList& words,
                                         const std::vector<std::string>& previousSet,
                                         const WordMatcher& matcher) {
+    std::vector<std::string_view> found;
+    const auto keep = [&](std::string_view word) {
+        found.push_back(word);
+        return true;
+    };
+    const auto accept = [&](std::string_view word, int) { return matcher.matches(word); };
+    const auto onward = [](int) { return true; };
     if (range.source == ScanSource::PreviousSet) {
-        const int last = std::min(range.last, static_cast<int>(previousSet.size()));
-        return scanPositions(std::max(range.first, 1), last, matcher, [&](int position) {
-            return std::string_view(previousSet[static_cast<std::size_t>(position - 1)]);
-        });
+        scanPositions(
+            range, static_cast<int>(previousSet.size()),
+            [&](int i) { return std::string_view(previousSet[static_cast<std::size_t>(i - 1)]); },
+            accept, keep, onward);
+    } else {
+        scanPositions(
+            range, words.count(), [&](int i) { return words[i]; }, accept, keep, onward);
     }
-    const int last = std::min(range.last, words.count());
-    return scanPositions(std::max(range.first, 0), last, matcher,
-                         [&](int position) { return words[position]; });
+    return found;
 }
 
 }  // namespace lettrix

@@ -4,6 +4,7 @@
 
 #include "CriteriaCompiler.h"
 #include "WordMatcher.h"
+#include "WordScan.h"
 
 namespace lettrix {
 
@@ -86,20 +87,30 @@ void SearchRun::recordScan(const ScanRange& range) {
 }
 
 void SearchRun::scan(const ScanRange& range, const WordMatcher& matcher) {
-    const bool withinSet = range.source == ScanSource::PreviousSet;
-    const WordSignatures* signatures = withinSet ? nullptr : &data_.signatures();
-    for (int i = range.first; i <= range.last; ++i) {
-        if (i % kProgressInterval == 0) progressPoint(range, i);
-        if (!state_.searching) return;
+    const auto checkpoint = [&](int position) {
+        progressPoint(range, position);
+        return state_.searching;
+    };
+    const auto store = [&](std::string_view word) {
+        storeFound(word);
+        return state_.searching;
+    };
+    if (range.source == ScanSource::PreviousSet) {
         // Within a set, results is filtered in place: foundCount never
         // passes i, so position i is read before it can be overwritten.
-        if (withinSet) {
-            const std::string& word = state_.results[static_cast<std::size_t>(i - 1)];
-            if (matcher.matches(word)) storeFound(word);
-        } else if (matcher.matches(data_.words[i], (*signatures)[i])) {
-            storeFound(data_.words[i]);
-        }
+        scanPositions(
+            range, static_cast<int>(state_.results.size()),
+            [&](int i) {
+                return std::string_view(state_.results[static_cast<std::size_t>(i - 1)]);
+            },
+            [&](std::string_view word, int) { return matcher.matches(word); }, store, checkpoint);
+        return;
     }
+    const WordSignatures& signatures = data_.signatures();
+    scanPositions(
+        range, data_.words.count(), [&](int i) { return data_.words[i]; },
+        [&](std::string_view word, int i) { return matcher.matches(word, signatures[i]); }, store,
+        checkpoint);
 }
 
 void SearchRun::progressPoint(const ScanRange& range, int position) {

@@ -6,7 +6,7 @@
 #include <future>
 #include <memory>
 
-#include "LexiconSource.h"
+#include "Lexicon.h"
 #include "MainWindow.h"
 #include "ResultOutput.h"
 #include "RunState.h"
@@ -58,7 +58,7 @@ class LettrixProgram {
     // The results view's menu, there once start() succeeded.
     ResultContextMenu* resultMenu() { return resultMenu_; }
     WhyNotCommand* whyNot() { return whyNot_; }
-    LexiconSource& lexicon() { return lexicon_; }
+    lexicon::Lexicon& lexicon() { return lexicon_; }
 
   private:
     bool readWordList(const std::filesystem::path& file);
@@ -83,7 +83,7 @@ class LettrixProgram {
     ResultOutput output_;
     SearchRun run_;
     int busy_ = 0;
-    LexiconSource lexicon_;
+    lexicon::Lexicon lexicon_;
     ResultContextMenu* resultMenu_ = nullptr;  // owned by the results view
     WhyNotCommand* whyNot_ = nullptr;          // owned by the menu
 };

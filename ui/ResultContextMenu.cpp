@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "LexiconSource.h"
+#include "Lexicon.h"
 #include "ResultListView.h"
 #include "WordFile.h"
 #include "WordInfo.h"
@@ -37,7 +37,7 @@ QAction* viewAction(QWidget& view, const QString& text, QKeySequence::StandardKe
 
 }  // namespace
 
-ResultContextMenu::ResultContextMenu(ResultListView& view, LexiconSource& lexicon,
+ResultContextMenu::ResultContextMenu(ResultListView& view, lexicon::Lexicon& lexicon,
                                      ShowMessage showMessage)
     : QObject(&view),
       view_(view),
@@ -139,14 +139,9 @@ void ResultContextMenu::saveAs() {
 }
 
 void ResultContextMenu::setOrder(WordOrder order) {
-    const lexicon::CommonnessLevels* levels = nullptr;
-    if (order == WordOrder::Common) {
-        const lexicon::CommonnessLoad& commonness = lexicon_.commonness();
-        if (!commonness.ok()) {
-            orderAction(order_)->setChecked(true);
-            return;
-        }
-        levels = &commonness.levels;
+    if (order == WordOrder::Common && !lexicon_.commonness().ok()) {
+        orderAction(order_)->setChecked(true);
+        return;
     }
     order_ = order;
     orderAction(order)->setChecked(true);
@@ -154,9 +149,9 @@ void ResultContextMenu::setOrder(WordOrder order) {
         view_.setArrange({});
         return;
     }
-    view_.setArrange([order, levels](std::vector<std::string_view>& words) {
-        query::sortWords(words, order, [levels](std::string_view word) {
-            return levels ? commonnessLevel(*levels, word) : 0;
+    view_.setArrange([order, lexicon = &lexicon_](std::vector<std::string_view>& words) {
+        query::sortWords(words, order, [order, lexicon](std::string_view word) {
+            return order == WordOrder::Common ? lexicon->levelOf(word) : 0;
         });
     });
 }

@@ -11,9 +11,12 @@ class QActionGroup;
 class QMenu;
 class QWidget;
 
+namespace lettrix::lexicon {
+class Lexicon;
+}
+
 namespace lettrix::ui {
 
-class LexiconSource;
 class ResultListView;
 
 // The results view's context menu (right click, or the Menu key) and its
@@ -27,7 +30,7 @@ class ResultContextMenu : public QObject {
     using ChooseFile = std::function<QString(QWidget* parent, const QString& proposal)>;
     using ShowMessage = std::function<void(const QString& text)>;
 
-    ResultContextMenu(ResultListView& view, LexiconSource& lexicon, ShowMessage showMessage);
+    ResultContextMenu(ResultListView& view, lexicon::Lexicon& lexicon, ShowMessage showMessage);
 
     // Tests answer for the file dialog.
     void setFileChooser(ChooseFile choose) { choose_ = std::move(choose); }
@@ -51,7 +54,7 @@ class ResultContextMenu : public QObject {
     void updateCommonAvailability();
 
     ResultListView& view_;
-    LexiconSource& lexicon_;
+    lexicon::Lexicon& lexicon_;
     ShowMessage message_;
     ChooseFile choose_;
     QString lastFolder_;

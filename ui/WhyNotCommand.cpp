@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "LexiconSource.h"
+#include "Lexicon.h"
 #include "ResultListModel.h"
 #include "RunExplainer.h"
 #include "RunState.h"
@@ -26,7 +26,8 @@ std::optional<QString> askWithDialog(QWidget* parent) {
 }  // namespace
 
 WhyNotCommand::WhyNotCommand(QMenu& menu, QWidget& parent, const RunState& state,
-                             const WordData& data, LexiconSource& lexicon, ShowMessage showMessage)
+                             const WordData& data, lexicon::Lexicon& lexicon,
+                             ShowMessage showMessage)
     : QObject(&menu),
       parent_(parent),
       state_(state),

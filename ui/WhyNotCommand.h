@@ -14,9 +14,11 @@ struct RunState;
 struct WordData;
 }  // namespace lettrix
 
+namespace lettrix::ui {}  // namespace lettrix::ui
+namespace lettrix::lexicon {
+class Lexicon;
+}  // namespace lettrix::lexicon
 namespace lettrix::ui {
-
-class LexiconSource;
 
 // "Why not…?" in the results view's menu: asks for a word in a one-line
 // dialog and answers in a message box, criterion by criterion, with the
@@ -30,7 +32,7 @@ class WhyNotCommand : public QObject {
     using ShowMessage = std::function<void(const QString& text)>;
 
     WhyNotCommand(QMenu& menu, QWidget& parent, const RunState& state, const WordData& data,
-                  LexiconSource& lexicon, ShowMessage showMessage);
+                  lexicon::Lexicon& lexicon, ShowMessage showMessage);
 
     // Tests answer for the dialog.
     void setWordAsker(AskWord ask) { ask_ = std::move(ask); }
@@ -46,7 +48,7 @@ class WhyNotCommand : public QObject {
     QWidget& parent_;
     const RunState& state_;
     const WordData& data_;
-    LexiconSource& lexicon_;
+    lexicon::Lexicon& lexicon_;
     ShowMessage message_;
     AskWord ask_;
     QAction* action_ = nullptr;

@@ -5,17 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "CommonnessLevels.h"
-#include "WordNet.h"
+#include "Lexicon.h"
 
 namespace lettrix::ui {
 
 // Senses shown per part of speech when the pointer rests on a word.
 inline constexpr std::size_t kSensesShown = 3;
-
-// The level of `word`, whose capitals (a list of the user's own may have
-// them) are looked up as lower case, as the levels hold the words.
-int commonnessLevel(const lexicon::CommonnessLevels& levels, std::string_view word);
 
 // What the results view tells about a word, one line each: its commonness in
 // words ("Commonness: everyday") when the levels list it, then one line per
@@ -25,8 +20,6 @@ std::vector<std::string> wordInfoLines(int level,
                                        const std::vector<lexicon::PartDefinitions>& parts);
 
 // The same for `word`, looked up in either source; a missing one adds nothing.
-std::vector<std::string> wordInfoLines(std::string_view word,
-                                       const lexicon::CommonnessLevels* levels,
-                                       const lexicon::WordNet* wordnet);
+std::vector<std::string> wordInfoLines(lexicon::Lexicon& lexicon, std::string_view word);
 
 }  // namespace lettrix::ui

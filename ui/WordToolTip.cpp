@@ -3,7 +3,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "LexiconSource.h"
+#include "Lexicon.h"
 #include "ResultListView.h"
 #include "WordInfo.h"
 
@@ -22,15 +22,13 @@ QString toolTipHtml(const std::vector<std::string>& lines) {
     return html;
 }
 
-WordToolTip::WordToolTip(ResultListView& view, LexiconSource& lexicon)
+WordToolTip::WordToolTip(ResultListView& view, lexicon::Lexicon& lexicon)
     : QObject(&view), view_(view), lexicon_(lexicon) {
     view_.viewport()->installEventFilter(this);
 }
 
 QString WordToolTip::textFor(std::string_view word) {
-    const lexicon::CommonnessLoad& commonness = lexicon_.commonness();
-    return toolTipHtml(
-        wordInfoLines(word, commonness.ok() ? &commonness.levels : nullptr, lexicon_.wordnet()));
+    return toolTipHtml(wordInfoLines(lexicon_, word));
 }
 
 bool WordToolTip::eventFilter(QObject* watched, QEvent* event) {

@@ -6,9 +6,12 @@
 #include <string_view>
 #include <vector>
 
+namespace lettrix::lexicon {
+class Lexicon;
+}
+
 namespace lettrix::ui {
 
-class LexiconSource;
 class ResultListView;
 
 // The tooltip of a word in the results view: its commonness and WordNet's
@@ -17,7 +20,7 @@ class ResultListView;
 class WordToolTip : public QObject {
     Q_OBJECT
   public:
-    WordToolTip(ResultListView& view, LexiconSource& lexicon);
+    WordToolTip(ResultListView& view, lexicon::Lexicon& lexicon);
 
     // The tooltip's text for `word`; empty when there is nothing to tell.
     QString textFor(std::string_view word);
@@ -27,7 +30,7 @@ class WordToolTip : public QObject {
 
   private:
     ResultListView& view_;
-    LexiconSource& lexicon_;
+    lexicon::Lexicon& lexicon_;
 };
 
 // The lines as rich text, so that a long line wraps instead of spanning

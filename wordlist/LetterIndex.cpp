@@ -3,15 +3,12 @@
 namespace lettrix {
 
 LetterIndex::LetterIndex(const WordList& words) {
-    char expected = 'a';
-    int found = 0;
-    for (int i = 1; i <= words.count() && found < 26; ++i) {
-        const std::string_view word = words[i];
-        if (!word.empty() && word.front() == expected) {
-            entries_[++found] = i;
-            ++expected;
-        }
+    LetterIndexBuilder builder;
+    // Past the letter z nothing more is recorded; only the count remains.
+    int i = 1;
+    for (; i <= words.count() && builder.add(words[i]) < 26; ++i) {
     }
+    *this = builder.finish();
     entries_[kCountEntry] = words.count();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "WordList.h"
 
@@ -30,7 +31,36 @@ class LetterIndex {
     static int entryOf(char letter) noexcept { return letter - 'a' + 1; }
 
   private:
+    friend class LetterIndexBuilder;
     std::array<std::int32_t, kEntries> entries_{};
+};
+
+// Builds the index word by word, in list order, so that a reader of a
+// stream of words can follow it without holding the list.
+class LetterIndexBuilder {
+  public:
+    // Takes the word at the next position; returns the letter number it
+    // records (1 = a ... 26 = z), or 0 when it records none.
+    int add(std::string_view word) noexcept {
+        ++count_;
+        if (found_ == 26 || word.empty() || word.front() != expected_) return 0;
+        ++expected_;
+        index_.entries_[++found_] = count_;
+        return found_;
+    }
+
+    // The index of the words added so far.
+    LetterIndex finish() const noexcept {
+        LetterIndex index = index_;
+        index.entries_[LetterIndex::kCountEntry] = count_;
+        return index;
+    }
+
+  private:
+    LetterIndex index_;
+    char expected_ = 'a';
+    int found_ = 0;
+    std::int32_t count_ = 0;
 };
 
 }  // namespace lettrix

@@ -41,12 +41,18 @@ class WordList {
     // once the list holds kCapacity words.
     bool append(std::string_view word);
 
+    // True when every word is at or after the one before it in ascending
+    // byte order, as the letter index and the lookup assume. Found once,
+    // when the list is made.
+    bool inOrder() const noexcept { return inOrder_; }
+
     // Heap bytes held by the list, for the memory budget.
     std::size_t memoryBytes() const noexcept;
 
   private:
     std::string bytes_;
     std::vector<std::uint32_t> starts_;
+    bool inOrder_ = true;
 };
 
 }  // namespace lettrix

@@ -7,7 +7,7 @@
 #include <memory>
 #include <system_error>
 
-#include "FieldReader.h"
+#include "WordFields.h"
 
 namespace lettrix {
 namespace {
@@ -64,17 +64,15 @@ WordListLoad parseWordList(std::string content) {
     // Fields are read ahead of the write position, so moving each one down
     // to `end` never overwrites bytes that are still to be read.
     std::size_t end = 0;
-    FieldReader reader(content);
-    while (!reader.atEnd()) {
-        const std::string_view field = reader.next();
+    forEachField(content, [&](std::string_view field) {
         if (starts.size() - 2 >= static_cast<std::size_t>(WordList::kCapacity)) {
             ++load.ignoredFields;
-            continue;
+            return;
         }
         if (!field.empty()) std::memmove(content.data() + end, field.data(), field.size());
         end += field.size();
         starts.push_back(static_cast<std::uint32_t>(end));
-    }
+    });
     content.resize(end);
     // Give back the room of a file that was mostly surplus or separators.
     if (content.capacity() > end + end / 2) content.shrink_to_fit();

@@ -26,7 +26,7 @@ struct WordListLoad {
     bool ok() const noexcept { return error.empty(); }
 };
 
-// Splits a word file's bytes into words with FieldReader. The words are
+// Splits a word file's bytes into words with forEachField. The words are
 // compacted inside the buffer itself, so loading needs no second copy.
 WordListLoad parseWordList(std::string content);
 

@@ -76,8 +76,8 @@ TEST(ParseFindArguments, ReadsTheOptionsBeyondTheGrid) {
                                           {query::TileRule::Without, "rtsl"},
                                           {query::TileRule::With, "e"}};
     EXPECT_EQ(a.tiles, tiles);
-    EXPECT_EQ(a.commonLevel, 35);
-    EXPECT_EQ(a.order, query::WordOrder::Common);
+    EXPECT_EQ(a.query.commonLimit(), 35);
+    EXPECT_EQ(a.query.order(), query::WordOrder::Common);
     EXPECT_TRUE(a.showLevels && a.define);
     EXPECT_TRUE(a.hasCriterion());
     EXPECT_TRUE(a.needsCommonness());
@@ -102,8 +102,9 @@ TEST(ParseFindArguments, ReadsEachOrderAndLevel) {
     for (const auto& c : cases) {
         const FindArgumentsResult result = parseFindArguments(c.args);
         ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.arguments.order, c.order) << ::testing::PrintToString(c.args);
-        EXPECT_EQ(result.arguments.commonLevel, c.level) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(result.arguments.query.order(), c.order) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(result.arguments.query.commonLimit(), c.level)
+            << ::testing::PrintToString(c.args);
     }
 }
 

@@ -62,5 +62,29 @@ TEST(LetterIndex, FullAlphabetPointsAtEachFirstWord) {
     EXPECT_EQ(index[27], 52);
 }
 
+// A stream of words follows the index word by word: what the builder has
+// recorded after the last word is the index of the whole list, and each
+// word it reports as recording a letter stands where the index says.
+TEST(LetterIndexBuilder, FollowsTheIndexWordByWord) {
+    const std::string lists[] = {
+        "",
+        "apple\nbee\ncat\n",
+        "Ant\n\nant\n7up\nbee\nant\ncow\n",
+        "ant\nbee\ndog\n",  // c begins no word: the advance stops there
+        "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\np\nq\nr\ns\nt\nu\nv\nw\nx\ny\nz\nzz\na\n",
+    };
+    for (const std::string& content : lists) {
+        const WordList words = parseWordList(content).words;
+        const LetterIndex index(words);
+        LetterIndexBuilder builder;
+        for (int i = 1; i <= words.count(); ++i) {
+            if (const int letter = builder.add(words[i]); letter > 0) {
+                EXPECT_EQ(index[letter], i) << ::testing::PrintToString(content);
+            }
+        }
+        EXPECT_EQ(builder.finish().entries(), index.entries()) << ::testing::PrintToString(content);
+    }
+}
+
 }  // namespace
 }  // namespace lettrix

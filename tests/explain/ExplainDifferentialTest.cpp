@@ -93,7 +93,7 @@ TEST_P(ExplainAgreesWithSearch, OverTheWholeList) {
     for (const Tiles& tiles : c.tiles) {
         query::TilesParse parse = query::LetterTiles::parse(tiles.rule, tiles.letters);
         ASSERT_TRUE(parse.ok()) << parse.error;
-        explainer.add(tilesCriterion(*parse.tiles, tiles.letters));
+        explainer.add(tilesCriterion(*parse.tiles));
         filter.add(std::move(*parse.tiles));
     }
 

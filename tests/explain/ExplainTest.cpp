@@ -167,7 +167,7 @@ TEST_P(TilesExplanation, SaysWhichTilesAreShortOrInTheWay) {
     query::TilesParse parse = query::LetterTiles::parse(c.rule, c.letters);
     ASSERT_TRUE(parse.ok()) << parse.error;
     Explainer explainer;
-    explainer.add(tilesCriterion(*parse.tiles, c.letters));
+    explainer.add(tilesCriterion(*parse.tiles));
     EXPECT_EQ(explainer.explain(c.word).text(c.word), c.said);
 }
 
@@ -202,7 +202,7 @@ TEST(CommonExplanation, GivesTheWordsLevelAgainstTheLimit) {
         return found == levels.end() ? 100 : found->second;
     };
     Explainer explainer;
-    explainer.add(commonCriterion(20, levelOf));
+    explainer.add(commonCriterion(20, levelOf, [](int level) { return level <= 20; }));
     EXPECT_EQ(explainer.explain("crane").text("crane"),
               "crane does not fit\n--common 20: crane is level 35\n");
     EXPECT_EQ(explainer.explain("cat").text("cat"), "cat fits\n--common 20: ok\n");

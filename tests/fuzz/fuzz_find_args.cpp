@@ -51,12 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!parse.ok()) std::abort();
         filter.add(std::move(*parse.tiles));
     }
-    if (a.commonLevel && (*a.commonLevel < 0 || *a.commonLevel > 1000)) std::abort();
-    if ((!a.patterns.empty() || !a.tiles.empty() || a.commonLevel) && !a.hasCriterion())
-        std::abort();
+    const std::optional<int> level = a.query.commonLimit();
+    if (level && (*level < 0 || *level > 1000)) std::abort();
+    if ((!a.patterns.empty() || !a.tiles.empty() || level) && !a.hasCriterion()) std::abort();
     // The arguments themselves make awkward words: any byte, any length.
     for (const std::string& word : args)
-        (void)filter.matches(word);
+        (void)filter.matches(word),
+            (void)a.query.matches(word, [](std::string_view) { return 50; });
     for (const char* word : {"", "a", "tree", "Straße", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})
         (void)filter.matches(word);
     return 0;

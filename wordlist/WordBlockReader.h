@@ -7,23 +7,23 @@
 #include <string>
 #include <string_view>
 
-namespace lettrix::cli {
+namespace lettrix {
 
 // A word file read from its start in blocks of whole lines, through one
 // buffer that is reused for every block: a query reads the list once, and
 // what it reads stays in the processor's cache while it is scanned.
-class WordFile {
+class WordBlockReader {
   public:
     // Blocks of this size keep the buffer in the second-level cache; a line
     // longer than the buffer makes it grow.
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 17;
 
-    WordFile() = default;
-    WordFile(WordFile&& other) noexcept;
-    WordFile& operator=(WordFile&& other) noexcept;
-    WordFile(const WordFile&) = delete;
-    WordFile& operator=(const WordFile&) = delete;
-    ~WordFile();
+    WordBlockReader() = default;
+    WordBlockReader(WordBlockReader&& other) noexcept;
+    WordBlockReader& operator=(WordBlockReader&& other) noexcept;
+    WordBlockReader(const WordBlockReader&) = delete;
+    WordBlockReader& operator=(const WordBlockReader&) = delete;
+    ~WordBlockReader();
 
     // Goes back to the start of the file. False (see error()) when it cannot.
     bool rewind();
@@ -38,8 +38,8 @@ class WordFile {
     const std::string& error() const noexcept { return error_; }
 
   private:
-    friend struct WordFileOpen openWordFile(const std::filesystem::path& path,
-                                            std::size_t blockBytes);
+    friend struct WordBlocksOpen openWordBlocks(const std::filesystem::path& path,
+                                                std::size_t blockBytes);
 
     bool fill();
 
@@ -55,8 +55,8 @@ class WordFile {
     std::string error_;
 };
 
-struct WordFileOpen {
-    WordFile file;
+struct WordBlocksOpen {
+    WordBlockReader file;
     // Empty when the file was opened; otherwise the very line loadWordList
     // would give for the same file, path and reason included.
     std::string error;
@@ -67,7 +67,7 @@ struct WordFileOpen {
 // Opens a word file with the checks of loadWordList (a directory, a special
 // file, a file over kMaxWordFileBytes are refused). Never throws.
 // `blockBytes` is for tests that want many small blocks.
-WordFileOpen openWordFile(const std::filesystem::path& path,
-                          std::size_t blockBytes = WordFile::kBlockBytes);
+WordBlocksOpen openWordBlocks(const std::filesystem::path& path,
+                              std::size_t blockBytes = WordBlockReader::kBlockBytes);
 
-}  // namespace lettrix::cli
+}  // namespace lettrix

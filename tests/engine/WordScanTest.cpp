@@ -1,5 +1,5 @@
-// The in-place scan of lettrix-find against a run over the loaded list, the
-// reference it replaces: the same words in the same order, the same
+// The scan of a word file read block by block against a run over the
+// loaded list: the same words in the same order, the same
 // capacity count and the same messages, on a real list and on lists that
 // break every habit of a clean one.
 #include <cstdlib>
@@ -11,19 +11,19 @@
 
 #include <gtest/gtest.h>
 
-#include "../engine/TestFiles.h"
 #include "CriteriaCompiler.h"
 #include "FieldReader.h"
-#include "FieldSplitter.h"
 #include "LetterIndex.h"
 #include "ScanChoice.h"
 #include "ScanWords.h"
-#include "StreamScan.h"
-#include "WordFile.h"
+#include "TestFiles.h"
+#include "WordBlockReader.h"
+#include "WordFields.h"
 #include "WordListLoader.h"
 #include "WordMatcher.h"
+#include "WordScan.h"
 
-namespace lettrix::cli {
+namespace lettrix {
 namespace {
 
 using lettrix::testing::TempDir;
@@ -58,16 +58,16 @@ Outcome loadedRun(const WordListLoad& load, const Grid& grid) {
 // The scan lettrix-find runs: the file read block by block, in blocks of
 // `blockBytes` to begin with (a long line makes them grow).
 Outcome streamedRun(const std::filesystem::path& path, const Grid& grid,
-                    std::size_t blockBytes = WordFile::kBlockBytes) {
+                    std::size_t blockBytes = WordBlockReader::kBlockBytes) {
     Outcome outcome;
-    WordFileOpen open = openWordFile(path, blockBytes);
+    WordBlocksOpen open = openWordBlocks(path, blockBytes);
     outcome.error = open.error;
     if (!open.ok()) return outcome;
     const PreparedOptions prepared = prepareOptions(grid.slots, grid.options);
     const CompiledCriteria compiled = compileCriteria(grid.slots, prepared.options);
     const WordMatcher matcher(compiled.criteria);
     StreamedScan scanned;
-    const bool read = scanWordFile(
+    const bool read = scanWordBlocks(
         open.file, stretchLetter(compiled.slots, prepared.options),
         [&](std::string_view word) { return matcher.matches(word); },
         [&](std::string_view word) { outcome.words.emplace_back(word); }, scanned);
@@ -206,11 +206,45 @@ TEST(StreamScan, MatchesTheLoadedRunOnListsThatBreakTheRules) {
         const bool large = list.content.size() > 10000;
         for (const std::size_t blockBytes :
              {std::size_t{large ? 4093u : 2u}, std::size_t{large ? 65537u : 7u},
-              WordFile::kBlockBytes})
+              WordBlockReader::kBlockBytes})
             for (const auto& [what, grid] : probeGrids())
                 expectSameRun(load, path, grid, blockBytes,
                               std::string(list.name) + ": " + what + " in blocks of " +
                                   std::to_string(blockBytes));
+    }
+}
+
+// The words of a file read block by block, every field as the loader reads it.
+std::vector<std::string> wordsInBlocks(const std::filesystem::path& path, std::size_t blockBytes) {
+    WordBlocksOpen open = openWordBlocks(path, blockBytes);
+    EXPECT_TRUE(open.ok()) << open.error;
+    std::vector<std::string> words;
+    for (std::string_view block = open.file.next(); !block.empty(); block = open.file.next())
+        forEachField(block, [&](std::string_view word) { words.emplace_back(word); });
+    return words;
+}
+
+// A last field with no line end that fills its block exactly: nothing past
+// the block may be read (AddressSanitizer catches a read one byte beyond).
+TEST(WordBlockReader, ALastFieldThatFillsTheBlockIsReadWithinIt) {
+    const struct {
+        std::string content;
+        std::size_t blockBytes;
+    } cases[] = {
+        {"abcdefg", 7},
+        {"ab\ncdefg", 5},
+        {"ab\r\ncd\r", 8},
+        {std::string(WordBlockReader::kBlockBytes, 'w'), WordBlockReader::kBlockBytes},
+    };
+    const TempDir dir;
+    for (const auto& c : cases) {
+        const auto path = dir.write("list.txt", c.content);
+        const WordList loaded = loadWordList(path).words;
+        std::vector<std::string> expected;
+        for (int i = 1; i <= loaded.count(); ++i)
+            expected.emplace_back(loaded[i]);
+        EXPECT_EQ(wordsInBlocks(path, c.blockBytes), expected)
+            << c.content.substr(0, 20) << " in blocks of " << c.blockBytes;
     }
 }
 
@@ -272,10 +306,10 @@ TEST(StreamScan, MatchesTheLoadedRunOnRandomGridsOverARealList) {
     for (int run = 0; run < 300; ++run) {
         const Grid grid = randomGrid(random);
         // Now and then blocks of an odd size, which end anywhere in a line.
-        const std::size_t blockBytes = run % 10 == 0 ? 4093 : WordFile::kBlockBytes;
+        const std::size_t blockBytes = run % 10 == 0 ? 4093 : WordBlockReader::kBlockBytes;
         expectSameRun(load, path, grid, blockBytes, "random grid " + std::to_string(run));
     }
 }
 
 }  // namespace
-}  // namespace lettrix::cli
+}  // namespace lettrix

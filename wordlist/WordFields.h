@@ -6,14 +6,15 @@
 
 #include "FieldReader.h"
 
-namespace lettrix::cli {
+namespace lettrix {
 
 // Bit i set when byte block + i of `text` is a comma, CR or LF; bits past
 // the end of the text are clear.
 std::uint64_t separatorBits(std::string_view text, std::size_t block) noexcept;
 
 // Hands `field` every field of `text`, exactly as FieldReader reads them
-// one by one. The separators are found 64 bytes at a time and a plain field
+// one by one; the loader and the block reader both read a list's words
+// through it. The separators are found 64 bytes at a time and a plain field
 // (no blank at either end, no quote at its start) is cut straight from the
 // bits: a word list's fields are a few bytes long, and starting a search
 // afresh for each one costs more than the search itself. FieldReader reads
@@ -36,9 +37,10 @@ void forEachField(std::string_view text, Field&& field) {
             return;
         }
         field(text.substr(pos, end - pos));
-        // CR LF counts as one separator, like any other line end.
+        // The last field of a text may have no separator after it: `end` is
+        // then the text's size, and no byte there may be read.
         pos = end + 1;
-        if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+        if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
     };
     for (std::size_t block = 0; block < text.size(); block += 64) {
         if (pos >= block + 64) {  // a field read by FieldReader ran past this block
@@ -53,4 +55,4 @@ void forEachField(std::string_view text, Field&& field) {
     if (pos < text.size()) take(text.size());  // the last field, with no separator after it
 }
 
-}  // namespace lettrix::cli
+}  // namespace lettrix

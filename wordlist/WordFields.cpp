@@ -1,4 +1,4 @@
-#include "FieldSplitter.h"
+#include "WordFields.h"
 
 #include <cstring>
 
@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace lettrix::cli {
+namespace lettrix {
 namespace {
 
 std::uint64_t bitsOf64(const char* bytes) noexcept {
@@ -42,4 +42,4 @@ std::uint64_t separatorBits(std::string_view text, std::size_t block) noexcept {
     return bitsOf64(tail);
 }
 
-}  // namespace lettrix::cli
+}  // namespace lettrix

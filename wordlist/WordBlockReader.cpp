@@ -1,4 +1,4 @@
-#include "WordFile.h"
+#include "WordBlockReader.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 
 #include "WordListLoader.h"
 
-namespace lettrix::cli {
+namespace lettrix {
 namespace {
 
 constexpr auto& describe = describeWordFileError;
@@ -30,11 +30,11 @@ std::size_t wholeLinesEnd(const char* bytes, std::size_t size) {
 
 }  // namespace
 
-WordFile::WordFile(WordFile&& other) noexcept {
+WordBlockReader::WordBlockReader(WordBlockReader&& other) noexcept {
     *this = std::move(other);
 }
 
-WordFile& WordFile::operator=(WordFile&& other) noexcept {
+WordBlockReader& WordBlockReader::operator=(WordBlockReader&& other) noexcept {
     if (this == &other) return *this;
     if (fd_ >= 0) ::close(fd_);
     path_ = std::move(other.path_);
@@ -50,11 +50,11 @@ WordFile& WordFile::operator=(WordFile&& other) noexcept {
     return *this;
 }
 
-WordFile::~WordFile() {
+WordBlockReader::~WordBlockReader() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool WordFile::rewind() {
+bool WordBlockReader::rewind() {
     if (::lseek(fd_, 0, SEEK_SET) != 0) {
         error_ = describe(path_, std::strerror(errno));
         return false;
@@ -65,7 +65,7 @@ bool WordFile::rewind() {
 }
 
 // Reads once into the free end of the buffer, growing it when it is full.
-bool WordFile::fill() {
+bool WordBlockReader::fill() {
     if (read_ >= size_) {  // all there is to read: no buffer grows for nothing
         atEnd_ = true;
         return true;
@@ -94,7 +94,7 @@ bool WordFile::fill() {
     return true;
 }
 
-std::string_view WordFile::next() {
+std::string_view WordBlockReader::next() {
     if (!error_.empty()) return {};
     // What followed the last block's whole lines opens this one.
     std::memmove(buffer_.get(), buffer_.get() + handedOut_, filled_ - handedOut_);
@@ -111,8 +111,8 @@ std::string_view WordFile::next() {
     return {buffer_.get(), end};
 }
 
-WordFileOpen openWordFile(const std::filesystem::path& path, std::size_t blockBytes) {
-    WordFileOpen open;
+WordBlocksOpen openWordBlocks(const std::filesystem::path& path, std::size_t blockBytes) {
+    WordBlocksOpen open;
     std::uintmax_t size = 0;
     if (open.error = checkWordFile(path, size); !open.ok()) return open;
     errno = 0;
@@ -121,7 +121,7 @@ WordFileOpen openWordFile(const std::filesystem::path& path, std::size_t blockBy
         open.error = describe(path, std::strerror(errno));
         return open;
     }
-    WordFile& file = open.file;
+    WordBlockReader& file = open.file;
     file.path_ = path;
     file.fd_ = fd;
     file.size_ = size;
@@ -130,4 +130,4 @@ WordFileOpen openWordFile(const std::filesystem::path& path, std::size_t blockBy
     return open;
 }
 
-}  // namespace lettrix::cli
+}  // namespace lettrix

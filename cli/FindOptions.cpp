@@ -1,0 +1,207 @@
+#include "FindOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+#include "FindArguments.h"
+#include "Quoted.h"
+#include "SlotOption.h"
+
+namespace lettrix::cli {
+namespace {
+
+std::string setOnce(std::optional<std::string>& target, std::string_view option,
+                    const std::string& value) {
+    if (target) return "option " + std::string(option) + " given twice";
+    target = value;
+    return {};
+}
+
+std::string applyWords(FindArguments& a, const std::string& v) {
+    return setOnce(a.wordsPath, "--words", v);
+}
+
+std::string applyWithin(FindArguments& a, const std::string& v) {
+    a.options.searchWithinSet = true;
+    return setOnce(a.withinPath, "--within", v);
+}
+
+std::string applyLength(FindArguments& a, const std::string& v) {
+    a.options.lengthText = v;
+    return {};
+}
+
+std::string_view tileOptionName(query::TileRule rule) {
+    switch (rule) {
+        case query::TileRule::Anagram:
+            return "--anagram";
+        case query::TileRule::Rack:
+            return "--rack";
+        case query::TileRule::With:
+            return "--with";
+        case query::TileRule::Without:
+            break;
+    }
+    return "--without";
+}
+
+template <query::TileRule rule>
+std::string applyTiles(FindArguments& a, const std::string& v) {
+    query::TilesParse parse = query::LetterTiles::parse(rule, v);
+    if (!parse.ok()) return std::string(tileOptionName(rule)) + ": " + parse.error;
+    a.query.add(std::move(*parse.tiles));
+    a.tiles.push_back({rule, v});
+    return {};
+}
+
+// Levels run from 10 to 100; anything larger lets every word through, so
+// a huge number is read as this rather than refused.
+constexpr int kLevelCeiling = 1000;
+
+std::string applyCommon(FindArguments& a, const std::string& v) {
+    if (a.query.commonLimit()) return "option --common given twice";
+    const bool digits =
+        !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits)
+        return "--common " + query::quoted(v) + ": the level must be a whole number, such as 35";
+    int level = kLevelCeiling;
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), level);
+    a.query.setCommonLimit(error == std::errc() ? std::min(level, kLevelCeiling) : kLevelCeiling);
+    return {};
+}
+
+std::string applySort(FindArguments& a, const std::string& v) {
+    const std::optional<query::WordOrder> order = query::parseWordOrder(v);
+    if (!order)
+        return "--sort " + query::quoted(v) +
+               ": unknown order (the orders are list, common, length and alpha)";
+    a.query.setOrder(*order);
+    return {};
+}
+
+template <bool FindArguments::*flag>
+std::string setFlag(FindArguments& a, const std::string&) {
+    a.*flag = true;
+    return {};
+}
+
+template <bool SearchOptions::*flag>
+std::string setOption(FindArguments& a, const std::string&) {
+    a.options.*flag = true;
+    return {};
+}
+
+template <FindMode mode>
+std::string setMode(FindArguments& a, const std::string&) {
+    a.mode = mode;
+    return {};
+}
+
+std::string applyWhy(FindArguments& a, const std::string& v) {
+    if (v.empty()) return "--why: no word given";
+    a.why = v;
+    a.mode = FindMode::Why;
+    return {};
+}
+
+using enum OptionSection;
+
+constexpr FindOption kOptions[] = {
+    {"--slot", "N=L[:FLAGS]", Grid,
+     "slot N (1 to 12, the letter's position) holds the letter L;\n"
+     "' ' or _ is a blank slot. FLAGS is a comma list of\n"
+     "pos (position lock), rel (relative lock), not (NOT);\n"
+     "rel goes with neither of the others.",
+     applySlot},
+    {"--length", "TEXT", Grid, "the word length, as typed into the length box", applyLength},
+    {"--shorter", "", Grid, "include words shorter than the specified length",
+     setOption<&SearchOptions::includeShorter>},
+    {"--longer", "", Grid, "include words longer than the specified length",
+     setOption<&SearchOptions::includeLonger>},
+    {"--end", "", Grid,
+     "lock positions to the end of the word (slot 12 is the\n"
+     "last letter); needs a position lock",
+     setOption<&SearchOptions::lockToEnd>},
+
+    {"", "PATTERN", Query,
+     "the whole word, letter by letter: ? or . any one\n"
+     "character, * any run of characters, [abc] one of them,\n"
+     "[^abc] none of them, @ a vowel, # a consonant",
+     applyPattern},
+    {"--anagram", "LETTERS", Query,
+     "words of exactly these letters, rearranged; ? is a blank\n"
+     "tile that stands for any one letter",
+     applyTiles<query::TileRule::Anagram>},
+    {"--rack", "LETTERS", Query,
+     "words that can be spelled from these letters, each used\n"
+     "at most as often as given; ? is a blank tile",
+     applyTiles<query::TileRule::Rack>},
+    {"--with", "LETTERS", Query,
+     "words holding every one of these letters (a repeated\n"
+     "letter at least as often)",
+     applyTiles<query::TileRule::With>},
+    {"--without", "LETTERS", Query, "words holding none of these letters",
+     applyTiles<query::TileRule::Without>},
+    {"--common", "N", Query,
+     "only words of commonness level N or less (10 is the most\n"
+     "common, 80 rare; a word not rated is 100)",
+     applyCommon},
+
+    {"--sort", "ORDER", Output,
+     "list (the default: the order of the word list), common\n"
+     "(most common first), length (shortest first) or alpha",
+     applySort},
+    {"--levels", "", Output, "add a tab and the commonness level after each word",
+     setFlag<&FindArguments::showLevels>},
+    {"--define", "", Output,
+     "add a tab and the word's meaning from WordNet: the first\n"
+     "sense of each part of speech, (n.) (v.) (adj.) (adv.)",
+     setFlag<&FindArguments::define>},
+    {"--count", "", Output, "print the number of words found instead of the words",
+     setFlag<&FindArguments::countOnly>},
+    {"--why", "WORD", Output,
+     "instead of searching, say whether WORD fits and, for\n"
+     "each criterion, whether it meets it (status 0 fits, 1 not)",
+     applyWhy},
+    {"--near", "", Output,
+     "instead of the words found, list the words that fail\n"
+     "exactly one criterion (a pattern's fixed letters count\n"
+     "one by one), each with a tab and that criterion",
+     setMode<FindMode::Near>},
+
+    {"--words", "FILE", Sources, "the word list (default: wordm.txt beside the program)",
+     applyWords},
+    {"--within", "FILE|-", Sources,
+     "search within a previous result set, one word a line\n"
+     "(- reads standard input); the word list is not read",
+     applyWithin},
+    {"--reversals", "", Sources, "list the words whose reversal is also a word",
+     setMode<FindMode::Reversals>},
+    {"--histogram", "", Sources, "the number of words of each length from 2 to 22",
+     setMode<FindMode::Histogram>},
+    {"--help", "", Sources, "show this help and exit", setMode<FindMode::Help>, true},
+    {"--version", "", Sources, "show the version and exit", setMode<FindMode::Version>, true},
+};
+
+}  // namespace
+
+std::string applyPattern(FindArguments& a, const std::string& text) {
+    query::PatternCompile compile = query::Pattern::compile(text);
+    if (!compile.ok()) return std::move(compile.error);
+    a.query.add(std::move(*compile.pattern));
+    a.patterns.push_back(text);
+    return {};
+}
+
+std::span<const FindOption> findOptions() {
+    return kOptions;
+}
+
+const FindOption* findOption(std::string_view name) {
+    const auto option = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                     [name](const FindOption& o) { return o.name == name; });
+    return option == std::end(kOptions) || name.empty() ? nullptr : &*option;
+}
+
+}  // namespace lettrix::cli

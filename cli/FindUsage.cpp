@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "FindArguments.h"
+#include "FindOptions.h"
+
+namespace lettrix::cli {
+namespace {
+
+constexpr std::string_view kIntroduction =
+    "Usage: lettrix-find [OPTION]... [PATTERN]...\n"
+    "  or:  lettrix-find --reversals [--words FILE] [--count]\n"
+    "  or:  lettrix-find --histogram [--words FILE]\n"
+    "\n"
+    "Lists the words of the word list that fit every criterion given: the grid of\n"
+    "twelve letter slots of the Lettrix window (a grid search finds exactly the\n"
+    "words a GO in the window finds), one-line patterns, letter tiles and\n"
+    "commonness. The words come in the order of the list unless --sort says\n"
+    "otherwise.\n";
+
+struct SectionText {
+    OptionSection section;
+    std::string_view title;
+    std::string_view after;  // a paragraph below the options, or ""
+};
+
+constexpr SectionText kSections[] = {
+    {OptionSection::Grid, "Grid options:",
+     "Every grid letter not marked not must occur, as often as the grid holds it.\n"},
+    {OptionSection::Query, "Beyond the grid:", ""},
+    {OptionSection::Output, "Output:", ""},
+    {OptionSection::Sources, "Sources and tools:", ""},
+};
+
+constexpr std::string_view kClosing =
+    "Exit status: 0 when some word was found, 1 when none, 2 on an error.\n"
+    "\n"
+    "Examples:\n"
+    "  lettrix-find '?r?s??e'\n"
+    "                      a crossword's seven letters: r second, s fourth, e last\n"
+    "  lettrix-find --rack 'retains?' --length 8 --sort common --levels\n"
+    "                      eight-letter words from a Scrabble rack with a blank,\n"
+    "                      the most common first, each with its level\n"
+    "  lettrix-find '?\\?[^a]?\\?' --with a --without slte --common 20\n"
+    "                      Wordle after SLATE showed a yellow A: common words\n"
+    "                      with an a, but not in the middle, and no s, l, t or e\n"
+    "  lettrix-find --slot 1=s:pos --slot 3=e --length 5\n"
+    "                      the grid: five letters, s first, an e anywhere\n"
+    "  lettrix-find '?r?s??e' --common 35 --why bristle\n"
+    "                      why a word is not listed: one line a criterion\n"
+    "  lettrix-find 'c?a?e' --near\n"
+    "                      the words one crossing letter away, with the wrong one\n";
+
+// The column where an option's help begins.
+constexpr std::size_t kHelpColumn = 22;
+
+// "  --name VALUE      first line", then the further lines under the first.
+void appendOption(std::string& text, const FindOption& option) {
+    std::string left = "  ";
+    left.append(option.name);
+    if (!option.name.empty() && option.takesValue()) left += ' ';
+    left.append(option.value);
+    left.resize(std::max(left.size() + 2, kHelpColumn), ' ');
+    text += left;
+    std::string_view help = option.help;
+    for (std::size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
+        text.append(help.substr(0, end)).append("\n").append(kHelpColumn, ' ');
+        help.remove_prefix(end + 1);
+    }
+    text.append(help).append("\n");
+}
+
+}  // namespace
+
+std::string findUsage() {
+    std::string text(kIntroduction);
+    for (const SectionText& section : kSections) {
+        text.append("\n").append(section.title).append("\n");
+        for (const FindOption& option : findOptions())
+            if (option.section == section.section) appendOption(text, option);
+        if (!section.after.empty()) text.append("\n").append(section.after);
+    }
+    return text.append("\n").append(kClosing);
+}
+
+}  // namespace lettrix::cli

@@ -1,0 +1,61 @@
+#include "Lexicon.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lettrix::lexicon {
+namespace {
+
+bool isCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+}  // namespace
+
+std::string_view foldedWord(std::string_view word, std::string& buffer) {
+    if (std::none_of(word.begin(), word.end(), isCapital)) return word;
+    buffer.assign(word);
+    for (char& c : buffer)
+        if (isCapital(c)) c = static_cast<char>(c - 'A' + 'a');
+    return buffer;
+}
+
+Lexicon::Lexicon(std::filesystem::path commonnessFile, std::filesystem::path wordNetDirectory,
+                 OnFailure onFailure)
+    : commonnessFile_(std::move(commonnessFile)),
+      wordNetDirectory_(std::move(wordNetDirectory)),
+      onFailure_(std::move(onFailure)) {}
+
+Lexicon::~Lexicon() = default;
+
+const CommonnessLoad& Lexicon::commonness() {
+    if (!commonness_) {
+        commonness_ = loadCommonness(commonnessFile_);
+        if (!commonness_->ok() && onFailure_)
+            onFailure_(LexiconPart::Commonness, commonness_->error);
+    }
+    return *commonness_;
+}
+
+const WordNet* Lexicon::wordnet() {
+    if (!wordnetTried_) {
+        wordnetTried_ = true;
+        WordNetOpen open = WordNet::open(wordNetDirectory_);
+        if (!open.wordnet && onFailure_) onFailure_(LexiconPart::WordNet, open.error);
+        wordNet_ = std::move(open.wordnet);
+    }
+    return wordNet_.get();
+}
+
+int Lexicon::levelOf(std::string_view word) {
+    // A source that failed keeps an empty table, where every word is unlisted.
+    return commonness().levels.levelOf(foldedWord(word, folded_));
+}
+
+std::vector<PartDefinitions> Lexicon::define(std::string_view word, std::size_t maxSenses) {
+    const WordNet* wordNet = this->wordnet();
+    if (!wordNet) return {};
+    return wordNet->define(foldedWord(word, folded_), maxSenses);
+}
+
+}  // namespace lettrix::lexicon
