@@ -54,32 +54,35 @@ explain::WordSource sourceOf(const FindArguments& arguments, const Words& words,
     const query::CompiledQuery& query = arguments.query;
     const ScanRange range = chooseScan(query.grid().slots, query.prepared().options,
                                        LetterIndex(*words.list), words.list->count(), 0);
+    // Without the database nothing is said of WordNet.
+    explain::WordTest knownToWordNet;
+    if (lexicon.wordnet())
+        knownToWordNet = [&lexicon](std::string_view word) {
+            return !lexicon.define(word).empty();
+        };
     return explain::wordListSource(*words.list, range, query.stretchLetter(),
-                                   [&lexicon](std::string_view word) {
-                                       return lexicon.wordnet() && !lexicon.define(word).empty();
-                                   });
+                                   std::move(knownToWordNet));
 }
 
-// The explainer of the query with its source, or nothing after an error line.
-struct Explaining {
-    Words words;
-    explain::Explainer explainer;
-};
+// The query's criteria and where its words come from. The explainer keeps
+// references into `words`, which must stay where they are while it is used.
+explain::Explainer explainerFor(const FindArguments& arguments, const Words& words,
+                                lexicon::Lexicon& lexicon) {
+    explain::Explainer explainer = explain::queryExplainer(
+        arguments.query, [&lexicon](std::string_view word) { return lexicon.levelOf(word); });
+    explainer.add(explain::sourceCriterion(sourceOf(arguments, words, lexicon)));
+    return explainer;
+}
 
-std::optional<Explaining> explaining(const FindArguments& arguments,
-                                     const std::filesystem::path& programDirectory,
-                                     lexicon::Lexicon& lexicon, FindStreams streams) {
+// The words of a query that has a criterion, or nothing after an error line.
+std::optional<Words> wordsToExplain(const FindArguments& arguments,
+                                    const std::filesystem::path& programDirectory,
+                                    FindStreams streams) {
     if (!arguments.hasCriterion()) {
         streams.err << "You must enter a search criteria first\n";
         return std::nullopt;
     }
-    std::optional<Words> words = readWords(arguments, programDirectory, streams);
-    if (!words) return std::nullopt;
-    Explaining result{std::move(*words), explain::queryExplainer(arguments.query, [&](auto word) {
-                          return lexicon.levelOf(word);
-                      })};
-    result.explainer.add(explain::sourceCriterion(sourceOf(arguments, result.words, lexicon)));
-    return result;
+    return readWords(arguments, programDirectory, streams);
 }
 
 lexicon::Lexicon lexiconFor(const std::filesystem::path& programDirectory, std::ostream& err) {
@@ -93,11 +96,12 @@ lexicon::Lexicon lexiconFor(const std::filesystem::path& programDirectory, std::
 
 int runWhy(const FindArguments& arguments, const std::filesystem::path& programDirectory,
            FindStreams streams) {
+    const std::optional<Words> words = wordsToExplain(arguments, programDirectory, streams);
+    if (!words) return kExitError;
     lexicon::Lexicon lexicon = lexiconFor(programDirectory, streams.err);
-    std::optional<Explaining> run = explaining(arguments, programDirectory, lexicon, streams);
-    if (!run) return kExitError;
+    const explain::Explainer explainer = explainerFor(arguments, *words, lexicon);
     const std::string& word = arguments.why;
-    const explain::Explanation explanation = run->explainer.explain(word);
+    const explain::Explanation explanation = explainer.explain(word);
     streams.out << explanation.text(word) << std::flush;
     if (!streams.out) {
         streams.err << kProgram << "cannot write the output\n";
@@ -108,13 +112,14 @@ int runWhy(const FindArguments& arguments, const std::filesystem::path& programD
 
 int runNear(const FindArguments& arguments, const std::filesystem::path& programDirectory,
             FindStreams streams) {
+    const std::optional<Words> words = wordsToExplain(arguments, programDirectory, streams);
+    if (!words) return kExitError;
     lexicon::Lexicon lexicon = lexiconFor(programDirectory, streams.err);
-    std::optional<Explaining> run = explaining(arguments, programDirectory, lexicon, streams);
-    if (!run) return kExitError;
+    const explain::Explainer explainer = explainerFor(arguments, *words, lexicon);
     LineWriter writer(streams.out);
     std::size_t count = 0;
     const auto tell = [&](std::string_view word) {
-        const std::optional<explain::NearMiss> miss = run->explainer.nearMiss(word);
+        const std::optional<explain::NearMiss> miss = explainer.nearMiss(word);
         if (!miss) return;
         ++count;
         writer.append(word);
@@ -123,10 +128,10 @@ int runNear(const FindArguments& arguments, const std::filesystem::path& program
                                               : miss->criterion + ": " + miss->failure);
         writer.endLine();
     };
-    if (run->words.list)
-        for (int i = 1; i <= run->words.list->count(); ++i)
-            tell((*run->words.list)[i]);
-    for (const std::string& word : run->words.set)
+    if (words->list)
+        for (int i = 1; i <= words->list->count(); ++i)
+            tell((*words->list)[i]);
+    for (const std::string& word : words->set)
         tell(word);
     if (!writer.finish()) {
         streams.err << kProgram << "cannot write the output\n";

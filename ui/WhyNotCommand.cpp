@@ -61,11 +61,12 @@ void WhyNotCommand::ask() {
 QString WhyNotCommand::answer(const QString& word) const {
     if (!state_.lastRun) return {};
     const std::string text = toEngineText(word);
+    // Without the database nothing is said of WordNet.
+    explain::WordTest knownToWordNet;
+    if (lexicon_.wordnet())
+        knownToWordNet = [this](std::string_view w) { return !lexicon_.define(w).empty(); };
     const explain::Explainer explainer =
-        explain::runExplainer(*state_.lastRun, data_.words, [this](std::string_view w) {
-            const lexicon::WordNet* wordnet = lexicon_.wordnet();
-            return wordnet && !wordnet->define(w).empty();
-        });
+        explain::runExplainer(*state_.lastRun, data_.words, std::move(knownToWordNet));
     return fromEngineText(explainer.explain(text).text(text)).trimmed();
 }
 
