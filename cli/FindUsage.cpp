@@ -47,7 +47,7 @@ constexpr std::string_view kClosing =
     "                      with an a, but not in the middle, and no s, l, t or e\n"
     "  lettrix-find --slot 1=s:pos --slot 3=e --length 5\n"
     "                      the grid: five letters, s first, an e anywhere\n"
-    "  lettrix-find '?r?s??e' --common 35 --why bristle\n"
+    "  lettrix-find '?r?s??e' --common 20 --why bristle\n"
     "                      why a word is not listed: one line a criterion\n"
     "  lettrix-find 'c?a?e' --near\n"
     "                      the words one crossing letter away, with the wrong one\n";
