@@ -14,13 +14,13 @@
 
 #include "Explainer.h"
 #include "GridCriteria.h"
-#include "GridSpec.h"
 #include "LetterIndex.h"
 #include "PatternCriterion.h"
 #include "QueryFilter.h"
 #include "ScanChoice.h"
 #include "SourceCriteria.h"
 #include "TilesCriterion.h"
+#include "TypedGrid.h"
 #include "WordListLoader.h"
 #include "WordMatcher.h"
 #include "WordSignatures.h"
@@ -63,7 +63,7 @@ struct Tiles {
 
 struct DifferentialCase {
     const char* name;
-    testing::GridSpec grid;
+    testing::TypedGrid grid;
     std::vector<std::string> patterns;
     std::vector<Tiles> tiles;
 };

@@ -9,19 +9,19 @@
 
 #include "Explainer.h"
 #include "GridCriteria.h"
-#include "GridSpec.h"
 #include "PatternCriterion.h"
 #include "SourceCriteria.h"
 #include "TilesCriterion.h"
+#include "TypedGrid.h"
 
 namespace lettrix::explain {
 namespace {
 
-using testing::GridSpec;
+using testing::TypedGrid;
 
 struct GridCase {
     const char* name;
-    GridSpec grid;
+    TypedGrid grid;
     const char* word;
     std::string said;  // the whole explanation
 };

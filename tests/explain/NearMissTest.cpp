@@ -7,8 +7,8 @@
 
 #include "Explainer.h"
 #include "GridCriteria.h"
-#include "GridSpec.h"
 #include "PatternCriterion.h"
+#include "TypedGrid.h"
 
 namespace lettrix::explain {
 namespace {
@@ -50,7 +50,7 @@ TEST(NearMiss, ALengthOnlyPatternCountsAsOne) {
 }
 
 TEST(NearMiss, OneFailingCriterionOfTheGrid) {
-    const testing::GridSpec grid{{"1=s:pos", "3=a:pos", "5=e:pos"}, "5"};
+    const testing::TypedGrid grid{{"1=s:pos", "3=a:pos", "5=e:pos"}, "5"};
     Explainer explainer;
     for (Criterion& criterion : gridCriteria(testing::compileGrid(grid).compiled))
         explainer.add(std::move(criterion));
@@ -64,7 +64,7 @@ TEST(NearMiss, OneFailingCriterionOfTheGrid) {
 }
 
 TEST(NearMiss, AFittingWordIsNoNearMiss) {
-    const testing::GridSpec grid{{"1=s:pos"}, ""};
+    const testing::TypedGrid grid{{"1=s:pos"}, ""};
     Explainer explainer;
     for (Criterion& criterion : gridCriteria(testing::compileGrid(grid).compiled))
         explainer.add(std::move(criterion));

@@ -11,9 +11,9 @@
 
 namespace lettrix::testing {
 
-struct GridSpec {
-    GridSpec(std::vector<std::string> slots, std::string length, bool shorter = false,
-             bool longer = false, bool toEnd = false)
+struct TypedGrid {
+    TypedGrid(std::vector<std::string> slots, std::string length, bool shorter = false,
+              bool longer = false, bool toEnd = false)
         : slots(std::move(slots)),
           length(std::move(length)),
           shorter(shorter),
@@ -27,12 +27,12 @@ struct GridSpec {
     bool toEnd = false;
 };
 
-inline SlotEntries slotsOf(const std::vector<std::string>& specs) {
+inline SlotEntries slotsOf(const std::vector<std::string>& typed) {
     SlotEntries slots;
-    for (const std::string& spec : specs) {
-        const std::size_t equals = spec.find('=');
-        SlotEntry& slot = slots[std::stoi(spec.substr(0, equals)) - 1];
-        std::string rest = spec.substr(equals + 1);
+    for (const std::string& entry : typed) {
+        const std::size_t equals = entry.find('=');
+        SlotEntry& slot = slots[std::stoi(entry.substr(0, equals)) - 1];
+        std::string rest = entry.substr(equals + 1);
         const std::size_t colon = rest.find(':');
         slot.letterText = rest.substr(0, colon);
         const std::string flags = colon == std::string::npos ? "" : rest.substr(colon);
@@ -49,13 +49,13 @@ struct PreparedGrid {
     CompiledCriteria compiled;
 };
 
-inline PreparedGrid compileGrid(const GridSpec& spec) {
-    const SlotEntries slots = slotsOf(spec.slots);
+inline PreparedGrid compileGrid(const TypedGrid& entry) {
+    const SlotEntries slots = slotsOf(entry.slots);
     SearchOptions options;
-    options.lengthText = spec.length;
-    options.includeShorter = spec.shorter;
-    options.includeLonger = spec.longer;
-    options.lockToEnd = spec.toEnd;
+    options.lengthText = entry.length;
+    options.includeShorter = entry.shorter;
+    options.includeLonger = entry.longer;
+    options.lockToEnd = entry.toEnd;
     PreparedGrid grid;
     grid.prepared = prepareOptions(slots, options);
     grid.compiled = compileCriteria(slots, grid.prepared.options);
