@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "DefinitionText.h"
+#include "GameColumns.h"
 #include "Lexicon.h"
 #include "LineWriter.h"
+#include "PhraseCommand.h"
 #include "WordBlockReader.h"
 #include "WordListLoader.h"
 #include "WordScan.h"
@@ -25,10 +27,17 @@ std::filesystem::path wordListPath(const FindArguments& arguments,
                                : programDirectory / "wordm.txt";
 }
 
-void warnIgnored(const std::filesystem::path& path, std::int64_t ignoredFields, std::ostream& err) {
-    if (ignoredFields > 0)
+// Said once, for a list whose words are not in ascending byte order: the
+// letter index cannot be trusted, so every search reads the whole list.
+void warnNotInOrder(const std::filesystem::path& path, std::ostream& err) {
+    err << kProgram << "\"" << path.string()
+        << "\" is not in order: searches read the whole list\n";
+}
+
+void warnIgnored(const std::filesystem::path& path, std::int64_t ignoredWords, std::ostream& err) {
+    if (ignoredWords > 0)
         err << kProgram << "warning: \"" << path.string() << "\" holds more than "
-            << WordList::kCapacity << " words; the " << ignoredFields
+            << WordList::kCapacity << " words; the " << ignoredWords
             << " after them were ignored\n";
 }
 
@@ -80,7 +89,8 @@ bool scanSource(const FindArguments& arguments, Source& source, const Accept& ac
         err << kProgram << source.list.error() << '\n';
         return false;
     }
-    warnIgnored(source.listPath, scan.ignoredFields, err);
+    warnIgnored(source.listPath, scan.ignoredWords, err);
+    if (!scan.inOrder) warnNotInOrder(source.listPath, err);
     return true;
 }
 
@@ -107,10 +117,12 @@ class HeldWords {
     std::vector<std::size_t> ends_;
 };
 
+}  // namespace
+
 // The lexicon of a query: read only if an option needs it, and a source
 // that cannot be read is said once, in one line, and the query goes on
 // without it.
-lexicon::Lexicon::OnFailure warnOnce(std::ostream& err) {
+lexicon::Lexicon::OnFailure lexiconWarnings(std::ostream& err) {
     return [&err](lexicon::LexiconPart part, const std::string& error) {
         err << kProgram << "warning: " << error
             << (part == lexicon::LexiconPart::Commonness
@@ -120,10 +132,14 @@ lexicon::Lexicon::OnFailure warnOnce(std::ostream& err) {
     };
 }
 
-// One output line: the word, then its level, then its definitions.
+namespace {
+
+// One output line: the word, its word-game columns, its level, then its
+// definitions (the longest column, last).
 void writeLine(const FindArguments& arguments, std::string_view word, lexicon::Lexicon& lexicon,
-               LineWriter& writer) {
+               const GameColumns& columns, LineWriter& writer) {
     writer.append(word);
+    columns.append(word, writer);
     if (arguments.showLevels) {
         writer.append('\t');
         writer.append(std::to_string(lexicon.levelOf(word)));
@@ -146,7 +162,8 @@ std::optional<WordList> readWordListFor(const FindArguments& arguments,
         streams.err << kProgram << load.error << '\n';
         return std::nullopt;
     }
-    warnIgnored(path, load.ignoredFields, streams.err);
+    warnIgnored(path, load.ignoredWords, streams.err);
+    if (!load.words.inOrder()) warnNotInOrder(path, streams.err);
     return std::move(load.words);
 }
 
@@ -169,11 +186,19 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         streams.err << kNoCriterion << '\n';
         return kExitError;
     }
+    if (arguments.phrases()) return runPhrases(arguments, programDirectory, streams);
     std::optional<Source> source = openSource(arguments, programDirectory, streams);
     if (!source) return kExitError;
+    // Hooks are words of the whole list, whatever the search reads.
+    std::optional<WordList> hookList;
+    if (arguments.showHooks) {
+        hookList = readWordListFor(arguments, programDirectory, streams);
+        if (!hookList) return kExitError;
+    }
+    const GameColumns columns(arguments, hookList ? &*hookList : nullptr);
 
     lexicon::Lexicon lexicon(programDirectory / "commonness.txt",
-                             lexicon::defaultWordNetDirectory(), warnOnce(streams.err));
+                             lexicon::defaultWordNetDirectory(), lexiconWarnings(streams.err));
     const auto levelOf = [&](std::string_view word) { return lexicon.levelOf(word); };
     const query::CompiledQuery& compiled = arguments.query;
     const auto accept = [&](std::string_view word) { return compiled.matches(word, levelOf); };
@@ -187,7 +212,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         ++count;
         if (arguments.countOnly) return;
         if (listOrder)
-            writeLine(arguments, word, lexicon, writer);
+            writeLine(arguments, word, lexicon, columns, writer);
         else
             held.add(word);
     };
@@ -201,9 +226,10 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         writer.endLine();
     }
     std::vector<std::string_view> sorted = held.views();
-    query::sortWords(sorted, compiled.order(), levelOf);
+    query::sortWords(sorted, compiled.order(), levelOf,
+                     [&](std::string_view word) { return columns.scoreOf(word); });
     for (const std::string_view word : sorted)
-        writeLine(arguments, word, lexicon, writer);
+        writeLine(arguments, word, lexicon, columns, writer);
     if (!writer.finish()) {
         streams.err << kProgram << "cannot write the output\n";
         return kExitError;

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <string_view>
 
+#include "TextLines.h"
+#include "WordListLoader.h"
+
 namespace lettrix::cli {
 namespace {
 
@@ -25,20 +28,8 @@ std::string readAll(std::istream& in, const std::string& name, std::string& erro
         }
     }
     if (in.bad()) error = failure(name, "read error");
+    if (content.find('\0') != std::string::npos) error = failure(name, kNulBytesReason);
     return content;
-}
-
-std::vector<std::string> splitLines(std::string_view content) {
-    std::vector<std::string> words;
-    while (!content.empty()) {
-        const std::size_t end = content.find('\n');
-        std::string_view line = content.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        words.emplace_back(line);
-        if (end == std::string_view::npos) break;
-        content.remove_prefix(end + 1);
-    }
-    return words;
 }
 
 }  // namespace
@@ -47,7 +38,9 @@ WordSetRead readWordSet(std::istream& in, const std::string& name) {
     WordSetRead read;
     const std::string content = readAll(in, name, read.error);
     if (!read.ok()) return read;
+    // A blank line is no word, in a set as in a word list.
     read.words = splitLines(content);
+    std::erase_if(read.words, [](const std::string& line) { return isBlankLine(line); });
     if (read.words.size() > kMaxSetWords) {
         read.error = failure(name, "it holds " + std::to_string(read.words.size()) +
                                        " words, more than the " + std::to_string(kMaxSetWords) +

@@ -24,10 +24,14 @@ CriterionPart patternPart(query::Pattern pattern,
 
 std::string shapeFailure(const query::Pattern& pattern, std::string_view word) {
     const std::string has = std::string(word) + " has " + std::to_string(word.size());
-    if (!pattern.hasStar())
+    if (!pattern.hasStar() && word.size() != pattern.minLength())
         return "needs " + std::to_string(pattern.minLength()) + " letters; " + has;
     if (word.size() < pattern.minLength())
         return "needs at least " + std::to_string(pattern.minLength()) + " letters; " + has;
+    if (pattern.hasVariables())
+        return "the places of one digit need one letter, of different digits different "
+               "letters; " +
+               std::string(word) + " does not fit them";
     return "the parts between its stars are not in " + std::string(word) + " in that order";
 }
 

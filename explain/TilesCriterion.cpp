@@ -21,6 +21,10 @@ const char* optionName(TileRule rule) {
             return "--with";
         case TileRule::Without:
             return "--without";
+        case TileRule::Only:
+            return "--only";
+        case TileRule::Most:
+            return "--most";
     }
     return "";
 }
@@ -90,6 +94,35 @@ std::string withFailure(const TileCounts& tiles, std::string_view word) {
     return std::string(word) + " needs " + lacks;
 }
 
+// The characters of the word that --only does not allow.
+std::string onlyFailure(const TileCounts& tiles, std::string_view word) {
+    std::string others;
+    for (const char c : word) {
+        const char letter = lowered(c);
+        if (isLetter(letter) && tiles.letters[letter - 'a'] > 0) continue;
+        if (c == '\'' || c == '-' || c == ' ') continue;
+        const std::string shown = shownCharacter(c);
+        if (others.find(shown) == std::string::npos) others += (others.empty() ? "" : ", ") + shown;
+    }
+    return std::string(word) + " has " + others;
+}
+
+// The letters the word holds more often than --most allows.
+std::string mostFailure(const TileCounts& tiles, std::string_view word) {
+    std::string over;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const std::size_t allowed = tiles.letters[letter - 'a'];
+        std::size_t has = 0;
+        for (const char c : word)
+            has += lowered(c) == letter;
+        if (allowed > 0 && has > allowed)
+            over += (over.empty() ? "" : ", ") + std::string("at most ") +
+                    letterCount(allowed, letter) + ", has " + std::to_string(has);
+    }
+    if (over.empty()) return std::string(word) + " has a character no tile spells";
+    return std::string(word) + " needs " + over;
+}
+
 std::string withoutFailure(const TileCounts& tiles, std::string_view word) {
     std::string has;
     for (const char c : word) {
@@ -112,6 +145,8 @@ Criterion tilesCriterion(const query::LetterTiles& tiles) {
                                    if (rule == TileRule::With) return withFailure(counts, word);
                                    if (rule == TileRule::Without)
                                        return withoutFailure(counts, word);
+                                   if (rule == TileRule::Only) return onlyFailure(counts, word);
+                                   if (rule == TileRule::Most) return mostFailure(counts, word);
                                    return spellFailure(rule, counts, word);
                                }});
     return criterion;

@@ -180,18 +180,22 @@ CommonnessLoad parseCommonness(std::string_view content) {
 
 CommonnessLoad loadCommonness(const std::filesystem::path& file) {
     CommonnessLoad load;
-    MappedFile mapped;
-    if (std::string reason = mapped.open(file, kMaxCommonnessFileBytes, MappedFile::ReadAll);
+    // The levels keep the bytes read, not a mapping: a program may hold
+    // them for hours, and reading a mapping whose file was cut short
+    // meanwhile would kill it.
+    using Bytes = std::vector<char, LargePageAllocator<char>>;
+    auto copy = std::make_shared<Bytes>();
+    std::size_t size = 0;
+    const auto allocate = [&copy](std::size_t bytes) {
+        copy->resize(bytes);
+        return copy->data();
+    };
+    if (std::string reason = readWholeFile(file, kMaxCommonnessFileBytes, allocate, size);
         !reason.empty()) {
         load.error = describe(file, reason);
         return load;
     }
-    // The levels keep a copy, not the mapping: a program may hold them for
-    // hours, and reading a mapping whose file was cut short meanwhile would
-    // kill it. The copy costs a fraction of a millisecond.
-    using Bytes = std::vector<char, LargePageAllocator<char>>;
-    auto copy = std::make_shared<Bytes>(mapped.bytes().size());
-    if (!copy->empty()) std::memcpy(copy->data(), mapped.bytes().data(), copy->size());
+    copy->resize(size);
     const std::string_view text(copy->data(), copy->size());
     auto [levels, binary] = CommonnessBuilder::build(std::move(copy), text);
     if (binary)

@@ -20,7 +20,7 @@ inline constexpr int kUnlistedLevel = 100;
 inline constexpr std::uintmax_t kMaxCommonnessFileBytes = 64u * 1024u * 1024u;
 
 // Word -> SCOWL size level: 10 for the most common words ... 80. The file's
-// bytes are kept as they are (mapped or copied once) and a sorted table of
+// bytes are kept as they are (read once into memory) and a sorted table of
 // where each word stands in them is searched by binary search; copies share
 // the bytes.
 class CommonnessLevels {

@@ -1,6 +1,8 @@
 #include "LargePages.h"
 
 #include <cstdint>
+#include <limits>
+#include <new>
 
 #include <sys/mman.h>
 
@@ -9,7 +11,10 @@ namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
+// Whole huge pages for `bytes`, one more to align them: more than the
+// address space holds is refused before the sum can wrap.
 std::size_t roundUp(std::size_t bytes) {
+    if (bytes > std::numeric_limits<std::size_t>::max() - 2 * kHugePage) throw std::bad_alloc();
     return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 }
 

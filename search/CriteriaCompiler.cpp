@@ -123,7 +123,9 @@ double lengthTextValue(const std::string& text) {
 PreparedOptions prepareOptions(const SlotEntries& slots, const SearchOptions& options) {
     PreparedOptions prepared{options};
     if (!options.lengthText.empty() && lengthTextValue(options.lengthText) < 2) {
-        prepared.options.lengthText = "2";
+        // Not `= "2"`: GCC 12 warns of an overlapping copy (-Wrestrict) that
+        // cannot happen, inside the inlined string assignment.
+        prepared.options.lengthText.assign(1, '2');
         prepared.lengthTextSetTo2 = true;
     }
     const bool anyLock = std::any_of(slots.begin(), slots.end(),

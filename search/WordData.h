@@ -18,9 +18,12 @@ struct WordData {
     LetterIndex index;
 
     // Builds the letter index from `words` and drops whatever was derived
-    // from an earlier list: call it whenever `words` is replaced.
+    // from an earlier list: call it whenever `words` is replaced. The index
+    // holds only for a list in ascending byte order; any other list gets an
+    // empty one, which has no stretch for any letter, so that every run
+    // scans the whole list.
     void buildIndexes() {
-        index = LetterIndex(words);
+        index = words.inOrder() ? LetterIndex(words) : LetterIndex();
         signatures_.reset();
     }
 

@@ -18,14 +18,15 @@ namespace lettrix {
 // The one scan of a run: the words it visits, the order it visits them in,
 // which of them it keeps. Words come to it one at a time, in list order,
 // from wherever they lie: a loaded list, a previous result set, or the bytes
-// of a word file read block by block. It applies the capacity rule (fields
+// of a word file read block by block. It applies the capacity rule (words
 // after the first WordList::kCapacity are counted, never visited) and, when
 // it reads from the start of a list, the stretch rule: a stretch runs from
 // the word that records its letter in the letter index (as
 // LetterIndexBuilder records it) through the word that records the next
-// one. A letter the index never records makes the run scan the whole list
-// instead; then no word has been handed on yet, and the caller scans once
-// more with letter 0 (see needsWholeList).
+// one. The index holds only for a list in ascending byte order, and a
+// letter it never records has no stretch: in either case the run scans the
+// whole list instead, so the caller keeps what a stretch found until the
+// list has been read to its end (see needsWholeList).
 template <typename Accept, typename Found>
 class WordScan {
   public:
@@ -33,28 +34,38 @@ class WordScan {
     WordScan(int letter, const Accept& accept, Found& found)
         : letter_(letter), accept_(accept), found_(found), inStretch_(letter == 0) {}
 
-    // The next word of the list. False once nothing later can be found.
-    bool add(std::string_view word) {
+    // The next word of the list.
+    void add(std::string_view word) {
         if (position_ == WordList::kCapacity) {
-            ++ignoredFields_;
-            return true;
+            ++ignoredWords_;
+            return;
         }
         ++position_;
-        if (pastStretch_) return false;
+        if (inOrder_ && word < previous_) inOrder_ = false;
+        previous_ = word;
+        if (pastStretch_) return;
         const int recorded = letter_ > 0 ? index_.add(word) : 0;
         if (recorded > 0 && recorded == letter_) inStretch_ = stretchFound_ = true;
         if (inStretch_ && accept_(word)) found_(word);
         if (recorded > 0 && recorded == letter_ + 1) pastStretch_ = true;
-        return !pastStretch_;
     }
 
     // The next part of a word file's text, cut at a line end.
     void feed(std::string_view text) {
-        forEachField(text, [this](std::string_view word) { add(word); });
+        forEachWord(text, [this](std::string_view word) { add(word); });
+        // The next part may overwrite this one; the order test needs its
+        // last word.
+        lastWord_.assign(previous_);
+        previous_ = lastWord_;
     }
 
-    bool needsWholeList() const noexcept { return letter_ > 0 && !stretchFound_; }
-    std::int64_t ignoredFields() const noexcept { return ignoredFields_; }
+    // Once the whole list was added: whether the words found are void and
+    // the list must be scanned again with letter 0.
+    bool needsWholeList() const noexcept { return letter_ > 0 && (!stretchFound_ || !inOrder_); }
+    // Whether the list's words are in ascending byte order, as
+    // WordList::inOrder() tells of a loaded list.
+    bool inOrder() const noexcept { return inOrder_; }
+    std::int64_t ignoredWords() const noexcept { return ignoredWords_; }
 
   private:
     int letter_;
@@ -64,25 +75,39 @@ class WordScan {
     bool inStretch_;
     bool stretchFound_ = false;
     bool pastStretch_ = false;
+    bool inOrder_ = true;
+    std::string_view previous_;
+    std::string lastWord_;
     int position_ = 0;
-    std::int64_t ignoredFields_ = 0;
+    std::int64_t ignoredWords_ = 0;
 };
 
 // What a scan of a word file's bytes saw besides the words found.
 struct StreamedScan {
-    // Fields after the first WordList::kCapacity, as loadWordList counts them.
-    std::int64_t ignoredFields = 0;
+    // Words after the first WordList::kCapacity, as loadWordList counts them.
+    std::int64_t ignoredWords = 0;
+    bool inOrder = true;  // as WordList::inOrder() tells of the loaded list
 };
 
 // The words that a run over the loaded list would find, in the same order,
 // found without loading it: each word `accept` takes is handed to `found`
-// at once, as a view that lives as long as the text it is read from.
+// as a view that lives as long as the text it is read from.
 template <typename Accept, typename Found>
 StreamedScan scanWordText(std::string_view text, int letter, const Accept& accept, Found&& found) {
-    WordScan scan(letter, accept, found);
+    std::vector<std::string_view> held;  // a stretch's words, until it holds
+    auto hold = [&](std::string_view word) {
+        if (letter == 0) {
+            found(word);
+        } else {
+            held.push_back(word);
+        }
+    };
+    WordScan scan(letter, accept, hold);
     scan.feed(text);
-    if (scan.needsWholeList()) scanWordText(text, 0, accept, found);
-    return {scan.ignoredFields()};
+    if (scan.needsWholeList()) return scanWordText(text, 0, accept, found);
+    for (const std::string_view word : held)
+        found(word);
+    return {scan.ignoredWords(), scan.inOrder()};
 }
 
 // The same over a word file read block by block; the words handed to
@@ -91,13 +116,24 @@ StreamedScan scanWordText(std::string_view text, int letter, const Accept& accep
 template <typename Accept, typename Found>
 bool scanWordBlocks(WordBlockReader& file, int letter, const Accept& accept, Found&& found,
                     StreamedScan& scanned) {
-    WordScan scan(letter, accept, found);
+    std::vector<std::string> held;  // a stretch's words, until it holds
+    auto hold = [&](std::string_view word) {
+        if (letter == 0) {
+            found(word);
+        } else {
+            held.emplace_back(word);
+        }
+    };
+    WordScan scan(letter, accept, hold);
     for (std::string_view block = file.next(); !block.empty(); block = file.next())
         scan.feed(block);
     if (!file.error().empty()) return false;
-    scanned.ignoredFields = scan.ignoredFields();
-    if (!scan.needsWholeList()) return true;
-    return file.rewind() && scanWordBlocks(file, 0, accept, found, scanned);
+    if (scan.needsWholeList())
+        return file.rewind() && scanWordBlocks(file, 0, accept, found, scanned);
+    for (const std::string& word : held)
+        found(std::string_view(word));
+    scanned = {scan.ignoredWords(), scan.inOrder()};
+    return true;
 }
 
 // A run over positions range.first..range.last of a loaded source, already

@@ -39,6 +39,20 @@ struct MainControls {
     QPushButton* clearall = nullptr;
     QPushButton* end = nullptr;       // "Exit"
     QPushButton* backward = nullptr;  // hidden: the reversal search
+
+    // The same controls by what they do, for code that is not a line-by-line
+    // reading of the design.
+    QLineEdit* lengthBox() const { return text2; }
+    QCheckBox* includeShorterBox() const { return check2; }
+    QCheckBox* includeLongerBox() const { return check7; }
+    QCheckBox* lockToEndBox() const { return check5; }
+    QCheckBox* withinSetBox() const { return check6; }
+    QPushButton* goButton() const { return findword; }
+    QPushButton* clearButton() const { return clearall; }
+    QPushButton* exitButton() const { return end; }
+    QPushButton* reversalButton() const { return backward; }
+    QPushButton* histogramButton() const { return count; }
+    ResultListView* resultView() const { return richTextBox1; }
 };
 
 // The designed colour of the GO button.

@@ -7,25 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "TextLines.h"
+
 namespace lettrix::ui {
-namespace {
-
-// Splits a text file's bytes into lines ended by CR LF, LF or a lone CR; a
-// last line without its end still counts.
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    lines.reserve(text.size() / 8);
-    while (!text.empty()) {
-        const std::size_t end = text.find_first_of("\r\n");
-        lines.emplace_back(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        text.remove_prefix(end + (crLf ? 2 : 1));
-    }
-    return lines;
-}
-
-}  // namespace
 
 ResultListView::ResultListView(QWidget* parent) : QListView(parent) {
     setModel(&model_);
@@ -64,12 +48,12 @@ QString ResultListView::copyText() const {
     QStringList words;
     if (rows.isEmpty()) {
         for (const std::string_view line : model_.shownLines())
-            words << fromEngineText(line);
+            words << model_.textOf(line);
     } else {
         for (const QModelIndex& row : rows)
             words << row.data().toString();
     }
-    return words.isEmpty() ? QString() : words.join('\n') + '\n';
+    return words.join('\n');
 }
 
 void ResultListView::keyPressEvent(QKeyEvent* event) {

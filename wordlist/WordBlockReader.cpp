@@ -89,6 +89,10 @@ bool WordBlockReader::fill() {
     // The file may have shrunk since its size was checked; it is read up to
     // that size and no further if it grew.
     atEnd_ = got == 0;
+    if (std::memchr(buffer_.get() + filled_, '\0', static_cast<std::size_t>(got))) {
+        error_ = describe(path_, kNulBytesReason);
+        return false;
+    }
     filled_ += static_cast<std::size_t>(got);
     read_ += static_cast<std::uintmax_t>(got);
     return true;

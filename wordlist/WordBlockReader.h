@@ -34,7 +34,8 @@ class WordBlockReader {
     // of the file lies in one block, since no field runs across a line end.
     std::string_view next();
 
-    // Empty, or the line that says why the file could not be read.
+    // Empty, or the line that says why the file could not be read: as
+    // loadWordList says it, a NUL byte in it included.
     const std::string& error() const noexcept { return error_; }
 
   private:

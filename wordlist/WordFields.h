@@ -55,4 +55,15 @@ void forEachField(std::string_view text, Field&& field) {
     if (pos < text.size()) take(text.size());  // the last field, with no separator after it
 }
 
+// Hands `word` every word of `text`: every field but an empty one. A blank
+// line, or one of only blanks and tabs, is no word, nor is the nothing
+// between two commas: no search could ever find it, and a list's capacity
+// counts words, not lines.
+template <typename Word>
+void forEachWord(std::string_view text, Word&& word) {
+    forEachField(text, [&word](std::string_view field) {
+        if (!field.empty()) word(field);
+    });
+}
+
 }  // namespace lettrix

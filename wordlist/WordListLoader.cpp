@@ -29,6 +29,8 @@ std::string readFile(const std::filesystem::path& path, std::string& content) {
     const std::size_t got = std::fread(content.data(), 1, content.size(), file.get());
     if (std::ferror(file.get())) return describeWordFileError(path, std::strerror(errno));
     content.resize(got);  // the file may have shrunk since we asked its size
+    if (content.find('\0') != std::string::npos)
+        return describeWordFileError(path, kNulBytesReason);
     return {};
 }
 
@@ -64,9 +66,9 @@ WordListLoad parseWordList(std::string content) {
     // Fields are read ahead of the write position, so moving each one down
     // to `end` never overwrites bytes that are still to be read.
     std::size_t end = 0;
-    forEachField(content, [&](std::string_view field) {
+    forEachWord(content, [&](std::string_view field) {
         if (starts.size() - 2 >= static_cast<std::size_t>(WordList::kCapacity)) {
-            ++load.ignoredFields;
+            ++load.ignoredWords;
             return;
         }
         if (!field.empty()) std::memmove(content.data() + end, field.data(), field.size());

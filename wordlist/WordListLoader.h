@@ -17,18 +17,22 @@ inline constexpr std::uintmax_t kMaxWordFileBytes = 256u * 1024u * 1024u;
 
 struct WordListLoad {
     WordList words;
-    // Fields that stood after the first WordList::kCapacity ones; they are
+    // Words that stood after the first WordList::kCapacity ones; they are
     // counted so the user can be told, never stored.
-    std::int64_t ignoredFields = 0;
+    std::int64_t ignoredWords = 0;
     // Empty when the file was read; otherwise names the path and the reason.
     std::string error;
 
     bool ok() const noexcept { return error.empty(); }
 };
 
-// Splits a word file's bytes into words with forEachField. The words are
+// Splits a word file's bytes into words with forEachWord. The words are
 // compacted inside the buffer itself, so loading needs no second copy.
 WordListLoad parseWordList(std::string content);
+
+// Why a file holding a NUL byte is refused: no text file holds one, so it
+// is some other kind of file, and its "words" would be garbage.
+inline constexpr const char* kNulBytesReason = "it holds NUL bytes, so it is not a text file";
 
 // The message of a word file that cannot be read: the path and the reason.
 std::string describeWordFileError(const std::filesystem::path& path, const std::string& reason);
@@ -39,7 +43,8 @@ std::string describeWordFileError(const std::filesystem::path& path, const std::
 std::string checkWordFile(const std::filesystem::path& path, std::uintmax_t& size);
 
 // Reads the word file at `path`. Never throws: a missing, unreadable,
-// oversized file or a directory comes back as an error message.
+// oversized or binary file (one with a NUL byte) or a directory comes back
+// as an error message.
 WordListLoad loadWordList(const std::filesystem::path& path);
 
 }  // namespace lettrix

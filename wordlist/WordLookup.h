@@ -28,6 +28,10 @@ namespace lettrix {
 // (kept in a table built with the lookup) and reads the word itself only
 // when those are equal: the reversal search asks once per word of the list,
 // and this keeps each question to a handful of cache lines.
+//
+// A list that is not in ascending byte order (WordList::inOrder) would
+// defeat the halving and lose words, so for such a list alone the lookup
+// keeps a sorted table of the words instead and answers exactly.
 class WordLookup {
   public:
     WordLookup(const WordList& words, const LetterIndex& index);
@@ -48,7 +52,8 @@ class WordLookup {
 
     const WordList& words_;
     std::array<Stretch, 26> stretches_;
-    std::vector<std::uint64_t> prefixes_;  // per position, 0 = the empty word
+    std::vector<std::uint64_t> prefixes_;   // per position, 0 = the empty word
+    std::vector<std::string_view> sorted_;  // the words of a list out of order
 };
 
 }  // namespace lettrix

@@ -95,7 +95,10 @@ errors)
     expect_error "set larger than a run can find" "178000 words" -- \
         --within "$scratch/big-set.txt" --slot "1= "
     printf 'ab\0cd\377\n\0\0\0\nzz\n' >"$scratch/binary.txt"
-    expect "binary bytes are just bytes" 0 "zz" -- --words "$scratch/binary.txt" --slot 1=z
+    expect_error "a list with NUL bytes is refused" "binary.txt\": it holds NUL bytes" -- \
+        --words "$scratch/binary.txt" --slot 1=z
+    expect_error "a set with NUL bytes is refused" "binary.txt\": it holds NUL bytes" -- \
+        --within "$scratch/binary.txt" --slot 1=z
     ;;
 within)
     got=$("$program" --words "$small" --slot 1=s:pos | "$program" --within - --slot 3=n)
@@ -106,7 +109,7 @@ within)
         --within "$fixtures/find-set.txt" --slot 1=a --slot 2=s
     expect "set ignores a position-locked first letter's stretch" 0 "tree" -- \
         --within "$fixtures/find-set.txt" --slot 1=t:pos
-    expect "set: empty line is the empty word" 0 "$(tr -d '\r' <"$fixtures/find-set.txt")" -- \
+    expect "set: an empty line is no word" 0 "$(tr -d '\r' <"$fixtures/find-set.txt" | grep -v '^$')" -- \
         --within "$fixtures/find-set.txt" --slot "1=_"
     got=$(printf '' | "$program" --within - --slot 1=a --count)
     [ $? = 1 ] && [ "$got" = 0 ] || fail "empty set: [$got]"
@@ -144,6 +147,16 @@ tools)
         --words "$scratch/gaps.txt" --reversals
     printf 'bee\r\ncat\r\n' >"$scratch/none.txt"
     expect "no reversal" 1 "" -- --words "$scratch/none.txt" --reversals
+    # A list out of order: searched whole, and said so once.
+    printf '%s\n' apple banana cherry date egg fig grape pear ham ice jam kiwi lime mango nut \
+        olive plum pots stop >"$scratch/unsorted.txt"
+    unsorted="lettrix-find: \"$scratch/unsorted.txt\" is not in order: searches read the whole list"
+    for args in "pear${nl}plum${nl}pots:--slot 1=p:pos" "pots${nl}stop:--reversals"; do
+        read -r -a argv <<<"${args#*:}"
+        got=$("$program" --words "$scratch/unsorted.txt" "${argv[@]}" 2>"$scratch/err")
+        [ "$got" = "${args%%:*}" ] || fail "unsorted list, ${argv[*]}: [$got]"
+        [ "$(cat "$scratch/err")" = "$unsorted" ] || fail "unsorted list: [$(cat "$scratch/err")]"
+    done
     got=$("$program" --words "$scratch/tools.txt" --histogram | cat -A)
     want=$(printf '%s\n' " 2 :   1 " " 3 :   21 " " 4 :   2 " " 5 :   1 "; for l in $(seq 6 21); do
         echo " $l :   0 "; done; echo " 22 :   1 "; echo ""; echo "Total words above:   26 ")
@@ -276,6 +289,63 @@ query)
     expect_error "letters outside a-z" '--rack: letters "ab1"' -- --words "$small" --rack ab1
     expect_error "output options are no criterion" "^You must enter a search criteria first$" -- \
         --words "$small" --levels --sort alpha --define
+    ;;
+games)
+    # Word games, on a small list that is unsorted and has a capital, blank
+    # lines, an apostrophe, a hyphen and an accented letter.
+    games="$scratch/games.txt"
+    printf '%s\r\n' starer moon Level mono refer civic '' at cat bat ate cats scat "don't" \
+        e-mail "caf$(printf '\xc3\xa9')" tree eerie bee stainer retrains nastier retains rat tar \
+        '' >"$games"
+
+    expect "variables: a palindrome" 0 "Level${nl}refer${nl}civic" -- --words "$games" 12321
+    expect "variables: first and last letter" 0 "Level${nl}refer${nl}civic${nl}eerie" -- \
+        --words "$games" "1*1"
+    expect "a variable is no literal letter" 1 "" -- --words "$games" "1e1"
+    expect "only these letters" 0 "cat${nl}rat${nl}tar" -- --words "$games" --only tnoacr \
+        --length 3 --longer
+    expect "one e and only one" 0 "tar${nl}rat" -- --words "$games" --within /dev/stdin --with r \
+        --most r <<<"$(printf '%s\n' tar starer rat)"
+    expect "phrase" 0 "starer moon${nl}starer mono" -- --words "$games" --anagram astronomer \
+        --phrase 2
+    expect "phrase, each set once, longest first" 0 "cats at${nl}scat at" -- --words "$games" \
+        --anagram atcats --phrase 2
+    expect "enumeration" 0 "moon starer${nl}mono starer" -- --words "$games" --anagram astronomer \
+        --enum 4,6
+    expect "enumeration with a hyphen" 0 "moon-starer${nl}mono-starer" -- --words "$games" \
+        --anagram astronomer --enum 4-6
+    # The blank is the second r: it scores nothing.
+    expect "phrase with a blank and a score" 0 "starer moon${tab}11${nl}starer mono${tab}11" -- \
+        --words "$games" --anagram 'astronome?' --enum 6,4 --score --with n
+    expect "phrase limit" 0 "starer moon" -- --words "$games" --anagram astronomer --phrase 2 \
+        --max-results 1
+    grep -q "stopped after 1 phrases (--max-results)" "$scratch/err" ||
+        fail "phrase limit: [$(cat "$scratch/err")]"
+    expect "hooks" 0 "at${tab}bcr${tab}e${nl}cat${tab}s${tab}s" -- --words "$games" --hooks "*" \
+        --within /dev/stdin <<<"$(printf '%s\n' at cat)"
+    expect "score, highest first" 0 "cats${tab}6${nl}scat${tab}6${nl}cat${tab}5${nl}bat${tab}5${nl}at${tab}2" -- \
+        --words "$games" --rack catsb --score --sort score
+    expect "longest first" 0 "stainer${nl}nastier${nl}retains${nl}ate${nl}rat${nl}tar${nl}at" -- \
+        --words "$games" --rack retains --sort longest
+    expect "blanks shown" 0 "stainer${tab}-${nl}retrains${tab}r${nl}nastier${tab}-${nl}retains${tab}-" -- \
+        --words "$games" --rack 'retains?' --blanks --length 7 --longer
+    # Tiles count the letters a-z only.
+    expect "an apostrophe takes no tile" 0 "don't" -- --words "$games" --anagram dont
+    expect "a blank takes no apostrophe" 1 "" -- --words "$games" --anagram 'dont?'
+    expect "a hyphen takes no tile" 0 "e-mail" -- --words "$games" --anagram emial
+    expect "an accented word matches no tiles" 1 "" -- --words "$games" --anagram 'caf?'
+
+    expect_error "blanks without tiles" "--blanks needs --rack or --anagram" -- \
+        --words "$games" --blanks "*"
+    expect_error "too many words" "a phrase has 1 to 4 words" -- --words "$games" \
+        --anagram astronomer --phrase 5
+    expect_error "enumeration of other letters" "the enumeration has 11 letters, the tiles 10" -- \
+        --words "$games" --anagram astronomer --enum 5,6
+    expect_error "phrase without an anagram" "--phrase needs the letters of one --anagram" -- \
+        --words "$games" --phrase 2 --with e
+    expect_error "limit without a phrase" "--max-results limits --phrase or --enum" -- \
+        --words "$games" "*" --max-results 5
+    expect_error "variables take few stars" "at most 4 stars" -- --words "$games" "*1*1*1*1*"
     ;;
 *)
     fail "unknown group $group"

@@ -43,6 +43,16 @@ bool makeSparseOversizedFile(const std::filesystem::path& path) {
     return !ec;
 }
 
+// A text file that holds a NUL byte, late enough that a reader which
+// looks only at the start would miss it.
+bool makeFileWithNul(const std::filesystem::path& path) {
+    std::string content;
+    for (int i = 0; i < 20000; ++i)
+        content += "word\r\n";
+    content += std::string("bi\0nary\r\n", 9);
+    return static_cast<bool>(std::ofstream(path, std::ios::binary) << content);
+}
+
 // Test listings and failures name the case instead of dumping its bytes.
 void PrintTo(const BadFile& file, std::ostream* out) {
     *out << file.name;
@@ -59,7 +69,7 @@ TEST_P(LoadBadWordFile, IsRefusedAtOnceWithTheReason) {
     EXPECT_NE(load.error.find(path.string()), std::string::npos) << load.error;
     EXPECT_NE(load.error.find(GetParam().reason), std::string::npos) << load.error;
     EXPECT_EQ(load.words.count(), 0);
-    EXPECT_EQ(load.ignoredFields, 0);
+    EXPECT_EQ(load.ignoredWords, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"named pipe", makePipe, "not a regular file"},
                       BadFile{"link to dev zero", linkToEndlessDevice, "not a regular file"},
                       BadFile{"dangling link", makeDanglingLink, "No such file"},
-                      BadFile{"sparse oversized file", makeSparseOversizedFile, "too large"}),
+                      BadFile{"sparse oversized file", makeSparseOversizedFile, "too large"},
+                      BadFile{"NUL bytes", makeFileWithNul, "NUL bytes"}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name)

@@ -31,7 +31,8 @@ TEST(LetterIndex, EmptyListIsAllZero) {
 }
 
 TEST(LetterIndex, EmptyWordsAndCapitalsNeverEnterIt) {
-    expectEntries(indexOf("Aaron\r\nAbel\r\n\r\naardvark\r\nbat\r\n"), {{1, 4}, {2, 5}, {27, 5}});
+    // The blank line is no word, so aardvark stands third.
+    expectEntries(indexOf("Aaron\r\nAbel\r\n\r\naardvark\r\nbat\r\n"), {{1, 3}, {2, 4}, {27, 4}});
 }
 
 TEST(LetterIndex, WordOfAnEarlierLetterAfterTheAdvanceIsPassedOver) {

@@ -3,6 +3,7 @@
 // the limit, and searches within the previous set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -132,47 +133,63 @@ TEST(SearchRun, OffersTheSetOnlyBetweenTenAndTheLimit) {
 // Slot 0 position-locked to q scans q's stretch of the list (and the first
 // word of r); every other grid scans the whole list. Two q words stand out of
 // order after z, where only a scan of the whole list sees them.
+// A stretch shows in the progress points: a scan of one letter's 1,500
+// words passes two of them, a scan of the whole list of 4,500 four.
 TEST(SearchRun, APositionLockedFirstLetterScansOneStretch) {
     std::vector<std::string> words;
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        if (letter == 'q') {
-            words.insert(words.end(), {"quack", "quick"});
-        } else {
-            words.push_back(std::string(1, letter) + "ee");
-        }
-    }
-    words.insert(words.end(), {"quiet", "quarterbacks"});
-    using Found = std::vector<std::string>;
+    for (const char letter : {'a', 'b', 'c'})
+        for (int n = 0; n < 1500; ++n)
+            words.push_back(letter + plainWord(n));
+    std::sort(words.begin(), words.end());
     struct Case {
         const char* name;
         std::function<void(FakeRunWindow&)> tweak;
-        Found found;
+        int found;
+        std::size_t progressPoints;
     };
     const Case cases[] = {
-        {"one letter", [](FakeRunWindow&) {}, Found{"quack", "quick"}},
-        {"with NOT", [](FakeRunWindow& w) { w.slots[0].notFlag = true; },
-         Found{"aee", "bee", "cee", "dee", "eee", "fee", "gee", "hee", "iee",
-               "jee", "kee", "lee", "mee", "nee", "oee", "pee", "ree", "see",
-               "tee", "uee", "vee", "wee", "xee", "yee", "zee"}},
+        {"one letter", [](FakeRunWindow&) {}, 1500, 2},
+        {"with NOT", [](FakeRunWindow& w) { w.slots[0].notFlag = true; }, 3000, 4},
         {"locked to the end",
          [](FakeRunWindow& w) {
-             w.slots[11] = {"S", false, true, false};
+             w.slots[0] = {};
+             w.slots[11] = {"A", false, true, false};  // every word ends in a
              w.options.lockToEnd = true;
          },
-         Found{"quarterbacks"}},
-        {"lock on slot 1",
+         4500, 4},
+        {"lock on slot 2",
          [](FakeRunWindow& w) {
-             w.slots[0].positionLockFlag = false;
-             w.slots[1] = {"U", false, true, false};
+             w.slots[0] = {};
+             w.slots[1] = {"A", false, true, false};  // one word in 16 of each letter
          },
-         Found{"quack", "quick", "quiet", "quarterbacks"}},
+         3 * 94, 4},
     };
     for (const Case& c : cases) {
         RunFixture f(words);
-        f.ask("Q", true);
+        f.ask("B", true);
         c.tweak(f.window);
         f.run.click();
-        EXPECT_EQ(f.found(), c.found) << c.name;
+        EXPECT_EQ(f.state.foundCount, c.found) << c.name;
+        EXPECT_EQ(f.progressLines().size(), c.progressPoints) << c.name;
+    }
+}
+
+// The letter index holds only for a list in order: out of order, a
+// position-locked first letter scans the whole list and finds every word
+// of the letter, wherever it stands.
+TEST(SearchRun, AListOutOfOrderIsScannedWhole) {
+    const std::vector<std::string> unsorted = {"apple", "banana", "cherry", "date",  "egg", "fig",
+                                               "grape", "pear",   "ham",    "ice",   "jam", "kiwi",
+                                               "lime",  "mango",  "nut",    "olive", "plum"};
+    struct Case {
+        const char* letter;
+        std::vector<std::string> found;
+    };
+    for (const Case& c : {Case{"P", {"pear", "plum"}}, Case{"H", {"ham"}}, Case{"A", {"apple"}}}) {
+        RunFixture f(unsorted);
+        f.ask(c.letter, true);
+        f.run.click();
+        EXPECT_EQ(f.found(), c.found) << c.letter;
     }
 }
 

@@ -37,7 +37,7 @@ TEST_P(ParseWordList, DeliversFieldsInFileOrder) {
     const WordListLoad load = parseWordList(c.content);
     ASSERT_TRUE(load.ok());
     EXPECT_EQ(wordsOf(load.words), c.words);
-    EXPECT_EQ(load.ignoredFields, 0);
+    EXPECT_EQ(load.ignoredWords, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,10 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EmptyFile", "", {}},
         ParseCase{"NoFinalLineEnd", "apple\r\nbee", {"apple", "bee"}},
         ParseCase{"CommaSplitsALine", "ab,cd\r\n", {"ab", "cd"}},
-        ParseCase{"CommaLineGivesTwoEmptyWords", ",\r\nx\r\n", {"", "", "x"}},
+        ParseCase{"EmptyFieldsAreNoWords", ",\r\nx,,y,\r\n", {"x", "y"}},
         ParseCase{"TrailingCommaAtEndOfFile", "a,", {"a"}},
-        ParseCase{"EmptyLineIsAnEmptyWord", "a\r\n\r\nb\r\n", {"a", "", "b"}},
-        ParseCase{"LoneEmptyLine", "\r\n", {""}}, ParseCase{"LfLineEnds", "a\nb\n", {"a", "b"}},
+        ParseCase{"EmptyLineIsNoWord", "a\r\n\r\nb\r\n", {"a", "b"}},
+        ParseCase{"BlankLinesAreNoWords", "a\n \n\t\n \t \r\nb\n\n", {"a", "b"}},
+        ParseCase{"LoneEmptyLine", "\r\n", {}}, ParseCase{"LfLineEnds", "a\nb\n", {"a", "b"}},
         ParseCase{"LoneCrLineEnds", "a\rb\r", {"a", "b"}},
         ParseCase{"MixedLineEnds", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
         ParseCase{"BlanksAroundAPlainFieldDropped", "  cat \t\r\n\tdog\r\n", {"cat", "dog"}},
@@ -94,9 +95,47 @@ TEST(WordList, CapacityIsLoadedInFullAndTheSurplusCounted) {
         const WordListLoad load = parseWordList(numberedWords(c.fields));
         ASSERT_TRUE(load.ok());
         EXPECT_EQ(load.words.count(), c.loaded) << c.fields;
-        EXPECT_EQ(load.ignoredFields, c.ignored) << c.fields;
+        EXPECT_EQ(load.ignoredWords, c.ignored) << c.fields;
         EXPECT_EQ(load.words[WordList::kCapacity],
                   std::string("w").append(std::to_string(WordList::kCapacity - 1)));
+    }
+}
+
+// The capacity counts words: blank lines between them take no place.
+TEST(WordList, BlankLinesDoNotCountAgainstTheCapacity) {
+    std::string content;
+    for (int i = 0; i < WordList::kCapacity; ++i)
+        content.append("w").append(std::to_string(i)).append("\r\n \r\n\r\n");
+    const WordListLoad load = parseWordList(content + "extra\n");
+    EXPECT_EQ(load.words.count(), WordList::kCapacity);
+    EXPECT_EQ(load.ignoredWords, 1);
+    EXPECT_EQ(load.words[WordList::kCapacity],
+              std::string("w").append(std::to_string(WordList::kCapacity - 1)));
+}
+
+// Ascending byte order, repeats allowed: capitals and digits come before
+// lower case, bytes above 127 after it.
+TEST(WordList, InOrderTellsAscendingByteOrder) {
+    const struct {
+        const char* content;
+        bool inOrder;
+    } cases[] = {
+        {"", true},
+        {"one", true},
+        {"Apple\nPear\napple\npear\n", true},
+        {"7up\nZoo\nant\nant\nbee\n\xe9t\xe9\n", true},
+        {"apple\nbanana\npear\nham\n", false},
+        {"\xe9t\xe9\nzoo\n", false},
+        {"ant\nAnt\n", false},
+        {"abc\nab\n", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseWordList(c.content).words.inOrder(), c.inOrder)
+            << ::testing::PrintToString(std::string(c.content));
+        WordList appended;
+        for (const std::string& word : wordsOf(parseWordList(c.content).words))
+            appended.append(word);
+        EXPECT_EQ(appended.inOrder(), c.inOrder) << "appended";
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -128,6 +129,24 @@ TEST(WordLookup, ListsLackingInitialsAnswerLikeAPlainSet) {
             EXPECT_EQ(lookup.contains(longer), set.contains(longer)) << c.name << ": " << longer;
         }
         EXPECT_GT(reversalsFound, 0) << c.name;  // the reversal checks saw hits too
+    }
+}
+
+// A list out of order: every word is found, and nothing else, whatever
+// the order; the shuffle of a sorted list would defeat the halving.
+TEST(WordLookup, AListOutOfOrderIsAnsweredExactly) {
+    std::vector<std::string> lines = alphabetList(40);
+    lines.insert(lines.end(), {"pear", "ham", "plum", "apple"});
+    std::shuffle(lines.begin(), lines.end(), std::mt19937(3798));
+    const Dictionary dict(lines);
+    ASSERT_FALSE(dict.words.inOrder());
+    const WordLookup lookup(dict.words, dict.index);
+    const std::set<std::string> set(lines.begin(), lines.end());
+    for (const std::string& word : lines) {
+        EXPECT_TRUE(lookup.contains(word)) << word;
+        const std::string reversal(word.rbegin(), word.rend());
+        EXPECT_EQ(lookup.contains(reversal), set.contains(reversal)) << reversal;
+        EXPECT_FALSE(lookup.contains(word + "x")) << word;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ScanWords.h"
 #include "TestFiles.h"
 #include "WordBlockReader.h"
+#include "WordData.h"
 #include "WordFields.h"
 #include "WordListLoader.h"
 #include "WordMatcher.h"
@@ -36,7 +37,8 @@ struct Grid {
 
 struct Outcome {
     Words words;
-    std::int64_t ignoredFields = 0;
+    std::int64_t ignoredWords = 0;
+    bool inOrder = true;
     std::string error;
 };
 
@@ -44,11 +46,15 @@ struct Outcome {
 Outcome loadedRun(const WordListLoad& load, const Grid& grid) {
     Outcome outcome;
     outcome.error = load.error;
-    outcome.ignoredFields = load.ignoredFields;
+    outcome.ignoredWords = load.ignoredWords;
+    outcome.inOrder = load.words.inOrder();
     const PreparedOptions prepared = prepareOptions(grid.slots, grid.options);
     const CompiledCriteria compiled = compileCriteria(grid.slots, prepared.options);
-    const ScanRange range = chooseScan(compiled.slots, prepared.options, LetterIndex(load.words),
-                                       load.words.count(), 0);
+    WordData data;
+    data.words = load.words;
+    data.buildIndexes();
+    const ScanRange range =
+        chooseScan(compiled.slots, prepared.options, data.index, load.words.count(), 0);
     for (const std::string_view word :
          findWords(range, load.words, {}, WordMatcher(compiled.criteria)))
         outcome.words.emplace_back(word);
@@ -72,7 +78,8 @@ Outcome streamedRun(const std::filesystem::path& path, const Grid& grid,
         [&](std::string_view word) { return matcher.matches(word); },
         [&](std::string_view word) { outcome.words.emplace_back(word); }, scanned);
     outcome.error = read ? "" : open.file.error();
-    outcome.ignoredFields = scanned.ignoredFields;
+    outcome.ignoredWords = scanned.ignoredWords;
+    outcome.inOrder = scanned.inOrder;
     return outcome;
 }
 
@@ -85,7 +92,8 @@ void expectSameRun(const WordListLoad& load, const std::filesystem::path& path, 
     const Outcome loaded = loadedRun(load, grid);
     const Outcome streamed = streamedRun(path, grid, blockBytes);
     EXPECT_EQ(streamed.error, loaded.error) << what;
-    EXPECT_EQ(streamed.ignoredFields, loaded.ignoredFields) << what;
+    EXPECT_EQ(streamed.ignoredWords, loaded.ignoredWords) << what;
+    EXPECT_EQ(streamed.inOrder, loaded.inOrder) << what;
     EXPECT_EQ(streamed.words, loaded.words) << what;
 }
 
@@ -187,6 +195,8 @@ TEST(StreamScan, MatchesTheLoadedRunOnListsThatBreakTheRules) {
          "qx\nqy\nrx\nsx\ntx\nux\nvx\nwx\nxx\nyx\nzx\nzy\n"},
         {"lacks d and later letters", "apple\r\nbee\r\ncat\r\ncow\r\nelk\r\nzoo\r\n"},
         {"unsorted", "cat\nbat\nant\nbee\nzebra\nab\nbe\ncab\n"},
+        {"out of order after the stretches", "ant\nbee\ncat\ndog\nbat\nasp\n"},
+        {"blank lines", "  \nant\n\t\n\nbee\n \t \r\ncat\n"},
         {"capitals and digits first", "Aaron\nAbel\n7up\naardvark\nabel\nbee\nBee\nbed\n"},
         {"empty lines and empty words", "\n\nant\n\nbee\n\n\n"},
         {"quotes, commas, blanks", "  ant , \"b,ee\" ,\"cat\nbat\" x,  \"dog\"\ttrail\n\tegg\t\n"},
@@ -220,7 +230,7 @@ std::vector<std::string> wordsInBlocks(const std::filesystem::path& path, std::s
     EXPECT_TRUE(open.ok()) << open.error;
     std::vector<std::string> words;
     for (std::string_view block = open.file.next(); !block.empty(); block = open.file.next())
-        forEachField(block, [&](std::string_view word) { words.emplace_back(word); });
+        forEachWord(block, [&](std::string_view word) { words.emplace_back(word); });
     return words;
 }
 
@@ -261,6 +271,12 @@ TEST(StreamScan, RefusesWhatTheLoaderRefusesWithTheSameLine) {
     std::filesystem::resize_file(dir.write("huge.txt", ""), kMaxWordFileBytes + 1);
     EXPECT_EQ(streamedRun(huge, grid).error, loadedRun(huge, grid).error);
     EXPECT_NE(streamedRun(huge, grid).error.find("too large"), std::string::npos);
+    // A NUL byte far into the file, past the first blocks.
+    const auto binary =
+        dir.write("binary.txt", std::string(3 * WordBlockReader::kBlockBytes, 'a') + '\0' + "\n");
+    const Outcome streamed = streamedRun(binary, grid);
+    EXPECT_EQ(streamed.error, loadedRun(binary, grid).error);
+    EXPECT_NE(streamed.error.find("NUL bytes"), std::string::npos) << streamed.error;
 }
 
 // The list the benchmarks use when the environment names it, otherwise the

@@ -150,6 +150,11 @@ const DifferentialCase kCases[] = {
     {"WordleLike", {{}, ""}, {"c?[^a]??"}, {{TileRule::With, "a"}, {TileRule::Without, "slte"}}},
     {"Rack", {{}, "8"}, {}, {{TileRule::Rack, "retains?"}}},
     {"Anagram", {{}, ""}, {}, {{TileRule::Anagram, "aelst"}}},
+    // Letter variables tie places together: they stay with the shape.
+    {"LetterVariables", {{}, ""}, {"12321"}, {}},
+    {"VariablesAndLetters", {{"2=r:pos"}, ""}, {"1?e1*"}, {}},
+    {"SpellingBee", {{}, "4", false, true}, {}, {{TileRule::Only, "tnoacil"}, {TileRule::With, "a"}}},
+    {"OneEOnly", {{}, "5"}, {}, {{TileRule::With, "e"}, {TileRule::Most, "e"}}},
 };
 // clang-format on
 

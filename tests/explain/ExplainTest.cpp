@@ -140,6 +140,12 @@ const QueryCase kPatternCases[] = {
     {"MiddleNotFound", {"*ing*"}, "crane",
      "crane does not fit\npattern \"*ing*\": the parts between its stars are not in crane in that "
      "order\n"},
+    {"VariablesAreTheShape", {"1?e1"}, "tree",
+     "tree does not fit\npattern \"1?e1\": the places of one digit need one letter, of "
+     "different digits different letters; tree does not fit them\n"},
+    {"VariablesBesideALetter", {"1?e1"}, "trek",
+     "trek does not fit\npattern \"1?e1\": the places of one digit need one letter, of "
+     "different digits different letters; trek does not fit them\n"},
     {"EachPatternItsLine", {"c*", "*e"}, "crane",
      "crane fits\npattern \"c*\": ok\npattern \"*e\": ok\n"},
 };
@@ -189,6 +195,10 @@ const TilesCase kTilesCases[] = {
     {"Without", TileRule::Without, "slte", "crane",
      "crane does not fit\n--without slte: crane has e\n"},
     {"WithoutHolds", TileRule::Without, "xyz", "crane", "crane fits\n--without xyz: ok\n"},
+    {"OnlyTheseLetters", TileRule::Only, "acnr", "crane",
+     "crane does not fit\n--only acnr: crane has e\n"},
+    {"MostOfALetter", TileRule::Most, "e", "geese",
+     "geese does not fit\n--most e: geese needs at most 1 e, has 3\n"},
 };
 // clang-format on
 

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lettrix::WordBlocksOpen open = lettrix::openWordBlocks(scratchFile(), blockBytes);
     check(open.ok());
     for (std::string_view block = open.file.next(); !block.empty(); block = open.file.next())
-        lettrix::forEachField(block, [&](std::string_view word) { words.emplace_back(word); });
+        lettrix::forEachWord(block, [&](std::string_view word) { words.emplace_back(word); });
     check(open.file.error().empty());
     check(words.size() == static_cast<std::size_t>(load.words.count()));
     for (std::size_t i = 0; i < words.size(); ++i)

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lettrix::WordList& words = load.words;
     check(words.count() >= 0 && words.count() <= lettrix::WordList::kCapacity);
     check(words.word(0).empty() && words.word(words.count() + 1).empty());
-    check(load.ignoredFields >= 0);
+    check(load.ignoredWords >= 0);
 
     const lettrix::LetterIndex index(words);
     check(index[0] == 0 && index[lettrix::LetterIndex::kCountEntry] == words.count());

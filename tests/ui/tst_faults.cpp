@@ -130,12 +130,17 @@ class FaultsTest : public QObject {
                                      << "it is a directory";
         QTest::newRow("no read permission") << "unreadable"
                                             << "Permission denied";
+        // Random bytes hold NUL bytes, which no text file holds.
+        QTest::newRow("binary") << "binary"
+                                << "NUL bytes";
     }
     void unreadableWordListEndsBeforeTheWindowWithAMessage() {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         if (kind == "unreadable" && runningAsRoot()) return passesAsNobody();
         QByteArray words;  // null: the fixture writes no word list
+        if (kind == "binary")
+            ProgramFixture::writeFile(wordFile(), randomBinary(64 * 1024) + "\nzebra\n");
         if (kind == "directory") QVERIFY(QDir(f->dir.path()).mkdir(QStringLiteral("wordm.txt")));
         if (kind == "unreadable") {
             ProgramFixture::writeFile(wordFile(), "apple\r\n");
@@ -170,16 +175,13 @@ class FaultsTest : public QObject {
         QTest::newRow("20 MB in one line")
             << "q" + QByteArray(20 * 1024 * 1024, 'e') + "\r\nquay\r\n"
             << 2 << "Q" << 2 << "";
-        // Fixed bytes (a fixed seed), so fixed counts: 778 fields, of which
-        // "zebra" and three others begin with z.
-        QTest::newRow("random bytes with NUL") << randomBinary(64 * 1024) + "\nzebra\n"
-                                               << 778 << "Z" << 4 << "";
         // A quote that is never closed ends at its line end.
         QTest::newRow("unbalanced quotes")
             << QByteArray("\"apple\r\nant,\"a,b\r\nbee\"\r\n") << 4 << "A" << 3 << "";
-        QTest::newRow("only commas") << QByteArray(",,,,\r\n,\r\n") << 7 << "A" << 0 << "";
+        // Empty fields and blank lines are no words.
+        QTest::newRow("only commas") << QByteArray(",,,,\r\n,\r\n \r\n") << 0 << "A" << 0 << "";
         QTest::newRow("LF, CR LF and lone CR")
-            << QByteArray("ant\napple\r\narm\rbee\r\n\rcat") << 6 << "A" << 3 << "";
+            << QByteArray("ant\napple\r\narm\rbee\r\n\rcat") << 5 << "A" << 3 << "";
     }
     void oddWordListsLoadAndSearch() {
         QFETCH(QByteArray, words);
