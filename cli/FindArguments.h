@@ -12,9 +12,9 @@
 
 namespace lettrix::cli {
 
-// Find is the grid search; Reversals and Histogram are the two word-list
-// tools, which ignore the grid.
-enum class FindMode { Find, Reversals, Histogram, Help, Version };
+// Find is the grid search; Why and Near explain it (--why, --near);
+// Reversals and Histogram are the two word-list tools, which ignore the grid.
+enum class FindMode { Find, Why, Near, Reversals, Histogram, Help, Version };
 
 // Letters given to --anagram, --rack, --with or --without, as typed.
 struct TileArgument {
@@ -41,6 +41,7 @@ struct FindArguments {
     std::vector<TileArgument> tiles;    // in order; a repeated option adds a rule
     bool showLevels = false;            // --levels
     bool define = false;                // --define
+    std::string why;                    // --why: the word to explain
 
     // WordNet's part: words related in meaning, its multi-word entries,
     // and word lengths as a crossword prints them.

@@ -148,6 +148,13 @@ std::string setMode(FindArguments& a, const std::string&) {
     return {};
 }
 
+std::string applyWhy(FindArguments& a, const std::string& v) {
+    if (v.empty()) return "--why: no word given";
+    a.why = v;
+    a.mode = FindMode::Why;
+    return {};
+}
+
 using enum OptionSection;
 
 constexpr FindOption kOptions[] = {
@@ -266,6 +273,15 @@ constexpr FindOption kOptions[] = {
      setFlag<&FindArguments::showBlanks>},
     {"--count", "", Output, "print the number of words found instead of the words",
      setFlag<&FindArguments::countOnly>},
+    {"--why", "WORD", Output,
+     "instead of searching, say whether WORD fits and, for\n"
+     "each criterion, whether it meets it (status 0 fits, 1 not)",
+     applyWhy},
+    {"--near", "", Output,
+     "instead of the words found, list the words that fail\n"
+     "exactly one criterion (a pattern's fixed letters count\n"
+     "one by one), each with a tab and that criterion",
+     setMode<FindMode::Near>},
 
     {"--words", "FILE|-", Sources,
      "the word list (default: wordm.txt beside the program;\n"

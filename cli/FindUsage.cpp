@@ -65,7 +65,11 @@ constexpr std::string_view kClosing =
     "                      Scrabble: the rack's words, the highest score first\n"
     "  lettrix-find --rack 'retains?' --blanks --sort longest\n"
     "                      the longest words first, each with the letter its\n"
-    "                      blank stands for (- for none)\n";
+    "                      blank stands for (- for none)\n"
+    "  lettrix-find '?r?s??e' --common 20 --why bristle\n"
+    "                      why a word is not listed: one line a criterion\n"
+    "  lettrix-find 'c?a?e' --near\n"
+    "                      the words one crossing letter away, with the wrong one\n";
 
 // The column where an option's help begins.
 constexpr std::size_t kHelpColumn = 22;

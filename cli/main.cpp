@@ -7,6 +7,7 @@
 #include "FindCommand.h"
 #include "ProgramDirectory.h"
 #include "ToolCommands.h"
+#include "WhyCommand.h"
 
 int main(int argc, char** argv) {
     using namespace lettrix::cli;
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
         case FindMode::Version:
             return printed("lettrix-find " LETTRIX_VERSION "\n");
         case FindMode::Find:
+        case FindMode::Why:
+        case FindMode::Near:
         case FindMode::Reversals:
         case FindMode::Histogram:
             break;
@@ -40,5 +43,8 @@ int main(int argc, char** argv) {
         return runReversals(parsed.arguments, directory, streams);
     if (parsed.arguments.mode == FindMode::Histogram)
         return runHistogram(parsed.arguments, directory, streams);
+    if (parsed.arguments.mode == FindMode::Why) return runWhy(parsed.arguments, directory, streams);
+    if (parsed.arguments.mode == FindMode::Near)
+        return runNear(parsed.arguments, directory, streams);
     return runFind(parsed.arguments, directory, streams);
 }

@@ -23,6 +23,8 @@ class ByteClass {
     // How many of the lower-case letters a-z the set holds.
     int letterCount() const noexcept;
 
+    bool operator==(const ByteClass&) const = default;
+
     static ByteClass any() noexcept;
     static ByteClass ofLetters(std::string_view letters) noexcept;  // either case
 

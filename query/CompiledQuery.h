@@ -51,8 +51,10 @@ class CompiledQuery {
     template <typename LevelOf>
     bool matches(std::string_view word, LevelOf&& levelOf) const {
         return matcher_.matches(word) && filter_.matches(word) &&
-               (!commonLimit_ || levelOf(word) <= *commonLimit_);
+               (!commonLimit_ || allowsLevel(levelOf(word)));
     }
+    // Whether a word of commonness `level` passes the limit.
+    bool allowsLevel(int level) const noexcept { return !commonLimit_ || level <= *commonLimit_; }
 
   private:
     PreparedOptions prepared_;

@@ -68,6 +68,7 @@ LengthBounds boundsOf(TileRule rule, std::size_t letters, std::size_t tiles) {
 TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
     LetterTiles tiles;
     tiles.rule_ = rule;
+    tiles.text_ = std::string(letters);
     for (const char c : letters) {
         if (c == '?' && takesBlanks(rule)) {
             ++tiles.blanks_;

@@ -56,6 +56,8 @@ class LetterTiles {
     }
 
     TileRule rule() const noexcept { return rule_; }
+    // The tiles as they were given.
+    const std::string& letters() const noexcept { return text_; }
     // The lengths in bytes a matching word can have. maxLength() is always
     // kUnbounded: skipped characters can make a word longer than its letters.
     std::size_t minLength() const noexcept { return lengths_.min(); }
@@ -91,6 +93,7 @@ class LetterTiles {
     // The number of letters a matching word holds; for an anagram or a rack
     // also its length in bytes unless it holds a skipped character.
     LengthBounds lengths_;
+    std::string text_;
 };
 
 // The letters a-z a tile rule counts in a word, by letter (capitals read as

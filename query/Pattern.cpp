@@ -33,6 +33,7 @@ class PatternBuilder {
 
   private:
     void readElement() {
+        start_ = at_;
         const auto c = static_cast<unsigned char>(text_[at_]);
         switch (c) {
             case '*':
@@ -71,6 +72,7 @@ class PatternBuilder {
     // [abc], [^abc], [!abc], with ranges a-e; at_ stands on the '['.
     void readSet() {
         const std::size_t open = at_++;
+        start_ = open;
         bool negated = false;
         if (at_ < text_.size() && (text_[at_] == '^' || text_[at_] == '!')) {
             negated = true;
@@ -87,8 +89,8 @@ class PatternBuilder {
         } else if (!members) {
             fail("the set at position " + std::to_string(open + 1) + " is empty");
         } else {
-            ++at_;  // the ']'
             if (negated) set.invert();
+            ++at_;  // the ']'
             push(set);
         }
     }
@@ -115,9 +117,14 @@ class PatternBuilder {
         return true;
     }
 
+    // Every element but a set is one character long; a set is pushed once
+    // its ']' is read.
     void push(const ByteClass& c, std::uint8_t variable = 0) {
         runs_.back().push_back(c);
         variables_.push_back(variable);
+        const std::size_t end = std::max(at_, start_ + 1);
+        spans_.emplace_back(static_cast<std::uint32_t>(start_),
+                            static_cast<std::uint32_t>(end - start_));
     }
     void fail(const std::string& what) { error_ = "pattern " + quoted(text_) + ": " + what; }
 
@@ -201,6 +208,8 @@ class PatternBuilder {
             pattern.narrowHead_ |= c.letterCount() <= 3;
         pattern.tailLength_ = hasStar ? runs_.back().size() : 0;
         pattern.hasStar_ = hasStar;
+        pattern.text_ = std::string(text_);
+        pattern.spans_ = spans_;
         pattern.lengths_ = LengthBounds(pattern.classes_.size(),
                                         hasStar ? Pattern::kUnbounded : pattern.classes_.size());
         if (hasVariables_) recordFixedChecks(pattern);
@@ -227,6 +236,8 @@ class PatternBuilder {
 
     std::string_view text_;
     std::size_t at_ = 0;
+    std::size_t start_ = 0;  // where the element being read begins
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans_;
     std::vector<std::vector<ByteClass>> runs_;
     std::vector<std::uint8_t> variables_;  // per position, in pattern order
     std::string literalLetters_;
@@ -236,6 +247,34 @@ class PatternBuilder {
 
 PatternCompile Pattern::compile(std::string_view text) {
     return PatternBuilder(text).build();
+}
+
+std::vector<Pattern::FixedPosition> Pattern::fixedPositions() const {
+    const std::size_t fixedHead = hasStar_ ? headLength_ : classes_.size();
+    const std::size_t tailBegin = classes_.size() - tailLength_;
+    const ByteClass any = ByteClass::any();
+    std::vector<FixedPosition> fixed;
+    for (std::size_t i = 0; i < classes_.size(); ++i) {
+        const bool inHead = i < fixedHead;
+        // A letter variable's place is tied to its other places, so it
+        // belongs to the shape rather than standing alone.
+        const bool variable = !variableOf_.empty() && variableOf_[i] != 0;
+        if ((!inHead && i < tailBegin) || classes_[i] == any || variable) continue;
+        const auto [start, length] = spans_[i];
+        fixed.push_back({i, inHead ? i + 1 : classes_.size() - i, !inHead,
+                         std::string_view(text_).substr(start, length)});
+    }
+    return fixed;
+}
+
+Pattern Pattern::keepingOnly(std::size_t kept) const {
+    Pattern relaxed = *this;
+    for (const FixedPosition& position : fixedPositions())
+        if (position.element != kept) relaxed.classes_[position.element] = ByteClass::any();
+    relaxed.narrowHead_ = false;
+    for (std::size_t i = 0; i < relaxed.headLength_; ++i)
+        relaxed.narrowHead_ |= relaxed.classes_[i].letterCount() <= 3;
+    return relaxed;
 }
 
 // The first place at or after `from` where the segment fits wholly before

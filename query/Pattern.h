@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ByteClass.h"
@@ -63,6 +64,30 @@ class Pattern {
     // maxLength() is kUnbounded with one.
     std::size_t minLength() const noexcept { return lengths_.min(); }
     std::size_t maxLength() const noexcept { return lengths_.max(); }
+    bool hasStar() const noexcept { return hasStar_; }
+    bool hasVariables() const noexcept { return !variableOf_.empty(); }
+
+    // The pattern as it was written.
+    const std::string& text() const noexcept { return text_; }
+
+    // A position whose place in a matching word is fixed: before the first
+    // star it counts from the word's start, after the last one from its end
+    // (offset 1 is the first, or the last, letter). Only positions that rule
+    // some byte out are listed; ? takes every one.
+    struct FixedPosition {
+        std::size_t element;  // index among the pattern's non-star positions
+        std::size_t offset;
+        bool fromEnd;
+        std::string_view text;  // as written: "r", "[aeiou]", "@"
+    };
+    std::vector<FixedPosition> fixedPositions() const;
+
+    // The same pattern with every fixed position but `kept` taking any byte;
+    // with kNoPosition, with all of them so. Telling a word why it fails asks
+    // each fixed position alone of the matcher itself, so the answer comes
+    // from the very test a search makes.
+    static constexpr std::size_t kNoPosition = std::numeric_limits<std::size_t>::max();
+    Pattern keepingOnly(std::size_t kept) const;
 
   private:
     // For each byte, bit i is set when position i of a segment accepts it.
@@ -173,6 +198,9 @@ class Pattern {
     bool middleBinds_ = false;  // some middle segment holds a variable
     // How often each variable occurs, most often first.
     std::vector<std::uint32_t> variableCounts_;
+    std::string text_;
+    // Where each of classes_ is written in text_: its start and its length.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans_;
 
     friend class PatternBuilder;
 };

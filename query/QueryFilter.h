@@ -24,6 +24,11 @@ class QueryFilter {
     // True when nothing was added: every word passes.
     bool empty() const noexcept { return patterns_.empty() && tiles_.empty(); }
 
+    // What was added, for telling a word which of them it fails; the tile
+    // rules in the order they are tried.
+    const std::vector<Pattern>& patterns() const noexcept { return patterns_; }
+    const std::vector<LetterTiles>& tiles() const noexcept { return tiles_; }
+
     bool matches(std::string_view word) const noexcept {
         if (!lengths_.contains(word.size())) return false;
         for (const Pattern& pattern : patterns_)

@@ -56,12 +56,6 @@ double magnitudeOf(const LeadingNumber& number) {
     return large ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
-// First character of the slot's text, lower-cased; '\0' for an empty text,
-// which like every character outside a..z makes the slot a blank slot.
-char slotLetterOf(const SlotEntry& slot) {
-    return slot.letterText.empty() ? '\0' : lowerCased(slot.letterText.front());
-}
-
 bool isLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
@@ -114,6 +108,10 @@ std::string finishedPattern(std::string pattern) {
 
 }  // namespace
 
+char slotLetter(const SlotEntry& slot) {
+    return slot.letterText.empty() ? '\0' : lowerCased(slot.letterText.front());
+}
+
 double lengthTextValue(const std::string& text) {
     const LeadingNumber number = leadingNumber(text);
     const double magnitude = magnitudeOf(number);
@@ -149,7 +147,7 @@ CompiledCriteria compileCriteria(const SlotEntries& slots, const SearchOptions& 
     std::vector<char> required;
     for (int k = 0; k < kSlotCount; ++k) {
         SlotEntry& slot = compiled.slots[k];
-        const char letter = slotLetterOf(slot);
+        const char letter = slotLetter(slot);
         if (!isLetter(letter)) {
             slot.notFlag = slot.positionLockFlag = slot.relativeLockFlag = false;
             compiled.flagsCleared[k] = true;

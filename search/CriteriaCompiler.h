@@ -26,6 +26,10 @@ struct CompiledCriteria {
 // no number gives 0. Values beyond double come back as +/-infinity.
 double lengthTextValue(const std::string& text);
 
+// The letter a slot stands for: the first character of its text, lower-cased;
+// '\0' for an empty text. Outside a..z the slot counts as blank.
+char slotLetter(const SlotEntry& slot);
+
 PreparedOptions prepareOptions(const SlotEntries& slots, const SearchOptions& options);
 
 // Compiles slots and (prepared) options into criteria.

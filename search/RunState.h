@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Rgb.h"
 #include "RunLimits.h"
+#include "RunRecord.h"
 
 namespace lettrix {
 
@@ -32,6 +34,9 @@ struct RunState {
     int foundCount = 0;
     int previousCount = 0;
     Rgb goColour;
+    // The last GO run, while its words fill the view; nothing once another
+    // command (the reversal search, a new word list) has replaced them.
+    std::optional<RunRecord> lastRun;
 };
 
 }  // namespace lettrix

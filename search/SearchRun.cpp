@@ -49,9 +49,10 @@ void SearchRun::run() {
     window_.setWithinSetEnabled(false);
     const WordMatcher matcher = startRun();
     const SearchOptions options = window_.readOptions();
-    scan(chooseScan(window_.readSlots(), options, data_.index, data_.words.count(),
-                    state_.previousCount),
-         matcher);
+    const ScanRange range = chooseScan(window_.readSlots(), options, data_.index,
+                                       data_.words.count(), state_.previousCount);
+    recordScan(range);
+    scan(range, matcher);
     endOfRun();
     closingSteps();
 }
@@ -71,7 +72,18 @@ WordMatcher SearchRun::startRun() {
         if (compiled.flagsCleared[k]) window_.clearSlotFlags(k);
     output_.clearResultView();
     state_.foundCount = 0;
+    state_.lastRun = RunRecord{compiled, {}, {}};
     return WordMatcher(compiled.criteria);
+}
+
+// A run within the set filters it in place: what it scanned is kept first.
+void SearchRun::recordScan(const ScanRange& range) {
+    state_.lastRun->range = range;
+    if (range.source != ScanSource::PreviousSet) return;
+    const auto count = std::min(static_cast<std::size_t>(std::max(state_.previousCount, 0)),
+                                state_.results.size());
+    state_.lastRun->searchedSet.assign(state_.results.begin(),
+                                       state_.results.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void SearchRun::scan(const ScanRange& range, const WordMatcher& matcher) {

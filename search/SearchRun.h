@@ -32,6 +32,7 @@ class SearchRun {
     bool hasCriterion() const;
     void run();
     WordMatcher startRun();
+    void recordScan(const ScanRange& range);
     void scan(const ScanRange& range, const WordMatcher& matcher);
     void progressPoint(const ScanRange& range, int position);
     void storeFound(std::string_view word);

@@ -30,6 +30,7 @@ std::vector<std::string> reversalWords(const WordList& words, const WordLookup& 
 void runReversalSearch(const WordList& words, const WordLookup& lookup, RunState& state,
                        ResultOutput& output, RunWindow& window) {
     output.showResultView();
+    state.lastRun.reset();  // the view no longer shows a GO run's words
     ReversalTest isReversalWord(words, lookup);
     int count = 0;
     for (int i = 1; i <= words.count(); ++i) {

@@ -18,6 +18,7 @@
 #include "ResultListView.h"
 #include "ReversalSearch.h"
 #include "Twips.h"
+#include "WhyNotCommand.h"
 #include "WindowFont.h"
 #include "WordListDrop.h"
 #include "WordListLoader.h"
@@ -127,6 +128,8 @@ void LettrixProgram::bindResultView() {
         view, lexicon_, [this](const QString& text) { window_.showMessageText(text); });
     resultMenu_->setGlossIndexFile(pathIn(options_.programDirectory, "wordnet-glosses.txt"));
     new WordToolTip(view, lexicon_);  // owned by the view
+    whyNot_ = new WhyNotCommand(*resultMenu_->menu(), view, state_, data_, lexicon_,
+                                [this](const QString& text) { window_.showMessageText(text); });
 }
 
 void LettrixProgram::runCommand(const std::function<void()>& command) {
@@ -169,6 +172,7 @@ void LettrixProgram::forgetResults() {
     output_.hideResultView();
     state_.foundCount = 0;
     state_.previousCount = 0;
+    state_.lastRun.reset();
     for (std::string& word : state_.results)
         std::string().swap(word);
     window_.untickWithinSet();

@@ -19,6 +19,7 @@ namespace lettrix::ui {
 
 class HelpWindow;
 class ResultContextMenu;
+class WhyNotCommand;
 
 // The whole program: its word list, its run state, the main window and the
 // help window, and the binding of the window's buttons to the commands.
@@ -56,6 +57,7 @@ class LettrixProgram {
     const WordData& data() const { return data_; }
     // The results view's menu, there once start() succeeded.
     ResultContextMenu* resultMenu() { return resultMenu_; }
+    WhyNotCommand* whyNot() { return whyNot_; }
     lexicon::Lexicon& lexicon() { return lexicon_; }
 
   private:
@@ -84,6 +86,7 @@ class LettrixProgram {
     int busy_ = 0;
     lexicon::Lexicon lexicon_;
     ResultContextMenu* resultMenu_ = nullptr;  // owned by the results view
+    WhyNotCommand* whyNot_ = nullptr;          // owned by the menu
 };
 
 }  // namespace lettrix::ui

@@ -204,8 +204,9 @@ class ResultViewTest : public QObject {
         for (QAction* action : shownMenu->actions())
             items << withoutMnemonic(action->text()) + " " + action->shortcut().toString();
         QCOMPARE(items, (QStringList{"Copy Ctrl+C", "Select All Ctrl+A",
-                                     QStringLiteral("Save As\u2026 Ctrl+S"), " ", "Order "}));
-        QMenu* orderMenu = shownMenu->actions().last()->menu();
+                                     QStringLiteral("Save As\u2026 Ctrl+S"), " ", "Order ", " ",
+                                     QStringLiteral("Why not\u2026? ")}));
+        QMenu* orderMenu = shownMenu->actions()[4]->menu();
         QVERIFY(orderMenu);
         QStringList orders;
         for (QAction* action : orderMenu->actions())

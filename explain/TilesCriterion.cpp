@@ -1,0 +1,155 @@
+#include "TilesCriterion.h"
+
+#include <array>
+#include <string>
+
+#include "Ordinal.h"
+#include "WordText.h"
+
+namespace lettrix::explain {
+namespace {
+
+using query::TileRule;
+
+const char* optionName(TileRule rule) {
+    switch (rule) {
+        case TileRule::Anagram:
+            return "--anagram";
+        case TileRule::Rack:
+            return "--rack";
+        case TileRule::With:
+            return "--with";
+        case TileRule::Without:
+            return "--without";
+        case TileRule::Only:
+            return "--only";
+        case TileRule::Most:
+            return "--most";
+    }
+    return "";
+}
+
+char lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool isLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// The tiles as counts per letter, and the blanks.
+struct TileCounts {
+    std::array<std::size_t, 26> letters{};
+    std::size_t blanks = 0;
+    std::size_t total = 0;
+
+    explicit TileCounts(std::string_view text) : total(text.size()) {
+        for (const char c : text) {
+            const char letter = lowered(c);
+            if (isLetter(letter))
+                ++letters[letter - 'a'];
+            else
+                ++blanks;
+        }
+    }
+};
+
+// The characters of the word that neither a letter tile nor a blank covers.
+std::string uncovered(std::string_view word, TileCounts tiles) {
+    std::string left;
+    for (const char c : word) {
+        const char letter = lowered(c);
+        if (isLetter(letter) && tiles.letters[letter - 'a'] > 0)
+            --tiles.letters[letter - 'a'];
+        else if (tiles.blanks > 0)
+            --tiles.blanks;
+        else
+            left += (left.empty() ? "" : ", ") + shownCharacter(c);
+    }
+    return left;
+}
+
+std::string lengthText(std::string_view word) {
+    return std::string(word) + " has " + std::to_string(word.size());
+}
+
+std::string spellFailure(TileRule rule, const TileCounts& tiles, std::string_view word) {
+    if (rule == TileRule::Anagram && word.size() != tiles.total)
+        return "needs " + std::to_string(tiles.total) + " letters; " + lengthText(word);
+    if (word.size() > tiles.total)
+        return "at most " + std::to_string(tiles.total) + " letters; " + lengthText(word);
+    return "no tile for " + uncovered(word, tiles);
+}
+
+std::string withFailure(const TileCounts& tiles, std::string_view word) {
+    std::string lacks;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const std::size_t needed = tiles.letters[letter - 'a'];
+        std::size_t has = 0;
+        for (const char c : word)
+            has += lowered(c) == letter;
+        if (has < needed)
+            lacks += (lacks.empty() ? "" : ", ") + letterCount(needed, letter) + ", has " +
+                     std::to_string(has);
+    }
+    return std::string(word) + " needs " + lacks;
+}
+
+// The characters of the word that --only does not allow.
+std::string onlyFailure(const TileCounts& tiles, std::string_view word) {
+    std::string others;
+    for (const char c : word) {
+        const char letter = lowered(c);
+        if (isLetter(letter) && tiles.letters[letter - 'a'] > 0) continue;
+        if (c == '\'' || c == '-' || c == ' ') continue;
+        const std::string shown = shownCharacter(c);
+        if (others.find(shown) == std::string::npos) others += (others.empty() ? "" : ", ") + shown;
+    }
+    return std::string(word) + " has " + others;
+}
+
+// The letters the word holds more often than --most allows.
+std::string mostFailure(const TileCounts& tiles, std::string_view word) {
+    std::string over;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const std::size_t allowed = tiles.letters[letter - 'a'];
+        std::size_t has = 0;
+        for (const char c : word)
+            has += lowered(c) == letter;
+        if (allowed > 0 && has > allowed)
+            over += (over.empty() ? "" : ", ") + std::string("at most ") +
+                    letterCount(allowed, letter) + ", has " + std::to_string(has);
+    }
+    if (over.empty()) return std::string(word) + " has a character no tile spells";
+    return std::string(word) + " needs " + over;
+}
+
+std::string withoutFailure(const TileCounts& tiles, std::string_view word) {
+    std::string has;
+    for (const char c : word) {
+        const char letter = lowered(c);
+        if (isLetter(letter) && tiles.letters[letter - 'a'] > 0 && has.find(letter) == has.npos)
+            has += letter;
+    }
+    return std::string(word) + " has " + has;
+}
+
+}  // namespace
+
+Criterion tilesCriterion(const query::LetterTiles& tiles) {
+    const TileRule rule = tiles.rule();
+    const std::string& letters = tiles.letters();
+    Criterion criterion{std::string(optionName(rule)) + " " + letters, {}};
+    const TileCounts counts{letters};
+    criterion.parts.push_back({[tiles](std::string_view word) { return tiles.matches(word); },
+                               [rule, counts](std::string_view word) {
+                                   if (rule == TileRule::With) return withFailure(counts, word);
+                                   if (rule == TileRule::Without)
+                                       return withoutFailure(counts, word);
+                                   if (rule == TileRule::Only) return onlyFailure(counts, word);
+                                   if (rule == TileRule::Most) return mostFailure(counts, word);
+                                   return spellFailure(rule, counts, word);
+                               }});
+    return criterion;
+}
+
+}  // namespace lettrix::explain

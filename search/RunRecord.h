@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "CriteriaCompiler.h"
+#include "ScanChoice.h"
+
+namespace lettrix {
+
+// What a GO run searched with, kept after it ends so that the window can
+// later say why a word is or is not among the words it found.
+struct RunRecord {
+    CompiledCriteria compiled;
+    ScanRange range;
+    // The words a run within the previous set scanned. The run filters that
+    // set in place, so it is copied first; a run over the list keeps none.
+    std::vector<std::string> searchedSet;
+};
+
+}  // namespace lettrix
