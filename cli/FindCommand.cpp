@@ -29,8 +29,12 @@ std::filesystem::path wordListPath(const FindArguments& arguments,
 
 // The list as warnings name it: a file by its quoted path.
 std::string listName(const std::filesystem::path& path) {
-    return path == kStandardInput ? "the word list from standard input"
-                                  : "\"" + path.string() + "\"";
+    if (path == kStandardInput) return "the word list from standard input";
+    // Appends, not a + chain on a literal: gcc 12 warns of an overlap that
+    // cannot happen in that form.
+    std::string name(1, '"');
+    name.append(path.string()).push_back('"');
+    return name;
 }
 
 // Said once, for a list whose words are not in ascending byte order: the

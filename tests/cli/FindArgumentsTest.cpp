@@ -130,7 +130,7 @@ TEST(ParseFindArguments, WordGameOptionsThatDoNotFit) {
         {{"--only", "ab?"}, "--only: letters \"ab?\""},
         {{"--most", "e1"}, "--most: letters \"e1\""},
         {{"*1*1*1*1*"}, "at most 4 stars"},
-        {{"--sort", "best"}, "alpha, longest and score"},
+        {{"--sort", "best"}, "alpha, longest, score and meaning"},
     };
     for (const auto& c : cases) {
         const FindArgumentsResult result = parseFindArguments(c.args);
