@@ -2,7 +2,8 @@
 // tiles of every rule, checked against the plain readings of the same rules
 // on built-in and arbitrary words: a pattern must
 // be refused exactly when the plain reading finds it malformed, and must
-// match exactly the words the plain reading matches; likewise the tiles.
+// match exactly the words the plain reading matches; likewise the tiles. The
+// tiles' text is also read as a crossword enumeration.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -10,8 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Enumeration.h"
 #include "LetterTiles.h"
 #include "Pattern.h"
 #include "PlainQuery.h"
@@ -92,6 +95,35 @@ void checkTiles(std::uint8_t ruleNumber, const std::string& letters,
             fail("tiles disagree", letters, word);
 }
 
+// An enumeration is refused with one line, or read into lengths that join
+// back into a phrase it matches, and into no phrase of another shape.
+void checkEnumeration(const std::string& text, const std::vector<std::string>& words) {
+    using lettrix::query::Enumeration;
+    const auto parsed = lettrix::query::parseEnumeration(text);
+    if (!parsed.ok()) {
+        if (parsed.error.empty() || parsed.error.find('\n') != std::string::npos)
+            fail("enumeration error not one line", text, parsed.error);
+        return;
+    }
+    const Enumeration& e = *parsed.enumeration;
+    if (e.lengths.empty() || e.lengths.size() > Enumeration::kMostWords ||
+        e.joiners.size() + 1 != e.lengths.size())
+        fail("enumeration has a wrong shape", text, "");
+    std::vector<std::string> parts;
+    for (const std::size_t length : e.lengths) {
+        if (length == 0 || length > Enumeration::kLongestWord)
+            fail("enumeration length out of range", text, "");
+        parts.emplace_back(length, 'x');
+    }
+    const std::string phrase = e.join(std::vector<std::string_view>(parts.begin(), parts.end()));
+    if (!e.matches(phrase)) fail("enumeration misses its own phrase", text, phrase);
+    if (e.matches(phrase + "x") || e.matches(phrase.substr(1)))
+        fail("enumeration takes a phrase of another length", text, phrase);
+    for (const std::string& word : words)
+        if (e.matches(word) && word.size() != e.letterCount() + e.joiners.size())
+            fail("enumeration takes a word of another length", text, word);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -104,5 +136,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         words.push_back(input.ConsumeRandomLengthString(40));
     checkPattern(pattern, words);
     checkTiles(rule, letters, words);
+    checkEnumeration(letters, words);
     return 0;
 }
