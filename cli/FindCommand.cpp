@@ -135,6 +135,37 @@ std::optional<WordList> readWordListFor(const FindArguments& arguments,
     return std::move(load.words);
 }
 
+std::vector<std::string_view> LoadedWords::views() const {
+    if (!list) return {set.begin(), set.end()};
+    std::vector<std::string_view> words;
+    words.reserve(static_cast<std::size_t>(list->count()));
+    for (int i = 1; i <= list->count(); ++i)
+        words.push_back((*list)[i]);
+    return words;
+}
+
+std::optional<LoadedWords> readLoadedWords(const FindArguments& arguments,
+                                           const std::filesystem::path& programDirectory,
+                                           FindStreams streams, bool warnOrder) {
+    LoadedWords words;
+    if (arguments.withinPath) {
+        WordSetRead read = readWordSet(*arguments.withinPath, streams.in);
+        if (!read.ok()) {
+            streams.err << kProgram << read.error << '\n';
+            return std::nullopt;
+        }
+        words.set = std::move(read.words);
+        return words;
+    }
+    words.list = readWordListFor(arguments, programDirectory, streams, warnOrder);
+    if (!words.list) return std::nullopt;
+    return words;
+}
+
+std::string noCriterionLine() {
+    return std::string(kProgram) + kNoCriterion;
+}
+
 QueryRun::QueryRun(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                    FindStreams streams, const WordList* hookList)
     : arguments_(arguments),
@@ -177,7 +208,7 @@ void QueryRun::warnOfDamage() {
 int runFind(const FindArguments& arguments, const std::filesystem::path& programDirectory,
             FindStreams streams) {
     if (!arguments.hasCriterion()) {
-        streams.err << kProgram << kNoCriterion << '\n';
+        streams.err << noCriterionLine() << '\n';
         return kExitError;
     }
     if (arguments.phrases()) return runPhrases(arguments, programDirectory, streams);

@@ -4,6 +4,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,24 @@ struct FindStreams {
 std::optional<WordList> readWordListFor(const FindArguments& arguments,
                                         const std::filesystem::path& programDirectory,
                                         FindStreams streams, bool warnOrder = true);
+
+// The words of a command that reads them all at once: the set of --within,
+// or else the whole word list.
+struct LoadedWords {
+    std::vector<std::string> set;  // --within
+    std::optional<WordList> list;  // otherwise
+
+    // Every word, in order, as views into the set or the list.
+    std::vector<std::string_view> views() const;
+};
+
+// Reads the set of --within, or the word list as readWordListFor does.
+std::optional<LoadedWords> readLoadedWords(const FindArguments& arguments,
+                                           const std::filesystem::path& programDirectory,
+                                           FindStreams streams, bool warnOrder = true);
+
+// The error line for a command line that asks for nothing.
+std::string noCriterionLine();
 
 // What the commands of a query share: the lexicon, read at its first use;
 // the test of a word against every criterion given; and the output of the

@@ -18,35 +18,6 @@ namespace {
 
 constexpr const char* kProgram = "lettrix-find: ";
 
-// The words a phrase is made of: the set of --within, or the word list.
-struct PhraseWords {
-    std::vector<std::string> set;
-    std::optional<WordList> list;
-    std::vector<std::string_view> views;
-};
-
-std::optional<PhraseWords> readPhraseWords(const FindArguments& arguments,
-                                           const std::filesystem::path& programDirectory,
-                                           FindStreams streams) {
-    PhraseWords words;
-    if (arguments.withinPath) {
-        WordSetRead read = readWordSet(*arguments.withinPath, streams.in);
-        if (!read.ok()) {
-            streams.err << kProgram << read.error << '\n';
-            return std::nullopt;
-        }
-        words.set = std::move(read.words);
-        words.views.assign(words.set.begin(), words.set.end());
-        return words;
-    }
-    // Every word is read, so the list's order is of no concern.
-    words.list = readWordListFor(arguments, programDirectory, streams, false);
-    if (!words.list) return std::nullopt;
-    for (int i = 1; i <= words.list->count(); ++i)
-        words.views.push_back((*words.list)[i]);
-    return words;
-}
-
 // What a phrase as written must pass besides its letters: the patterns and
 // every tile rule but the anagram that gives the letters. Each was checked
 // when the arguments were read.
@@ -77,20 +48,22 @@ query::PhraseRequest phraseRequest(const FindArguments& arguments) {
 
 int runPhrases(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                FindStreams streams) {
-    std::optional<PhraseWords> words = readPhraseWords(arguments, programDirectory, streams);
-    if (!words) return kExitError;
+    // Every word is read, so the list's order is of no concern.
+    const std::optional<LoadedWords> loaded =
+        readLoadedWords(arguments, programDirectory, streams, false);
+    if (!loaded) return kExitError;
+    std::vector<std::string_view> words = loaded->views();
     lexicon::Lexicon lexicon(programDirectory / "commonness.txt",
                              lexicon::defaultWordNetDirectory(), lexiconWarnings(streams.err));
     // --common holds for every word of a phrase: the others never take part.
     if (const std::optional<int> limit = arguments.query.commonLimit())
-        std::erase_if(words->views,
-                      [&](std::string_view word) { return lexicon.levelOf(word) > *limit; });
+        std::erase_if(words, [&](std::string_view word) { return lexicon.levelOf(word) > *limit; });
 
     const query::QueryFilter filter = phraseFilter(arguments);
     const GameColumns columns(arguments, nullptr);
     std::vector<std::string> phrases;
     const query::PhraseOutcome outcome = query::findPhraseAnagrams(
-        phraseRequest(arguments), words->views,
+        phraseRequest(arguments), words,
         [&](std::string_view phrase) { return filter.matches(phrase); },
         [&](std::string_view phrase) { phrases.emplace_back(phrase); });
     if (!outcome.ok()) {

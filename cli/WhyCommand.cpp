@@ -18,32 +18,10 @@ namespace {
 
 constexpr const char* kProgram = "lettrix-find: ";
 
-// The words a query reads, loaded whole: one word, or each word once, is
+// The words a query reads are loaded whole: one word, or each word once, is
 // asked of every criterion, which a scan of the file block by block cannot
 // answer for a word outside the stretch it reads.
-struct Words {
-    std::vector<std::string> set;  // --within
-    std::optional<WordList> list;
-};
-
-std::optional<Words> readWords(const FindArguments& arguments,
-                               const std::filesystem::path& programDirectory, FindStreams streams) {
-    Words words;
-    if (arguments.withinPath) {
-        WordSetRead read = readWordSet(*arguments.withinPath, streams.in);
-        if (!read.ok()) {
-            streams.err << kProgram << read.error << '\n';
-            return std::nullopt;
-        }
-        words.set = std::move(read.words);
-        return words;
-    }
-    words.list = readWordListFor(arguments, programDirectory, streams);
-    if (!words.list) return std::nullopt;
-    return words;
-}
-
-explain::WordSource sourceOf(const FindArguments& arguments, const Words& words,
+explain::WordSource sourceOf(const FindArguments& arguments, const LoadedWords& words,
                              lexicon::Lexicon& lexicon) {
     if (!words.list) {
         const auto inSet = [&set = words.set](std::string_view word) {
@@ -66,7 +44,7 @@ explain::WordSource sourceOf(const FindArguments& arguments, const Words& words,
 
 // The query's criteria and where its words come from. The explainer keeps
 // references into `words`, which must stay where they are while it is used.
-explain::Explainer explainerFor(const FindArguments& arguments, const Words& words,
+explain::Explainer explainerFor(const FindArguments& arguments, const LoadedWords& words,
                                 lexicon::Lexicon& lexicon) {
     explain::Explainer explainer = explain::queryExplainer(
         arguments.query, [&lexicon](std::string_view word) { return lexicon.levelOf(word); });
@@ -75,14 +53,14 @@ explain::Explainer explainerFor(const FindArguments& arguments, const Words& wor
 }
 
 // The words of a query that has a criterion, or nothing after an error line.
-std::optional<Words> wordsToExplain(const FindArguments& arguments,
-                                    const std::filesystem::path& programDirectory,
-                                    FindStreams streams) {
+std::optional<LoadedWords> wordsToExplain(const FindArguments& arguments,
+                                          const std::filesystem::path& programDirectory,
+                                          FindStreams streams) {
     if (!arguments.hasCriterion()) {
-        streams.err << "You must enter a search criteria first\n";
+        streams.err << noCriterionLine() << '\n';
         return std::nullopt;
     }
-    return readWords(arguments, programDirectory, streams);
+    return readLoadedWords(arguments, programDirectory, streams);
 }
 
 lexicon::Lexicon lexiconFor(const std::filesystem::path& programDirectory, std::ostream& err) {
@@ -96,7 +74,7 @@ lexicon::Lexicon lexiconFor(const std::filesystem::path& programDirectory, std::
 
 int runWhy(const FindArguments& arguments, const std::filesystem::path& programDirectory,
            FindStreams streams) {
-    const std::optional<Words> words = wordsToExplain(arguments, programDirectory, streams);
+    const std::optional<LoadedWords> words = wordsToExplain(arguments, programDirectory, streams);
     if (!words) return kExitError;
     lexicon::Lexicon lexicon = lexiconFor(programDirectory, streams.err);
     const explain::Explainer explainer = explainerFor(arguments, *words, lexicon);
@@ -112,7 +90,7 @@ int runWhy(const FindArguments& arguments, const std::filesystem::path& programD
 
 int runNear(const FindArguments& arguments, const std::filesystem::path& programDirectory,
             FindStreams streams) {
-    const std::optional<Words> words = wordsToExplain(arguments, programDirectory, streams);
+    const std::optional<LoadedWords> words = wordsToExplain(arguments, programDirectory, streams);
     if (!words) return kExitError;
     lexicon::Lexicon lexicon = lexiconFor(programDirectory, streams.err);
     const explain::Explainer explainer = explainerFor(arguments, *words, lexicon);

@@ -4,25 +4,10 @@
 #include <utility>
 
 #include "Gloss.h"
+#include "SpaceFields.h"
 
 namespace lettrix::lexicon {
 namespace {
-
-class Fields {
-  public:
-    explicit Fields(std::string_view line) : rest_(line) {}
-
-    std::string_view next() noexcept {
-        while (!rest_.empty() && rest_.front() == ' ')
-            rest_.remove_prefix(1);
-        const std::string_view field = rest_.substr(0, rest_.find(' '));
-        rest_.remove_prefix(field.size());
-        return field;
-    }
-
-  private:
-    std::string_view rest_;
-};
 
 std::optional<std::uint64_t> number(std::string_view field, int base = 10) noexcept {
     std::uint64_t value = 0;
@@ -64,7 +49,7 @@ std::optional<Synset> parseSynsetRecord(std::string_view line, SynsetId id) {
                   {},
                   std::string(glossDefinition(
                       bar == std::string_view::npos ? std::string_view{} : line.substr(bar + 3)))};
-    Fields fields(line.substr(0, bar));
+    SpaceFields fields(line.substr(0, bar));
     fields.next();  // offset
     fields.next();  // lex_filenum
     fields.next();  // ss_type

@@ -11,6 +11,7 @@
 #include "Morphology.h"
 #include "RecordFile.h"
 #include "SortedLines.h"
+#include "SpaceFields.h"
 #include "SynsetRecord.h"
 
 namespace lettrix::lexicon {
@@ -26,23 +27,6 @@ constexpr std::uintmax_t kMaxDatabaseFileBytes = 256u * 1024u * 1024u;
 // A word longer than any WordNet lemma is not looked up at all.
 constexpr std::size_t kMaxWordLength = 128;
 
-// Splits a line into its space-separated fields, one at a time.
-class Fields {
-  public:
-    explicit Fields(std::string_view line) : rest_(line) {}
-
-    std::string_view next() noexcept {
-        while (!rest_.empty() && rest_.front() == ' ')
-            rest_.remove_prefix(1);
-        const std::string_view field = rest_.substr(0, rest_.find(' '));
-        rest_.remove_prefix(field.size());
-        return field;
-    }
-
-  private:
-    std::string_view rest_;
-};
-
 std::optional<std::uint64_t> number(std::string_view field) noexcept {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
@@ -56,7 +40,7 @@ std::optional<std::uint64_t> number(std::string_view field) noexcept {
 // Counts that overrun the line only give the offsets that are there.
 std::vector<std::uint64_t> synsetOffsets(std::string_view line) {
     std::vector<std::uint64_t> offsets;
-    Fields fields(line);
+    SpaceFields fields(line);
     fields.next();  // lemma
     fields.next();  // pos
     const auto synsets = number(fields.next());
@@ -139,7 +123,7 @@ namespace {
 std::string_view indexLine(const SortedLines& index, const SortedLines& exceptions,
                            PartOfSpeech part, const std::string& lemma) {
     if (const auto line = index.find(lemma); !line.empty()) return line;
-    Fields bases(exceptions.find(lemma));
+    SpaceFields bases(exceptions.find(lemma));
     bases.next();  // the inflected form itself
     for (auto base = bases.next(); !base.empty(); base = bases.next())
         if (const auto line = index.find(base); !line.empty()) return line;
@@ -199,7 +183,7 @@ std::vector<std::string> WordNet::baseForms(std::string_view word) const {
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         const Files::Part& part = files_->parts[i];
         add(part.index.find(lemma));
-        Fields bases(part.exceptions.find(lemma));
+        SpaceFields bases(part.exceptions.find(lemma));
         bases.next();  // the inflected form itself
         for (auto base = bases.next(); !base.empty(); base = bases.next())
             add(part.index.find(base));

@@ -111,7 +111,7 @@ TEST(WhyCommand, SaysNothingOfWordNetWithoutIt) {
 TEST(WhyCommandErrors, NeedsACriterionAndAWord) {
     const Outcome none = run({"--why", "tree"});
     EXPECT_EQ(none.status, 2);
-    EXPECT_EQ(none.err, "You must enter a search criteria first\n");
+    EXPECT_EQ(none.err.rfind("lettrix-find: nothing to search for", 0), 0u) << none.err;
     EXPECT_EQ(run({"a", "--why", ""}).err, "--why: no word given");
     EXPECT_EQ(run({"a", "--why"}).err, "option --why needs a value");
     const Outcome missing = run({"a", "--within", "/nonexistent/set.txt", "--why", "a"});
