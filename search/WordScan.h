@@ -41,8 +41,7 @@ class WordScan {
             return;
         }
         ++position_;
-        if (inOrder_ && word < previous_) inOrder_ = false;
-        previous_ = word;
+        order_.add(word, textEnd_);
         if (pastStretch_) return;
         const int recorded = letter_ > 0 ? index_.add(word) : 0;
         if (recorded > 0 && recorded == letter_) inStretch_ = stretchFound_ = true;
@@ -52,19 +51,23 @@ class WordScan {
 
     // The next part of a word file's text, cut at a line end.
     void feed(std::string_view text) {
+        textEnd_ = text.data() + text.size();
         forEachWord(text, [this](std::string_view word) { add(word); });
         // The next part may overwrite this one; the order test needs its
         // last word.
-        lastWord_.assign(previous_);
-        previous_ = lastWord_;
+        lastWord_.assign(order_.previous());
+        order_.movePrevious(lastWord_);
+        textEnd_ = nullptr;
     }
 
     // Once the whole list was added: whether the words found are void and
     // the list must be scanned again with letter 0.
-    bool needsWholeList() const noexcept { return letter_ > 0 && (!stretchFound_ || !inOrder_); }
+    bool needsWholeList() const noexcept {
+        return letter_ > 0 && (!stretchFound_ || !order_.inOrder());
+    }
     // Whether the list's words are in ascending byte order, as
     // WordList::inOrder() tells of a loaded list.
-    bool inOrder() const noexcept { return inOrder_; }
+    bool inOrder() const noexcept { return order_.inOrder(); }
     std::int64_t ignoredWords() const noexcept { return ignoredWords_; }
 
   private:
@@ -75,8 +78,8 @@ class WordScan {
     bool inStretch_;
     bool stretchFound_ = false;
     bool pastStretch_ = false;
-    bool inOrder_ = true;
-    std::string_view previous_;
+    OrderCheck order_;
+    const char* textEnd_ = nullptr;  // of the text fed, while it is read
     std::string lastWord_;
     int position_ = 0;
     std::int64_t ignoredWords_ = 0;

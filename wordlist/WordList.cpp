@@ -6,7 +6,7 @@ namespace lettrix {
 
 bool WordList::append(std::string_view word) {
     if (full()) return false;
-    if (count() > 0 && word < this->word(count())) inOrder_ = false;
+    if (count() > 0 && outOfOrder(this->word(count()), word)) inOrder_ = false;
     bytes_.append(word);
     starts_.push_back(static_cast<std::uint32_t>(bytes_.size()));
     return true;
@@ -14,10 +14,11 @@ bool WordList::append(std::string_view word) {
 
 WordList::WordList(std::string bytes, std::vector<std::uint32_t> starts)
     : bytes_(std::move(bytes)), starts_(std::move(starts)) {
-    // std::string_view compares bytes as unsigned, which is the order the
-    // letter index and the lookup expect.
-    for (int i = 2; i <= count() && inOrder_; ++i)
-        inOrder_ = !(word(i) < word(i - 1));
+    OrderCheck order;
+    const char* end = bytes_.data() + bytes_.size();
+    for (int i = 1; i <= count() && order.inOrder(); ++i)
+        order.add(word(i), end);
+    inOrder_ = order.inOrder();
 }
 
 std::size_t WordList::memoryBytes() const noexcept {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ByteOrder.h"
+
 namespace lettrix {
 
 // The loaded dictionary: words at positions 1..count(), in file order.
