@@ -121,8 +121,11 @@ void BM_SortFound(benchmark::State& state, WordOrder order) {
 }
 
 const bool registered = [] {
-    const char* patterns[] = {"?r?s??e",       "*ing",   "un*able", "*@@@*",
-                              "[^s]*[aeiou]#", "c*t*r*", "*",       "s[a-e]*[!s]"};
+    // The last ones hold letter variables; the others must cost what they
+    // did before variables existed.
+    const char* patterns[] = {"?r?s??e", "*ing",    "un*able",     "*@@@*",  "[^s]*[aeiou]#",
+                              "c*t*r*",  "*",       "s[a-e]*[!s]", "12321",  "1*1",
+                              "?1221?",  "*1*1*1*", "[aeiou]1*1",  "*12*21*"};
     for (const char* p : patterns)
         benchmark::RegisterBenchmark((std::string("BM_PatternScan/") + p).c_str(), BM_PatternScan,
                                      p)
@@ -139,6 +142,8 @@ const bool registered = [] {
         {"rack/qz??", TileRule::Rack, "qz??"},
         {"with/ee", TileRule::With, "ee"},
         {"without/aeiou", TileRule::Without, "aeiou"},
+        {"only/tnoacil", TileRule::Only, "tnoacil"},
+        {"most/e", TileRule::Most, "e"},
     };
     for (const auto& t : tiles)
         benchmark::RegisterBenchmark((std::string("BM_TilesScan/") + t.name).c_str(), BM_TilesScan,

@@ -33,6 +33,33 @@ std::string applyOption(FindArguments& parsed, const std::vector<std::string>& a
     return option->apply(parsed, inlineValue ? *inlineValue : args[++i]);
 }
 
+std::size_t tileCount(const FindArguments& a, query::TileRule rule) {
+    return static_cast<std::size_t>(std::count_if(
+        a.tiles.begin(), a.tiles.end(), [rule](const TileArgument& t) { return t.rule == rule; }));
+}
+
+// The word-game options that only make sense together; an error line or "".
+std::string checkGames(const FindArguments& a) {
+    const std::size_t anagrams = tileCount(a, query::TileRule::Anagram);
+    const std::size_t racks = tileCount(a, query::TileRule::Rack);
+    if (a.showBlanks && anagrams + racks == 0) return "--blanks needs --rack or --anagram";
+    if (a.phraseWords && a.enumeration) return "--phrase and --enum cannot be combined";
+    if (!a.phrases()) {
+        if (a.maxResults) return "--max-results limits --phrase or --enum";
+        return {};
+    }
+    const char* option = a.phraseWords ? "--phrase" : "--enum";
+    if (anagrams != 1 || racks != 0)
+        return std::string(option) + " needs the letters of one --anagram (and no --rack)";
+    const bool grid = !a.options.lengthText.empty() ||
+                      std::any_of(a.slots.begin(), a.slots.end(),
+                                  [](const SlotEntry& slot) { return !slot.letterText.empty(); });
+    if (grid) return std::string(option) + " cannot be combined with the grid";
+    if (a.showHooks || a.showLevels || a.define)
+        return std::string(option) + ": --hooks, --levels and --define show single words only";
+    return {};
+}
+
 bool answersAtOnce(const FindArguments& parsed) {
     return parsed.mode == FindMode::Help || parsed.mode == FindMode::Version;
 }
@@ -66,6 +93,7 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
         if (answersAtOnce(parsed)) return result;
     }
     parsed.query.setGrid(parsed.slots, parsed.options);
+    result.error = checkGames(parsed);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CompiledQuery.h"
+#include "Enumeration.h"
 #include "LetterTiles.h"
 #include "SearchCriteria.h"
 
@@ -40,6 +41,19 @@ struct FindArguments {
     std::vector<TileArgument> tiles;    // in order; a repeated option adds a rule
     bool showLevels = false;            // --levels
     bool define = false;                // --define
+
+    // Word games: multi-word anagrams of the --anagram letters (--phrase N
+    // or --enum), and the columns of --hooks, --score and --blanks.
+    std::optional<std::size_t> phraseWords;         // --phrase
+    std::optional<query::Enumeration> enumeration;  // --enum
+    std::optional<std::size_t> maxResults;          // --max-results; kMaxResults otherwise
+    bool showHooks = false;
+    bool showScore = false;
+    bool showBlanks = false;
+
+    static constexpr std::size_t kMaxResults = 1000;
+
+    bool phrases() const noexcept { return phraseWords || enumeration; }
 
     // The grid, patterns, tiles, commonness limit and order, compiled.
     query::CompiledQuery query;

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "DefinitionText.h"
+#include "GameColumns.h"
 #include "Lexicon.h"
 #include "LineWriter.h"
+#include "PhraseCommand.h"
 #include "WordBlockReader.h"
 #include "WordListLoader.h"
 #include "WordScan.h"
@@ -115,10 +117,12 @@ class HeldWords {
     std::vector<std::size_t> ends_;
 };
 
+}  // namespace
+
 // The lexicon of a query: read only if an option needs it, and a source
 // that cannot be read is said once, in one line, and the query goes on
 // without it.
-lexicon::Lexicon::OnFailure warnOnce(std::ostream& err) {
+lexicon::Lexicon::OnFailure lexiconWarnings(std::ostream& err) {
     return [&err](lexicon::LexiconPart part, const std::string& error) {
         err << kProgram << "warning: " << error
             << (part == lexicon::LexiconPart::Commonness
@@ -128,10 +132,14 @@ lexicon::Lexicon::OnFailure warnOnce(std::ostream& err) {
     };
 }
 
-// One output line: the word, then its level, then its definitions.
+namespace {
+
+// One output line: the word, its word-game columns, its level, then its
+// definitions (the longest column, last).
 void writeLine(const FindArguments& arguments, std::string_view word, lexicon::Lexicon& lexicon,
-               LineWriter& writer) {
+               const GameColumns& columns, LineWriter& writer) {
     writer.append(word);
+    columns.append(word, writer);
     if (arguments.showLevels) {
         writer.append('\t');
         writer.append(std::to_string(lexicon.levelOf(word)));
@@ -178,11 +186,19 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         streams.err << kNoCriterion << '\n';
         return kExitError;
     }
+    if (arguments.phrases()) return runPhrases(arguments, programDirectory, streams);
     std::optional<Source> source = openSource(arguments, programDirectory, streams);
     if (!source) return kExitError;
+    // Hooks are words of the whole list, whatever the search reads.
+    std::optional<WordList> hookList;
+    if (arguments.showHooks) {
+        hookList = readWordListFor(arguments, programDirectory, streams);
+        if (!hookList) return kExitError;
+    }
+    const GameColumns columns(arguments, hookList ? &*hookList : nullptr);
 
     lexicon::Lexicon lexicon(programDirectory / "commonness.txt",
-                             lexicon::defaultWordNetDirectory(), warnOnce(streams.err));
+                             lexicon::defaultWordNetDirectory(), lexiconWarnings(streams.err));
     const auto levelOf = [&](std::string_view word) { return lexicon.levelOf(word); };
     const query::CompiledQuery& compiled = arguments.query;
     const auto accept = [&](std::string_view word) { return compiled.matches(word, levelOf); };
@@ -196,7 +212,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         ++count;
         if (arguments.countOnly) return;
         if (listOrder)
-            writeLine(arguments, word, lexicon, writer);
+            writeLine(arguments, word, lexicon, columns, writer);
         else
             held.add(word);
     };
@@ -210,9 +226,10 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         writer.endLine();
     }
     std::vector<std::string_view> sorted = held.views();
-    query::sortWords(sorted, compiled.order(), levelOf);
+    query::sortWords(sorted, compiled.order(), levelOf,
+                     [&](std::string_view word) { return columns.scoreOf(word); });
     for (const std::string_view word : sorted)
-        writeLine(arguments, word, lexicon, writer);
+        writeLine(arguments, word, lexicon, columns, writer);
     if (!writer.finish()) {
         streams.err << kProgram << "cannot write the output\n";
         return kExitError;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FindArguments.h"
+#include "Lexicon.h"
 #include "WordList.h"
 
 namespace lettrix::cli {
@@ -32,6 +33,9 @@ std::optional<WordList> readWordListFor(const FindArguments& arguments,
 
 // Writes the words one a line, or only their number; false when writing failed.
 bool reportWords(const std::vector<std::string_view>& words, bool countOnly, std::ostream& out);
+
+// How a query's lexicon warns, once per source that cannot be read.
+lexicon::Lexicon::OnFailure lexiconWarnings(std::ostream& err);
 
 // Runs the search the arguments ask for, exactly as a GO run would: the
 // same corrections, compile, choice of scan and order of the words found.

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "FindArguments.h"
+#include "PhraseAnagrams.h"
 #include "Quoted.h"
 #include "SlotOption.h"
 
@@ -40,6 +41,10 @@ std::string_view tileOptionName(query::TileRule rule) {
             return "--rack";
         case query::TileRule::With:
             return "--with";
+        case query::TileRule::Only:
+            return "--only";
+        case query::TileRule::Most:
+            return "--most";
         case query::TileRule::Without:
             break;
     }
@@ -75,9 +80,44 @@ std::string applySort(FindArguments& a, const std::string& v) {
     const std::optional<query::WordOrder> order = query::parseWordOrder(v);
     if (!order)
         return "--sort " + query::quoted(v) +
-               ": unknown order (the orders are list, common, length and alpha)";
+               ": unknown order (the orders are list, common, length, alpha, longest and "
+               "score)";
     a.query.setOrder(*order);
     return {};
+}
+
+// A whole number from `least` up, for an option given at most once.
+std::string readCount(std::optional<std::size_t>& target, std::string_view option,
+                      const std::string& v, std::size_t least) {
+    if (target) return "option " + std::string(option) + " given twice";
+    std::size_t n = 0;
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (v.empty() || error != std::errc() || end != v.data() + v.size() || n < least)
+        return std::string(option) + " " + query::quoted(v) + ": expected a whole number from " +
+               std::to_string(least);
+    target = n;
+    return {};
+}
+
+std::string applyPhrase(FindArguments& a, const std::string& v) {
+    if (std::string error = readCount(a.phraseWords, "--phrase", v, 1); !error.empty())
+        return error;
+    if (*a.phraseWords > query::PhraseRequest::kMostWords)
+        return "--phrase " + query::quoted(v) + ": a phrase has 1 to " +
+               std::to_string(query::PhraseRequest::kMostWords) + " words";
+    return {};
+}
+
+std::string applyEnumeration(FindArguments& a, const std::string& v) {
+    if (a.enumeration) return "option --enum given twice";
+    query::EnumerationParse parse = query::parseEnumeration(v);
+    if (!parse.ok()) return "--enum: " + parse.error;
+    a.enumeration = std::move(parse.enumeration);
+    return {};
+}
+
+std::string applyMaxResults(FindArguments& a, const std::string& v) {
+    return readCount(a.maxResults, "--max-results", v, 0);
 }
 
 template <bool FindArguments::*flag>
@@ -120,11 +160,17 @@ constexpr FindOption kOptions[] = {
     {"", "PATTERN", Query,
      "the whole word, letter by letter: ? or . any one\n"
      "character, * any run of characters, [abc] one of them,\n"
-     "[^abc] none of them, @ a vowel, # a consonant",
+     "[^abc] none of them, @ a vowel, # a consonant; the\n"
+     "digits 1-9 are letters: the same digit the same letter,\n"
+     "different digits different letters, none a letter the\n"
+     "pattern writes out (12321: level, refer)",
      applyPattern},
     {"--anagram", "LETTERS", Query,
      "words of exactly these letters, rearranged; ? is a blank\n"
-     "tile that stands for any one letter",
+     "tile that stands for any one letter. Tiles count the\n"
+     "letters a-z only: an apostrophe, a hyphen or a blank in a\n"
+     "word takes none (dont finds don't), and a word with any\n"
+     "other character (a digit, an accent) matches no tiles",
      applyTiles<query::TileRule::Anagram>},
     {"--rack", "LETTERS", Query,
      "words that can be spelled from these letters, each used\n"
@@ -136,6 +182,26 @@ constexpr FindOption kOptions[] = {
      applyTiles<query::TileRule::With>},
     {"--without", "LETTERS", Query, "words holding none of these letters",
      applyTiles<query::TileRule::Without>},
+    {"--only", "LETTERS", Query,
+     "words made of these letters only, each any number of\n"
+     "times",
+     applyTiles<query::TileRule::Only>},
+    {"--most", "LETTERS", Query,
+     "no letter more often than given here (letters not given\n"
+     "are free); with --with the same letters, exactly as often",
+     applyTiles<query::TileRule::Most>},
+    {"--phrase", "N", Query,
+     "with --anagram: phrases of N words (1 to 4) that use all\n"
+     "its letters, each set of words once, the longest first",
+     applyPhrase},
+    {"--enum", "LENGTHS", Query,
+     "with --anagram: phrases whose words have these lengths,\n"
+     "in this order, as a crossword writes them: 4,6 or 4-6",
+     applyEnumeration},
+    {"--max-results", "N", Query,
+     "stop a phrase search after N phrases (default 1000),\n"
+     "saying so on standard error",
+     applyMaxResults},
     {"--common", "N", Query,
      "only words of commonness level N or less (10 is the most\n"
      "common, 80 rare; a word not rated is 100)",
@@ -143,7 +209,8 @@ constexpr FindOption kOptions[] = {
 
     {"--sort", "ORDER", Output,
      "list (the default: the order of the word list), common\n"
-     "(most common first), length (shortest first) or alpha",
+     "(most common first), length (shortest first), alpha,\n"
+     "longest (longest first) or score (highest first)",
      applySort},
     {"--levels", "", Output, "add a tab and the commonness level after each word",
      setFlag<&FindArguments::showLevels>},
@@ -151,6 +218,18 @@ constexpr FindOption kOptions[] = {
      "add a tab and the word's meaning from WordNet: the first\n"
      "sense of each part of speech, (n.) (v.) (adj.) (adv.)",
      setFlag<&FindArguments::define>},
+    {"--hooks", "", Output,
+     "add two tabbed columns: the letters that make a word of\n"
+     "the list put in front of the word, and those at its end",
+     setFlag<&FindArguments::showHooks>},
+    {"--score", "", Output,
+     "add a tab and the word's Scrabble score (standard English\n"
+     "tile values; a letter played by a blank scores 0)",
+     setFlag<&FindArguments::showScore>},
+    {"--blanks", "", Output,
+     "with --rack or --anagram: add a tab and the letters the\n"
+     "blanks stand for (- for none), the highest-scoring choice",
+     setFlag<&FindArguments::showBlanks>},
     {"--count", "", Output, "print the number of words found instead of the words",
      setFlag<&FindArguments::countOnly>},
 

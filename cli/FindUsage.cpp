@@ -46,7 +46,26 @@ constexpr std::string_view kClosing =
     "                      Wordle after SLATE showed a yellow A: common words\n"
     "                      with an a, but not in the middle, and no s, l, t or e\n"
     "  lettrix-find --slot 1=s:pos --slot 3=e --length 5\n"
-    "                      the grid: five letters, s first, an e anywhere\n";
+    "                      the grid: five letters, s first, an e anywhere\n"
+    "  lettrix-find 12321\n"
+    "                      digits are letters: five-letter palindromes of three\n"
+    "                      distinct letters (civic, level, refer)\n"
+    "  lettrix-find --only tnoacil --with a --length 4 --longer\n"
+    "                      Spelling Bee: words of these letters only, with an a\n"
+    "  lettrix-find --length 5 --with e --most e\n"
+    "                      Wordle: five letters, one e and only one\n"
+    "  lettrix-find --anagram astronomer --phrase 2\n"
+    "                      two-word anagrams, each pair once, longest first\n"
+    "  lettrix-find --anagram astronomer --enum 4,6\n"
+    "                      a crossword's anagram of (4,6): moon arrest, ...\n"
+    "  lettrix-find --hooks '?at'\n"
+    "                      the letters that make words in front of and after\n"
+    "                      bat, cat, eat, ...: cat gives s and es\n"
+    "  lettrix-find --rack quizeat --score --sort score\n"
+    "                      Scrabble: the rack's words, the highest score first\n"
+    "  lettrix-find --rack 'retains?' --blanks --sort longest\n"
+    "                      the longest words first, each with the letter its\n"
+    "                      blank stands for (- for none)\n";
 
 // The column where an option's help begins.
 constexpr std::size_t kHelpColumn = 22;

@@ -7,27 +7,34 @@
 namespace lettrix::query {
 namespace {
 
-constexpr std::uint8_t kNotALetter = 26;
+// What a tile rule makes of each byte of a word: a letter 0..25 (either
+// case), a character no tile is played for, or one no tile can spell.
+constexpr std::uint8_t kSkipped = 26;  // an apostrophe, a hyphen, a blank
+constexpr std::uint8_t kForeign = 27;  // a digit, an accented letter, ...
+constexpr std::uint32_t kSkippedBit = std::uint32_t{1} << kSkipped;
+constexpr std::uint32_t kForeignBit = std::uint32_t{1} << kForeign;
 
-// Each byte's letter number: a..z and A..Z give 0..25, every other byte
-// kNotALetter. One table read per character of a word.
-constexpr std::array<std::uint8_t, 256> kLetterOf = [] {
+// One table read per character of a word.
+constexpr std::array<std::uint8_t, 256> kClassOf = [] {
     std::array<std::uint8_t, 256> table{};
-    table.fill(kNotALetter);
+    table.fill(kForeign);
     for (unsigned i = 0; i < 26; ++i) {
         table['a' + i] = static_cast<std::uint8_t>(i);
         table['A' + i] = static_cast<std::uint8_t>(i);
     }
+    table['\''] = kSkipped;
+    table['-'] = kSkipped;
+    table[' '] = kSkipped;
     return table;
 }();
 
-constexpr std::uint8_t letterOf(char c) noexcept {
-    return kLetterOf[static_cast<unsigned char>(c)];
+constexpr std::uint8_t classOf(char c) noexcept {
+    return kClassOf[static_cast<unsigned char>(c)];
 }
 
-// Bit 0..25 for a letter, bit 26 for any other byte.
+// Bit 0..25 for a letter, kSkippedBit or kForeignBit for any other byte.
 constexpr std::uint32_t bitOf(char c) noexcept {
-    return std::uint32_t{1} << letterOf(c);
+    return std::uint32_t{1} << classOf(c);
 }
 
 bool takesBlanks(TileRule rule) noexcept {
@@ -35,9 +42,25 @@ bool takesBlanks(TileRule rule) noexcept {
 }
 
 std::string refusal(TileRule rule, char c) {
-    if (c == '?') return "a blank ? stands for nothing in with or without";
+    if (c == '?') return "a blank ? stands for a letter only in an anagram or a rack";
     return quoted(std::string_view(&c, 1)) + " is not a letter a-z" +
            (takesBlanks(rule) ? " or ?" : "");
+}
+
+LengthBounds boundsOf(TileRule rule, std::size_t letters, std::size_t tiles) {
+    switch (rule) {
+        case TileRule::Anagram:
+            return {tiles, tiles};
+        case TileRule::Rack:
+            return {1, tiles};
+        case TileRule::With:
+            return {letters, LengthBounds::kUnbounded};
+        case TileRule::Without:
+        case TileRule::Only:
+        case TileRule::Most:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -50,8 +73,8 @@ TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
             ++tiles.blanks_;
             continue;
         }
-        const std::uint8_t letter = letterOf(c);
-        if (letter == kNotALetter)
+        const std::uint8_t letter = classOf(c);
+        if (letter >= 26)
             return {std::nullopt, "letters " + quoted(letters) + ": " + refusal(rule, c)};
         const std::uint32_t bit = std::uint32_t{1} << letter;
         if (tiles.letterMask_ & bit) tiles.repeatedMask_ |= bit;
@@ -61,11 +84,7 @@ TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
     }
     if (takesBlanks(rule) && letters.empty())
         return {std::nullopt, "no letters given: an anagram or a rack needs at least one tile"};
-    const std::size_t min = rule == TileRule::Anagram ? letters.size()
-                            : rule == TileRule::Rack  ? 1
-                            : rule == TileRule::With  ? tiles.letters_
-                                                      : 0;
-    tiles.lengths_ = LengthBounds(min, takesBlanks(rule) ? letters.size() : kUnbounded);
+    tiles.lengths_ = boundsOf(rule, tiles.letters_, letters.size());
     for (std::size_t i = 0; i < 26; ++i)
         tiles.shortCounts_[i] =
             static_cast<std::uint8_t>(std::min<std::uint32_t>(tiles.counts_[i], 255));
@@ -73,46 +92,51 @@ TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
 }
 
 // Whether the letter tiles and the blanks can spell the whole word: each of
-// its characters takes a tile of its letter while one is left, else a blank.
-// It stops at the first character nothing covers, which for most words of a
-// list comes within their first few letters. For an anagram the length
-// bounds make the word as long as the tiles, so spelling it uses them all.
+// its letters takes a tile of its letter while one is left, else a blank;
+// skipped characters take nothing. It stops at the first character nothing
+// covers, which for most words of a list comes within their first few
+// letters. A word needs at least one letter; an anagram's all of its tiles.
 bool LetterTiles::tilesCover(std::string_view word) const noexcept {
     auto left = counts_;
     std::size_t blanks = blanks_;
+    std::size_t letters = 0;
     for (const char c : word) {
-        const std::uint8_t letter = letterOf(c);
-        if (letter != kNotALetter && left[letter] > 0) {
+        const std::uint8_t letter = classOf(c);
+        if (letter == kSkipped) continue;
+        if (letter == kForeign) return false;
+        ++letters;
+        if (left[letter] > 0) {
             --left[letter];
         } else if (blanks-- == 0) {
             return false;
         }
     }
-    return true;
+    return lengths_.contains(letters);
 }
 
-// As tilesCover(), for a word of at most 255 characters: it counts every
-// character into one byte each and sums what the tiles lack with saturating
-// byte arithmetic the compiler turns into a few vector instructions. No
-// branch depends on the letters, which for an anagram (whose words all have
-// one length) leaves none to mispredict.
+// As tilesCover(), for an anagram's word of exactly as many bytes as tiles,
+// at most 255: any character that is not a letter leaves a tile unused, so
+// the word fails. It counts every character into one byte each and sums what
+// the tiles lack with saturating byte arithmetic the compiler turns into a
+// few vector instructions. No branch depends on the letters, which for an
+// anagram (whose words all have one length) leaves none to mispredict.
 bool LetterTiles::tilesCoverShort(std::string_view word) const noexcept {
     std::array<std::uint8_t, 32> counts{};
     for (const char c : word)
-        ++counts[letterOf(c)];
+        ++counts[classOf(c)];
     // The sum cannot pass the word's length, so it fits in a byte too.
     std::uint8_t uncovered = 0;
     for (std::size_t i = 0; i < counts.size(); ++i)
         uncovered += static_cast<std::uint8_t>(
             counts[i] > shortCounts_[i] ? counts[i] - shortCounts_[i] : 0);
-    return uncovered <= blanks_;
+    return uncovered <= blanks_ && (counts[kSkipped] | counts[kForeign]) == 0;
 }
 
 // Whether the word holds each letter at least as often as the tiles do.
 bool LetterTiles::holdsCounts(std::string_view word) const noexcept {
-    std::array<std::uint32_t, 27> counts{};
+    std::array<std::uint32_t, 28> counts{};
     for (const char c : word)
-        ++counts[letterOf(c)];
+        ++counts[classOf(c)];
     for (std::size_t i = 0; i < 26; ++i)
         if (counts[i] < counts_[i]) return false;
     return true;
@@ -129,16 +153,36 @@ bool LetterTiles::holdsAll(std::string_view word) const noexcept {
         twice |= has & bit;
         has |= bit;
     }
-    if ((has & letterMask_) != letterMask_ || (twice & repeatedMask_) != repeatedMask_)
+    if ((has & letterMask_) != letterMask_ || (twice & repeatedMask_) != repeatedMask_ ||
+        (has & kForeignBit) != 0)
         return false;
     return mostOfOne_ <= 2 || holdsCounts(word);
 }
 
-// Stops at the first letter the word must not hold; most words of a list
-// meet one of a few common letters early.
+// Stops at the first letter the word must not hold, or the first character
+// no tile spells; most words of a list meet one of a few common letters early.
 bool LetterTiles::holdsNone(std::string_view word) const noexcept {
+    const std::uint32_t refused = letterMask_ | kForeignBit;
     for (const char c : word)
-        if ((letterMask_ >> letterOf(c)) & 1u) return false;
+        if ((refused >> classOf(c)) & 1u) return false;
+    return true;
+}
+
+// Reads the whole word: the letters a word may hold are usually many.
+bool LetterTiles::holdsOnly(std::string_view word) const noexcept {
+    std::uint32_t has = 0;
+    for (const char c : word)
+        has |= bitOf(c);
+    return (has & ~(letterMask_ | kSkippedBit)) == 0;
+}
+
+bool LetterTiles::holdsAtMost(std::string_view word) const noexcept {
+    std::array<std::uint32_t, 28> counts{};
+    for (const char c : word)
+        ++counts[classOf(c)];
+    if (counts[kForeign] != 0) return false;
+    for (std::size_t i = 0; i < 26; ++i)
+        if (((letterMask_ >> i) & 1u) && counts[i] > counts_[i]) return false;
     return true;
 }
 
@@ -154,8 +198,37 @@ bool LetterTiles::matchesInside(std::string_view word) const noexcept {
             return holdsAll(word);
         case TileRule::Without:
             return holdsNone(word);
+        case TileRule::Only:
+            return holdsOnly(word);
+        case TileRule::Most:
+            return holdsAtMost(word);
     }
     return false;
+}
+
+std::optional<std::array<std::uint8_t, 26>> tileLetters(std::string_view word) noexcept {
+    std::array<std::uint8_t, 26> counts{};
+    for (const char c : word) {
+        const std::uint8_t letter = classOf(c);
+        if (letter == kForeign) return std::nullopt;
+        // Saturates: no rule has 255 tiles of one letter to match it.
+        if (letter != kSkipped && counts[letter] < 255) ++counts[letter];
+    }
+    return counts;
+}
+
+// A word of an anagram or a rack with more bytes than tiles: it can only
+// match by holding skipped characters, which few words of a list do. Those
+// without any are turned away after at most one byte more than the tiles.
+bool LetterTiles::matchesLonger(std::string_view word) const noexcept {
+    std::size_t letters = 0;
+    for (const char c : word) {
+        const std::uint8_t letter = classOf(c);
+        if (letter == kForeign) return false;
+        letters += letter != kSkipped;
+        if (letters > lengths_.max()) return false;
+    }
+    return tilesCover(word);
 }
 
 }  // namespace lettrix::query

@@ -17,23 +17,30 @@ enum class TileRule {
     Rack,     // one or more of these tiles, each used at most once
     With,     // every letter, a repeated one at least as often as repeated
     Without,  // none of the letters
+    Only,     // no letter but these, each any number of times
+    Most,     // no letter more often than given; letters not given are free
 };
 
 struct TilesParse;
 
 // Letter tiles given as text: letters a-z (capitals read as lower case) and,
 // for an anagram or a rack, '?' for a blank tile that stands for any one
-// character. A blank makes no sense for with and without ("holds any
-// character" is true of every word, "holds no character" of none), so there
-// it is refused rather than quietly ignored. The word's letters count in
-// either case; a character of the word that is not a letter a-z can only be
-// covered by a blank.
+// letter. A blank makes no sense for the other rules ("holds any letter" is
+// true of nearly every word), so there it is refused rather than quietly
+// ignored.
 //
-// An anagram or a rack needs at least one tile; with or without no letters
-// at all holds every word.
+// Tiles count only the letters a-z of a word, in either case. An apostrophe,
+// a hyphen or a blank inside it is skipped, as no tile is played for it:
+// "don't" is an anagram of "dont", and a blank tile never stands for the
+// apostrophe. A word holding any other character (a digit, an accented
+// letter) can be spelled by no tiles, so it never matches.
+//
+// An anagram or a rack needs at least one tile; the other rules with no
+// letters at all hold every word spelled in letters a-z.
 //
 // Matching costs little per word and allocates nothing: the length bounds
-// first, inline; then one pass over the word. A rack and without stop at the
+// first, inline (a word longer than the tiles is read further only when it
+// holds a skipped character); then one pass over the word. A rack and without stop at the
 // first character that rules the word out; an anagram's words all have one
 // length, so it counts every character without a branch on the letters; with
 // reads the whole word, as a missing letter is only known at its end.
@@ -44,19 +51,27 @@ class LetterTiles {
     static TilesParse parse(TileRule rule, std::string_view letters);
 
     bool matches(std::string_view word) const noexcept {
-        if (!lengths_.contains(word.size())) return false;
-        return matchesInside(word);
+        if (lengths_.contains(word.size())) return matchesInside(word);
+        return word.size() > lengths_.max() && matchesLonger(word);
     }
 
     TileRule rule() const noexcept { return rule_; }
-    // The lengths a matching word can have; maxLength() is kUnbounded for
-    // with and without.
+    // The lengths in bytes a matching word can have. maxLength() is always
+    // kUnbounded: skipped characters can make a word longer than its letters.
     std::size_t minLength() const noexcept { return lengths_.min(); }
-    std::size_t maxLength() const noexcept { return lengths_.max(); }
+    std::size_t maxLength() const noexcept { return kUnbounded; }
+
+    // The letter tiles (blanks excluded) and the blanks, for the rules that
+    // take them.
+    const std::array<std::uint32_t, 26>& letterCounts() const noexcept { return counts_; }
+    std::size_t blanks() const noexcept { return blanks_; }
 
   private:
     LetterTiles() = default;
     bool matchesInside(std::string_view word) const noexcept;
+    bool matchesLonger(std::string_view word) const noexcept;
+    bool holdsOnly(std::string_view word) const noexcept;
+    bool holdsAtMost(std::string_view word) const noexcept;
     bool tilesCover(std::string_view word) const noexcept;
     bool tilesCoverShort(std::string_view word) const noexcept;
     bool holdsCounts(std::string_view word) const noexcept;
@@ -66,16 +81,22 @@ class LetterTiles {
     TileRule rule_ = TileRule::Anagram;
     std::array<std::uint32_t, 26> counts_{};
     // The same counts as bytes, for words short enough that no count of
-    // theirs passes 255; the entries past z stay 0, so that a character that
-    // is not a letter always counts as uncovered.
+    // theirs passes 255; the entries past z stay 0.
     std::array<std::uint8_t, 32> shortCounts_{};
     std::uint32_t letterMask_ = 0;    // bit i: letter 'a' + i is among the tiles
     std::uint32_t repeatedMask_ = 0;  // bit i: it is there twice or more
     std::uint32_t mostOfOne_ = 0;     // the largest count of one letter
     std::size_t letters_ = 0;         // letter tiles, blanks excluded
     std::size_t blanks_ = 0;
+    // The number of letters a matching word holds; for an anagram or a rack
+    // also its length in bytes unless it holds a skipped character.
     LengthBounds lengths_;
 };
+
+// The letters a-z a tile rule counts in a word, by letter (capitals read as
+// lower case), skipping apostrophes, hyphens and blanks; nothing when the
+// word holds a character no tile spells. A count stops at 255.
+std::optional<std::array<std::uint8_t, 26>> tileLetters(std::string_view word) noexcept;
 
 struct TilesParse {
     std::optional<LetterTiles> tiles;

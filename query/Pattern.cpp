@@ -1,5 +1,7 @@
 #include "Pattern.h"
 
+#include <algorithm>
+
 #include "Quoted.h"
 
 namespace lettrix::query {
@@ -22,6 +24,9 @@ class PatternBuilder {
         runs_.emplace_back();
         while (at_ < text_.size() && error_.empty())
             readElement();
+        if (error_.empty() && hasVariables_ && runs_.size() - 1 > Pattern::kMaxVariableStars)
+            fail("a pattern with letter variables takes at most " +
+                 std::to_string(Pattern::kMaxVariableStars) + " stars");
         if (!error_.empty()) return {std::nullopt, error_};
         return {assemble(), {}};
     }
@@ -53,7 +58,11 @@ class PatternBuilder {
             default: {
                 ByteClass literal;
                 literal.addEitherCase(c);
-                push(literal);
+                const unsigned char lower = lowered(c);
+                if (lower >= 'a' && lower <= 'z')
+                    literalLetters_.push_back(static_cast<char>(lower));
+                if (c >= '1' && c <= '9') hasVariables_ = true;
+                push(literal, c >= '1' && c <= '9' ? static_cast<std::uint8_t>(c - '0') : 0);
                 ++at_;
             }
         }
@@ -106,12 +115,51 @@ class PatternBuilder {
         return true;
     }
 
-    void push(const ByteClass& c) { runs_.back().push_back(c); }
+    void push(const ByteClass& c, std::uint8_t variable = 0) {
+        runs_.back().push_back(c);
+        variables_.push_back(variable);
+    }
     void fail(const std::string& what) { error_ = "pattern " + quoted(text_) + ": " + what; }
+
+    // Each variable's position accepts the letters a-z, in either case,
+    // that the pattern does not write out.
+    void settleVariables() {
+        ByteClass variable;
+        for (char c = 'a'; c <= 'z'; ++c)
+            if (literalLetters_.find(c) == std::string::npos)
+                variable.addEitherCase(static_cast<unsigned char>(c));
+        std::size_t at = 0;
+        for (auto& run : runs_)
+            for (ByteClass& c : run)
+                if (variables_[at++] != 0) c = variable;
+    }
+
+    // What matching needs to know of the variables: each position's, how
+    // often each occurs, and which middle segments hold any.
+    void recordVariables(Pattern& pattern) {
+        settleVariables();
+        pattern.variableOf_ = variables_;
+        std::array<std::uint32_t, 10> counts{};
+        for (const std::uint8_t v : variables_)
+            ++counts[v];
+        for (std::size_t v = 1; v < counts.size(); ++v)
+            if (counts[v] > 0) pattern.variableCounts_.push_back(counts[v]);
+        std::sort(pattern.variableCounts_.rbegin(), pattern.variableCounts_.rend());
+        for (std::size_t i = 1, at = runs_.front().size(); i + 1 < runs_.size(); ++i) {
+            if (runs_[i].empty()) continue;
+            const auto begin = variables_.begin() + static_cast<std::ptrdiff_t>(at);
+            const auto end = begin + static_cast<std::ptrdiff_t>(runs_[i].size());
+            const bool holds = std::any_of(begin, end, [](std::uint8_t v) { return v != 0; });
+            pattern.middleHasVariable_.push_back(holds);
+            pattern.middleBinds_ |= holds;
+            at += runs_[i].size();
+        }
+    }
 
     Pattern assemble() {
         Pattern pattern;
         const bool hasStar = runs_.size() > 1;
+        if (hasVariables_) recordVariables(pattern);
         for (std::size_t i = 0; i < runs_.size(); ++i) {
             const auto& run = runs_[i];
             const bool inMiddle = i > 0 && i + 1 < runs_.size();
@@ -149,6 +197,9 @@ class PatternBuilder {
     std::string_view text_;
     std::size_t at_ = 0;
     std::vector<std::vector<ByteClass>> runs_;
+    std::vector<std::uint8_t> variables_;  // per position, in pattern order
+    std::string literalLetters_;
+    bool hasVariables_ = false;
     std::string error_;
 };
 

@@ -24,21 +24,34 @@ struct PatternCompile;
 // of a range; a letter there stands for both its cases, and a range's ends
 // are read as lower case (so [A-E] is [a-e]).
 //
+// The digits 1 to 9 are letter variables: each stands for one letter a-z,
+// the same digit for the same letter (in either case), different digits for
+// different letters, and none for a letter the pattern writes out (so in
+// 1a1 the 1 is not a). 12321 is a five-letter palindrome of three distinct
+// letters; 1*1 a word that begins and ends with one letter. Inside [...] a
+// digit stands for itself, as does 0 anywhere. A pattern with variables
+// takes at most kMaxVariableStars stars: each star between two variables
+// multiplies the ways to place them, which must stay few enough to try.
+//
 // Compiled once into a sequence of byte classes split by the stars, so that
 // matching a word needs no backtracking and allocates nothing: the length
 // bounds first, then the fixed head and tail, then the runs between the
 // stars, each found at its leftmost place by one pass over the bytes between.
+// With variables, each position of a variable accepts the letters it may
+// stand for, so a word that passes those tests has only the variables'
+// agreement left to check (and a pattern without them pays one branch).
 class Pattern {
   public:
     static constexpr std::size_t kUnbounded = LengthBounds::kUnbounded;
+    static constexpr std::size_t kMaxVariableStars = 4;
 
     static PatternCompile compile(std::string_view text);
 
     // Inline, because a scan asks this of every word of the list and most
     // words fail on their length alone.
     bool matches(std::string_view word) const noexcept {
-        if (!lengths_.contains(word.size())) return false;
-        return matchesInside(word);
+        if (!lengths_.contains(word.size()) || !matchesInside(word)) return false;
+        return variableOf_.empty() || bindsVariables(word);
     }
 
     // The lengths a matching word can have: both equal without a star;
@@ -96,6 +109,20 @@ class Pattern {
                             std::size_t to) const noexcept;
     bool middleFits(const unsigned char* bytes, std::size_t from, std::size_t to) const noexcept;
 
+    // The letters the variables stand for so far (0: none yet), and the
+    // letters taken by any of them.
+    struct Bindings {
+        std::array<unsigned char, 10> letter{};
+        std::uint32_t taken = 0;
+    };
+    bool bindsVariables(std::string_view word) const noexcept;
+    bool repeatsEnough(std::string_view word) const noexcept;
+    bool bindsNothing(const Segment& segment, const Bindings& bindings) const noexcept;
+    bool bindRun(std::size_t first, std::size_t count, const unsigned char* bytes,
+                 Bindings& bindings) const noexcept;
+    bool placeMiddle(std::size_t index, const unsigned char* bytes, std::size_t from,
+                     std::size_t to, const Bindings& bindings) const noexcept;
+
     // Every position that is not a star, in pattern order. The head (before
     // the first star) opens it and the tail (after the last star) closes it;
     // the middle segments lie between.
@@ -107,6 +134,14 @@ class Pattern {
     std::size_t tailLength_ = 0;
     LengthBounds lengths_;
     bool hasStar_ = false;
+    // Only for a pattern with letter variables: the variable 1-9 of each
+    // position of classes_ (0 for none), and whether each middle segment
+    // holds one.
+    std::vector<std::uint8_t> variableOf_;
+    std::vector<bool> middleHasVariable_;
+    bool middleBinds_ = false;  // some middle segment holds a variable
+    // How often each variable occurs, most often first.
+    std::vector<std::uint32_t> variableCounts_;
 
     friend class PatternBuilder;
 };

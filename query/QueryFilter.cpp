@@ -9,7 +9,7 @@ namespace {
 // The rough cost of a rule on a word that fails it: an anagram or a rack
 // stops at the first letter it has no tile for, and the length bounds already
 // turned most words away; without reads letters until it meets one of its
-// own; with must usually read the whole word before it knows.
+// own; with, only and most must usually read the whole word before they know.
 int tileCost(TileRule rule) {
     switch (rule) {
         case TileRule::Anagram:
@@ -19,9 +19,12 @@ int tileCost(TileRule rule) {
         case TileRule::Without:
             return 2;
         case TileRule::With:
+        case TileRule::Only:
             return 3;
+        case TileRule::Most:
+            return 4;
     }
-    return 4;
+    return 5;
 }
 
 }  // namespace

@@ -29,11 +29,14 @@ std::optional<WordOrder> parseWordOrder(std::string_view name) {
     if (name == "common") return WordOrder::Common;
     if (name == "length") return WordOrder::Length;
     if (name == "alpha") return WordOrder::Alpha;
+    if (name == "longest") return WordOrder::Longest;
+    if (name == "score") return WordOrder::Score;
     return std::nullopt;
 }
 
 void sortWords(std::vector<std::string_view>& words, WordOrder order,
-               const std::function<int(std::string_view)>& levelOf) {
+               const std::function<int(std::string_view)>& levelOf,
+               const std::function<int(std::string_view)>& scoreOf) {
     switch (order) {
         case WordOrder::List:
             return;
@@ -44,6 +47,14 @@ void sortWords(std::vector<std::string_view>& words, WordOrder order,
             std::stable_sort(
                 words.begin(), words.end(),
                 [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
+            return;
+        case WordOrder::Longest:
+            std::stable_sort(
+                words.begin(), words.end(),
+                [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+            return;
+        case WordOrder::Score:
+            if (scoreOf) sortByKey(words, [&](std::string_view word) { return -scoreOf(word); });
             return;
         case WordOrder::Alpha:
             // string_view compares through char_traits<char>, which orders

@@ -10,7 +10,6 @@
 namespace lettrix {
 namespace {
 
-constexpr Canvas::Point kStatusLineAt{330, 7560};
 constexpr Canvas::Point kNotHeaderAt{5720, 600};
 constexpr double kCanvasFontSize = 14;
 constexpr double kNotHeaderFontSize = 10;

@@ -16,6 +16,8 @@ namespace lettrix {
 class ResultOutput {
   public:
     static constexpr const char* kTempFileName = "tempfile.txt";
+    // Where the status line starts, in twips from the window's corner.
+    static constexpr Canvas::Point kStatusLineAt{330, 7560};
 
     ResultOutput(ResultView& view, Canvas& canvas, std::filesystem::path programDirectory);
 

@@ -1,9 +1,9 @@
 #include "CanvasWidget.h"
 
+#include <QByteArrayView>
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "ResultListModel.h"
 #include "Twips.h"
 #include "WindowFont.h"
 
@@ -24,6 +24,14 @@ QRectF atLeastOneDevicePixel(QRectF pixels, double devicePixelRatio) {
     if (pixels.width() < least) pixels.setWidth(least);
     if (pixels.height() < least) pixels.setHeight(least);
     return pixels;
+}
+
+// The program's own texts are ASCII or UTF-8 (a file name in the status
+// line); a text that is not valid UTF-8 comes from a name in another 8-bit
+// encoding and shows as Latin-1, which maps every byte to a character.
+QString decodeDrawnText(std::string_view text) {
+    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
 }
 
 }  // namespace
@@ -75,7 +83,7 @@ void CanvasWidget::updateItem(const RectItem& item) {
 }
 
 void CanvasWidget::print(std::string_view text, bool lineEnd) {
-    const QString shown = fromEngineText(text);
+    const QString shown = decodeDrawnText(text);
     if (!shown.isEmpty()) {
         texts_.push_back({cursor_, fontSize_, shown});
         updateItem(texts_.back());

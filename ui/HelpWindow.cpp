@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <utility>
 
@@ -92,6 +93,11 @@ void HelpWindow::layOutDocument() const {
         // A blank window would look broken; say what is wrong instead.
         text_->setPlainText("The help document is empty: " + QDir::toNativeSeparators(path_));
     }
+    // Reading the document leaves the box's cursor after its last line, and
+    // the box would scroll there when first shown: the reader starts at the
+    // title instead.
+    text_->moveCursor(QTextCursor::Start);
+    text_->ensureCursorVisible();
 }
 
 }  // namespace lettrix::ui

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdio>
@@ -11,10 +12,14 @@
 #include "HelpWindow.h"
 #include "KeyboardCommands.h"
 #include "LengthHistogram.h"
+#include "ListEncoding.h"
+#include "NoSettings.h"
 #include "ResultContextMenu.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "ReversalSearch.h"
+#include "Twips.h"
+#include "WindowFont.h"
 #include "WordListDrop.h"
 #include "WordListLoader.h"
 #include "WordToolTip.h"
@@ -59,7 +64,9 @@ LettrixProgram::LettrixProgram(Options options)
               std::filesystem::path(options_.programDirectory.toStdString())),
       run_(data_, state_, window_, output_),
       lexicon_(pathIn(options_.programDirectory, "commonness.txt"),
-               lexicon::defaultWordNetDirectory()) {}
+               lexicon::defaultWordNetDirectory()) {
+    keepNoSettings();
+}
 
 LettrixProgram::~LettrixProgram() = default;
 
@@ -68,6 +75,7 @@ bool LettrixProgram::start() {
         QDir(options_.programDirectory).filePath(QStringLiteral("How to use.rtf")));
     if (!adoptWordList(startWordList_, startLoad_.get())) return false;
     window_.controls().canvas->setFontSize(kCanvasFontSize);
+    if (!options_.wordListPath.isEmpty()) showLoadedStatus(options_.wordListPath);
     output_.drawNotHeader();
     state_.searching = false;
     state_.goColour = window_.buttonColour();
@@ -94,6 +102,7 @@ bool LettrixProgram::adoptWordList(const std::filesystem::path& file, WordListLo
     if (load.ignoredWords > 0)
         window_.showMessage(toEngineText(ignoredWordsWarning(file, load.ignoredWords)));
     data_.words = std::move(load.words);
+    window_.controls().richTextBox1->setEncoding(encodingOf(data_.words));
     return true;
 }
 
@@ -129,9 +138,20 @@ void LettrixProgram::useWordList(const QString& path) {
     data_.buildIndexes();
     lookup_.reset();
     forgetResults();
-    output_.showStatusText(std::to_string(data_.words.count()) + " words loaded from " +
-                           toEngineText(QFileInfo(path).fileName()));
+    showLoadedStatus(path);
     output_.drawNotHeader();
+}
+
+// The count and the file's name; a name too long for the window loses its
+// middle, so that both its start and its extension still show.
+void LettrixProgram::showLoadedStatus(const QString& path) {
+    const QString before = QStringLiteral("%1 words loaded from ").arg(data_.words.count());
+    const QString after;
+    const QFontMetricsF metrics(designFont(kCanvasFontSize));
+    const double margin = twipsToPixels(ResultOutput::kStatusLineAt.x);
+    const double room = window_.width() - 2 * margin - metrics.horizontalAdvance(before + after);
+    const QString name = metrics.elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, room);
+    output_.showStatusText((before + name + after).toStdString());
 }
 
 // The results of the old list mean nothing for the new one: the view, the

@@ -61,6 +61,7 @@ class LettrixProgram {
   private:
     bool readWordList(const std::filesystem::path& file);
     bool adoptWordList(const std::filesystem::path& file, WordListLoad load);
+    void showLoadedStatus(const QString& path);
     void bindCommands();
     void runCommand(const std::function<void()>& command);
     void forgetResults();

@@ -26,11 +26,13 @@ QString chooseWithDialog(QWidget* parent, const QString& proposal) {
                                         QStringLiteral("Text files (*.txt);;All files (*)"));
 }
 
-// An action of the view whose shortcut works while the view has the focus.
-QAction* viewAction(QWidget& view, const QString& text, QKeySequence::StandardKey key) {
+// An action of the view whose shortcut works while the view has the focus,
+// or anywhere in its window.
+QAction* viewAction(QWidget& view, const QString& text, QKeySequence::StandardKey key,
+                    Qt::ShortcutContext context = Qt::WidgetWithChildrenShortcut) {
     auto* action = new QAction(text, &view);
     action->setShortcut(key);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    action->setShortcutContext(context);
     view.addAction(action);
     return action;
 }
@@ -66,7 +68,11 @@ void ResultContextMenu::buildActions() {
     connect(copy_, &QAction::triggered, this, &ResultContextMenu::copy);
     selectAll_ = viewAction(view_, QStringLiteral("Select &All"), QKeySequence::SelectAll);
     connect(selectAll_, &QAction::triggered, &view_, &QAbstractItemView::selectAll);
-    saveAs_ = viewAction(view_, QStringLiteral("&Save As\u2026"), QKeySequence::Save);
+    // Copy and Select All belong to whichever control has the focus (a slot
+    // copies its own text); saving the words has no other meaning in the
+    // window, and after GO the focus is on the button.
+    saveAs_ =
+        viewAction(view_, QStringLiteral("&Save As\u2026"), QKeySequence::Save, Qt::WindowShortcut);
     connect(saveAs_, &QAction::triggered, this, &ResultContextMenu::saveAs);
 }
 
@@ -79,7 +85,7 @@ QMenu* ResultContextMenu::buildOrderMenu() {
         {WordOrder::List, "&Word-list order"},
         {WordOrder::Common, "Most &common first"},
         {WordOrder::Length, "&Shortest first"},
-        {WordOrder::Alpha, "A &to Z"},
+        {WordOrder::Alpha, "&A to Z"},
     };
     for (const auto& [order, text] : items) {
         QAction* action = menu->addAction(QString::fromUtf8(text));

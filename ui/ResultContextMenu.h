@@ -20,9 +20,9 @@ namespace lettrix::ui {
 class ResultListView;
 
 // The results view's context menu (right click, or the Menu key) and its
-// shortcuts while the view has the focus: Copy, Select All, Save As… and
-// Order. The order changes only what the view shows, never the run's own
-// results, and lasts for the session, kept nowhere.
+// shortcuts: Copy and Select All while the view has the focus, Save As…
+// anywhere in the window while the view holds words, and Order. The order changes only what the
+// view shows, never the run's own results, and lasts for the session, kept nowhere.
 class ResultContextMenu : public QObject {
     Q_OBJECT
   public:

@@ -17,7 +17,7 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-    return fromEngineText(shownLine(index.row()));
+    return textOf(shownLine(index.row()));
 }
 
 void ResultListModel::clear() {
@@ -54,6 +54,13 @@ void ResultListModel::setArrange(Arrange arrange) {
     beginResetModel();
     arrange_ = std::move(arrange);
     rearrange();
+    endResetModel();
+}
+
+void ResultListModel::setEncoding(ListEncoding encoding) {
+    if (encoding == encoding_) return;
+    beginResetModel();
+    encoding_ = encoding;
     endResetModel();
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ListEncoding.h"
+
 namespace lettrix::ui {
 
 // The words of the results view, one a row. Rows keep the engine's 8-bit
@@ -30,6 +32,10 @@ class ResultListModel : public QAbstractListModel {
     void replace(std::vector<std::string> lines);
     // Applies `arrange` now and to every later content.
     void setArrange(Arrange arrange);
+    // How the rows show the lines' bytes: the word list's own encoding.
+    void setEncoding(ListEncoding encoding);
+    // A line as the rows show it.
+    QString textOf(std::string_view line) const { return decodeListText(line, encoding_); }
 
     // In the order given.
     const std::vector<std::string>& lines() const { return lines_; }
@@ -42,6 +48,7 @@ class ResultListModel : public QAbstractListModel {
 
     std::vector<std::string> lines_;
     Arrange arrange_;
+    ListEncoding encoding_ = ListEncoding::Latin1;
     // The rows' lines while an arrangement is in effect; empty otherwise,
     // so the usual order costs nothing.
     std::vector<std::string_view> shown_;

@@ -48,12 +48,12 @@ QString ResultListView::copyText() const {
     QStringList words;
     if (rows.isEmpty()) {
         for (const std::string_view line : model_.shownLines())
-            words << fromEngineText(line);
+            words << model_.textOf(line);
     } else {
         for (const QModelIndex& row : rows)
             words << row.data().toString();
     }
-    return words.isEmpty() ? QString() : words.join('\n') + '\n';
+    return words.join('\n');
 }
 
 void ResultListView::keyPressEvent(QKeyEvent* event) {

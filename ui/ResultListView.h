@@ -27,7 +27,9 @@ class ResultListView : public QListView, public lettrix::ResultView {
     std::vector<std::string_view> shownLines() const { return model_.shownLines(); }
     std::string_view shownLine(int row) const { return model_.shownLine(row); }
     void setArrange(ResultListModel::Arrange arrange) { model_.setArrange(std::move(arrange)); }
-    // The selected words, or every word when none is selected, one a line.
+    void setEncoding(ListEncoding encoding) { model_.setEncoding(encoding); }
+    // The selected words, or every word when none is selected, as the view
+    // shows them, one a line with no line end after the last.
     QString copyText() const;
 
   protected:

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -70,20 +71,32 @@ void SlotGrid::applySlotRules(int k) {
 
 // Only a slot's first character counts, so a slot that holds several shows
 // its start: after a paste or a write by the program the cursor goes to the
-// front, where the box scrolls to show it. A character typed on the end, or
-// one deleted, leaves the cursor where the user put it, so that typing and
-// Backspace go on as usual. `before` is the slot's length before the change
-// (the write that upper-cases it raises this handling again, nested, and
-// must not count as a second change).
+// front, where the box scrolls to show it. A character typed on, or one
+// deleted, leaves the cursor just after the first character (the box then
+// keeps showing it), or where the user put it before that. `before` is the
+// slot's length before the change (the write that upper-cases it raises
+// this handling again, nested, and must not count as a second change).
 void SlotGrid::showFirstCharacter(int k, qsizetype before) {
     QLineEdit* box = c_.rows[static_cast<std::size_t>(k)].letter;
     const qsizetype now = box->text().size();
     const bool typedOrDeleted = now == before + 1 || now < before;
     if (now > 1 && !typedOrDeleted) box->setCursorPosition(0);
+    if (now > 1 && typedOrDeleted && box->cursorPosition() > 1) box->setCursorPosition(1);
     settledLength_[static_cast<std::size_t>(k)] = now;
 }
 
+// A slot that holds several characters keeps its cursor after the first, so
+// that the first stays in view; a character typed there still goes on the
+// end, as if the cursor had stayed where typing left it.
+void SlotGrid::typeOnTheEnd(QLineEdit& box, const QKeyEvent& key) {
+    const bool parked = box.text().size() > 1 && box.cursorPosition() == 1;
+    const bool printable = !key.text().isEmpty() && key.text().front().isPrint();
+    if (parked && printable && !box.hasSelectedText()) box.end(false);
+}
+
 bool SlotGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        typeOnTheEnd(*static_cast<QLineEdit*>(watched), *static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusIn) {
         // Entering a slot starts it empty, so typing replaces its letter.
         // Coming back to the window from another one is not entering it:

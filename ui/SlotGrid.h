@@ -3,6 +3,9 @@
 #include <QObject>
 #include <array>
 
+class QKeyEvent;
+class QLineEdit;
+
 #include "MainControls.h"
 
 namespace lettrix::ui {
@@ -29,6 +32,7 @@ class SlotGrid : public QObject {
     void slotTextChanged(int k);
     void applySlotRules(int k);
     void showFirstCharacter(int k, qsizetype before);
+    static void typeOnTheEnd(QLineEdit& box, const QKeyEvent& key);
     void positionLockClicked(int k, bool set);
     void relativeLockClicked(int k, bool set);
     void notClicked(int k, bool set);

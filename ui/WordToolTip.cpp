@@ -9,15 +9,25 @@
 
 namespace lettrix::ui {
 
+namespace {
+
+// Lines up to about this many characters never wrap: the tooltip's label
+// makes a short text narrow, and would break "less common" in two.
+constexpr qsizetype kUnwrappedLine = 60;
+
+}  // namespace
+
 QString toolTipHtml(const std::vector<std::string>& lines) {
     QString html;
     for (const std::string& line : lines) {
         const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
         // A paragraph a line, a little apart, so that a wrapped part of
         // speech still reads as one.
-        html +=
-            QStringLiteral("<p style=\"margin:0; margin-top:%1px\">").arg(html.isEmpty() ? 0 : 3) +
-            text.toHtmlEscaped() + QStringLiteral("</p>");
+        html += QStringLiteral("<p style=\"margin:0; margin-top:%1px%2\">")
+                    .arg(html.isEmpty() ? 0 : 3)
+                    .arg(text.size() <= kUnwrappedLine ? QStringLiteral("; white-space:nowrap")
+                                                       : QString()) +
+                text.toHtmlEscaped() + QStringLiteral("</p>");
     }
     return html;
 }

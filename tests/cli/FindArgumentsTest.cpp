@@ -83,6 +83,62 @@ TEST(ParseFindArguments, ReadsTheOptionsBeyondTheGrid) {
     EXPECT_TRUE(a.needsCommonness());
 }
 
+TEST(ParseFindArguments, ReadsTheWordGameOptions) {
+    const FindArgumentsResult result = parseFindArguments(
+        {"--anagram", "astronomer", "--enum", "(4-6)", "--only", "aenmorst", "--most", "oo",
+         "--max-results=7", "--score", "--blanks", "--sort", "score", "1*1"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    const FindArguments& a = result.arguments;
+    ASSERT_TRUE(a.enumeration.has_value());
+    EXPECT_EQ(a.enumeration->lengths, (std::vector<std::size_t>{4, 6}));
+    EXPECT_EQ(a.enumeration->joiners, "-");
+    EXPECT_TRUE(a.phrases());
+    EXPECT_EQ(a.maxResults, 7u);
+    EXPECT_TRUE(a.showScore && a.showBlanks && !a.showHooks);
+    EXPECT_EQ(a.query.order(), query::WordOrder::Score);
+    EXPECT_EQ(a.tiles[1], (TileArgument{query::TileRule::Only, "aenmorst"}));
+    EXPECT_EQ(a.tiles[2], (TileArgument{query::TileRule::Most, "oo"}));
+    EXPECT_EQ(a.patterns, (Args{"1*1"}));
+
+    const FindArgumentsResult words = parseFindArguments({"--anagram", "ab", "--phrase", "4"});
+    ASSERT_TRUE(words.ok()) << words.error;
+    EXPECT_EQ(words.arguments.phraseWords, 4u);
+    EXPECT_FALSE(words.arguments.maxResults.has_value());
+    EXPECT_TRUE(parseFindArguments({"--hooks", "--sort", "longest", "*"}).arguments.showHooks);
+}
+
+TEST(ParseFindArguments, WordGameOptionsThatDoNotFit) {
+    const struct {
+        Args args;
+        const char* message;
+    } cases[] = {
+        {{"--anagram", "ab", "--phrase", "0"}, "--phrase \"0\": expected a whole number from 1"},
+        {{"--anagram", "ab", "--phrase", "5"}, "a phrase has 1 to 4 words"},
+        {{"--anagram", "ab", "--phrase", "2x"}, "expected a whole number"},
+        {{"--anagram", "ab", "--phrase", "2", "--phrase", "2"}, "option --phrase given twice"},
+        {{"--anagram", "ab", "--enum", "1,x"}, "--enum: "},
+        {{"--anagram", "ab", "--phrase", "2", "--enum", "1,1"}, "cannot be combined"},
+        {{"--phrase", "2"}, "--phrase needs the letters of one --anagram"},
+        {{"--anagram", "ab", "--anagram", "ba", "--phrase", "2"}, "needs the letters of one"},
+        {{"--anagram", "ab", "--rack", "ab", "--enum", "2"}, "--enum needs"},
+        {{"--anagram", "ab", "--phrase", "2", "--length", "3"}, "cannot be combined with the grid"},
+        {{"--anagram", "ab", "--phrase", "2", "--hooks"}, "show single words only"},
+        {{"--anagram", "ab", "--phrase", "2", "--max-results", "-1"}, "expected a whole number"},
+        {{"*", "--max-results", "5"}, "--max-results limits --phrase or --enum"},
+        {{"*", "--blanks"}, "--blanks needs --rack or --anagram"},
+        {{"--only", "ab?"}, "--only: letters \"ab?\""},
+        {{"--most", "e1"}, "--most: letters \"e1\""},
+        {{"*1*1*1*1*"}, "at most 4 stars"},
+        {{"--sort", "best"}, "alpha, longest and score"},
+    };
+    for (const auto& c : cases) {
+        const FindArgumentsResult result = parseFindArguments(c.args);
+        EXPECT_FALSE(result.ok()) << ::testing::PrintToString(c.args);
+        EXPECT_NE(result.error.find(c.message), std::string::npos)
+            << ::testing::PrintToString(c.args) << " gave: " << result.error;
+    }
+}
+
 TEST(ParseFindArguments, ReadsEachOrderAndLevel) {
     const struct {
         Args args;

@@ -290,6 +290,63 @@ query)
     expect_error "output options are no criterion" "^You must enter a search criteria first$" -- \
         --words "$small" --levels --sort alpha --define
     ;;
+games)
+    # Word games, on a small list that is unsorted and has a capital, blank
+    # lines, an apostrophe, a hyphen and an accented letter.
+    games="$scratch/games.txt"
+    printf '%s\r\n' starer moon Level mono refer civic '' at cat bat ate cats scat "don't" \
+        e-mail "caf$(printf '\xc3\xa9')" tree eerie bee stainer retrains nastier retains rat tar \
+        '' >"$games"
+
+    expect "variables: a palindrome" 0 "Level${nl}refer${nl}civic" -- --words "$games" 12321
+    expect "variables: first and last letter" 0 "Level${nl}refer${nl}civic${nl}eerie" -- \
+        --words "$games" "1*1"
+    expect "a variable is no literal letter" 1 "" -- --words "$games" "1e1"
+    expect "only these letters" 0 "cat${nl}rat${nl}tar" -- --words "$games" --only tnoacr \
+        --length 3 --longer
+    expect "one e and only one" 0 "tar${nl}rat" -- --words "$games" --within /dev/stdin --with r \
+        --most r <<<"$(printf '%s\n' tar starer rat)"
+    expect "phrase" 0 "starer moon${nl}starer mono" -- --words "$games" --anagram astronomer \
+        --phrase 2
+    expect "phrase, each set once, longest first" 0 "cats at${nl}scat at" -- --words "$games" \
+        --anagram atcats --phrase 2
+    expect "enumeration" 0 "moon starer${nl}mono starer" -- --words "$games" --anagram astronomer \
+        --enum 4,6
+    expect "enumeration with a hyphen" 0 "moon-starer${nl}mono-starer" -- --words "$games" \
+        --anagram astronomer --enum 4-6
+    # The blank is the second r: it scores nothing.
+    expect "phrase with a blank and a score" 0 "starer moon${tab}11${nl}starer mono${tab}11" -- \
+        --words "$games" --anagram 'astronome?' --enum 6,4 --score --with n
+    expect "phrase limit" 0 "starer moon" -- --words "$games" --anagram astronomer --phrase 2 \
+        --max-results 1
+    grep -q "stopped after 1 phrases (--max-results)" "$scratch/err" ||
+        fail "phrase limit: [$(cat "$scratch/err")]"
+    expect "hooks" 0 "at${tab}bcr${tab}e${nl}cat${tab}s${tab}s" -- --words "$games" --hooks "*" \
+        --within /dev/stdin <<<"$(printf '%s\n' at cat)"
+    expect "score, highest first" 0 "cats${tab}6${nl}scat${tab}6${nl}cat${tab}5${nl}bat${tab}5${nl}at${tab}2" -- \
+        --words "$games" --rack catsb --score --sort score
+    expect "longest first" 0 "stainer${nl}nastier${nl}retains${nl}ate${nl}rat${nl}tar${nl}at" -- \
+        --words "$games" --rack retains --sort longest
+    expect "blanks shown" 0 "stainer${tab}-${nl}retrains${tab}r${nl}nastier${tab}-${nl}retains${tab}-" -- \
+        --words "$games" --rack 'retains?' --blanks --length 7 --longer
+    # Tiles count the letters a-z only.
+    expect "an apostrophe takes no tile" 0 "don't" -- --words "$games" --anagram dont
+    expect "a blank takes no apostrophe" 1 "" -- --words "$games" --anagram 'dont?'
+    expect "a hyphen takes no tile" 0 "e-mail" -- --words "$games" --anagram emial
+    expect "an accented word matches no tiles" 1 "" -- --words "$games" --anagram 'caf?'
+
+    expect_error "blanks without tiles" "--blanks needs --rack or --anagram" -- \
+        --words "$games" --blanks "*"
+    expect_error "too many words" "a phrase has 1 to 4 words" -- --words "$games" \
+        --anagram astronomer --phrase 5
+    expect_error "enumeration of other letters" "the enumeration has 11 letters, the tiles 10" -- \
+        --words "$games" --anagram astronomer --enum 5,6
+    expect_error "phrase without an anagram" "--phrase needs the letters of one --anagram" -- \
+        --words "$games" --phrase 2 --with e
+    expect_error "limit without a phrase" "--max-results limits --phrase or --enum" -- \
+        --words "$games" "*" --max-results 5
+    expect_error "variables take few stars" "at most 4 stars" -- --words "$games" "*1*1*1*1*"
+    ;;
 *)
     fail "unknown group $group"
     ;;

@@ -1,5 +1,6 @@
-// An arbitrary pattern and arbitrary letter tiles, checked against the plain
-// readings of the same rules on built-in and arbitrary words: a pattern must
+// An arbitrary pattern (letter variables included) and arbitrary letter
+// tiles of every rule, checked against the plain readings of the same rules
+// on built-in and arbitrary words: a pattern must
 // be refused exactly when the plain reading finds it malformed, and must
 // match exactly the words the plain reading matches; likewise the tiles.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -41,6 +42,12 @@ const std::vector<std::string>& builtInWords() {
                                                    "zzzzzz",
                                                    "retains",
                                                    "nastier",
+                                                   "level",
+                                                   "Refer",
+                                                   "abab",
+                                                   "don't",
+                                                   "e-mail",
+                                                   "a1a",
                                                    std::string(70, 'a'),
                                                    std::string(300, 'e') + "s"};
     return words;
@@ -68,8 +75,8 @@ void checkPattern(const std::string& text, const std::vector<std::string>& words
 void checkTiles(std::uint8_t ruleNumber, const std::string& letters,
                 const std::vector<std::string>& words) {
     using lettrix::query::TileRule;
-    const TileRule rule = static_cast<TileRule>(ruleNumber % 4);
-    const auto plainRule = static_cast<lettrix::testing::PlainRule>(ruleNumber % 4);
+    const TileRule rule = static_cast<TileRule>(ruleNumber % 6);
+    const auto plainRule = static_cast<lettrix::testing::PlainRule>(ruleNumber % 6);
     const lettrix::query::TilesParse fast = lettrix::query::LetterTiles::parse(rule, letters);
     if (!fast.ok()) return;
     for (const std::string& word : words)

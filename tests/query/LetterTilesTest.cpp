@@ -38,15 +38,51 @@ TEST(LetterTiles, AnagramUsesExactlyTheTiles) {
     });
 }
 
-TEST(LetterTiles, AnagramBlanksStandForAnyOneCharacter) {
+TEST(LetterTiles, AnagramBlanksStandForAnyOneLetter) {
     expectCases({
         {TileRule::Anagram,
          "ca?",
-         {"cat", "act", "arc", "cab", "aac", "c-a"},
-         {"ca", "cart", "dog", "cbb"}},
+         {"cat", "act", "arc", "cab", "aac", "c-at"},
+         {"ca", "cart", "dog", "cbb", "c-a", "ca'"}},
         // Blanks can stand for letters the tiles already hold.
         {TileRule::Anagram, "a??", {"aaa", "bad", "baa"}, {"bbb", "aa", "aaaa"}},
-        {TileRule::Anagram, "??", {"ox", "zz", "a1"}, {"o", "oxo"}},
+        {TileRule::Anagram, "??", {"ox", "zz"}, {"o", "oxo", "a1", "o'", "\xc3\xa9"}},
+    });
+}
+
+// Tiles are played for letters only: an apostrophe, a hyphen or a blank in a
+// word takes none (and no blank tile), and a word with any other character
+// can be spelled by no tiles at all, whatever the rule.
+TEST(LetterTiles, OnlyLettersTakeTiles) {
+    expectCases({
+        {TileRule::Anagram, "dont", {"don't", "DON'T", "d-o-n-t", "do nt"}, {"don't'x", "dont1"}},
+        {TileRule::Anagram, "dont?", {"don'ts", "donut"}, {"don't", "dont'"}},
+        {TileRule::Rack, "dont", {"don't", "o'", "t-o-n"}, {"'", "--", "d0n"}},
+        {TileRule::Rack, "ab?", {"a-b-c", "ab'c"}, {"a1", "ab\xe9"}},
+        {TileRule::With, "e", {"e-mail", "o'er"}, {"e1", "caf\xc3\xa9"}},
+        {TileRule::Without, "xyz", {"o'clock", "well-being"}, {"4ever", "na\xc3\xafve"}},
+        {TileRule::Only, "dont", {"don't", "dot-on"}, {"don't3"}},
+        {TileRule::Most, "o", {"don't", "o-x"}, {"o-o", "0"}},
+    });
+}
+
+TEST(LetterTiles, OnlyTakesTheGivenLettersAnyNumberOfTimes) {
+    expectCases({
+        {TileRule::Only,
+         "tnoacil",
+         {"action", "cocoa", "latino", "ACTION", "c", ""},
+         {"actions", "cat5", "bat", "nation\xc3\xa9"}},
+        {TileRule::Only, "", {""}, {"a"}},
+    });
+}
+
+TEST(LetterTiles, MostLimitsOnlyTheGivenLetters) {
+    expectCases({
+        // Wordle's "one e and only one" is with e and most e.
+        {TileRule::Most, "e", {"bat", "tea", "bet", "E"}, {"tree", "eerie", "EE"}},
+        {TileRule::Most, "ee", {"tree", "cat"}, {"eerie"}},
+        {TileRule::Most, "ab", {"ab", "bark", "cccc"}, {"abba", "aardvark"}},
+        {TileRule::Most, "", {"anything"}, {"a1"}},
     });
 }
 
@@ -113,8 +149,10 @@ TEST(LetterTiles, LettersOutsideTheAlphabetAreRefused) {
         {TileRule::Rack, "a b", "\" \" is not a letter a-z or ?"},
         {TileRule::Rack, "*", "\"*\" is not a letter"},
         {TileRule::With, "a-", "letters \"a-\": \"-\" is not a letter a-z"},
-        {TileRule::With, "a?", "a blank ? stands for nothing in with or without"},
+        {TileRule::With, "a?", "a blank ? stands for a letter only in an anagram or a rack"},
         {TileRule::Without, "?", "a blank ?"},
+        {TileRule::Only, "ab?", "a blank ?"},
+        {TileRule::Most, "e'", "\"'\" is not a letter a-z"},
         {TileRule::Without, "\xe9", "\"\\xe9\" is not a letter"},
         {TileRule::Anagram, "", "no letters given"},
         {TileRule::Rack, "", "no letters given"},

@@ -1,5 +1,6 @@
 // The pattern matcher against a plain regular expression made from the same
 // text, on random patterns over a real word list.
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -227,6 +228,106 @@ TEST(PatternDifferential, AgreesWithPlainRegularExpression) {
     // The patterns are made to match often enough that the comparison means
     // something.
     EXPECT_GT(matched, 300);
+}
+
+
+// A pattern with letter variables as an ECMAScript expression with
+// back-references, over the word folded to lower case: a digit's first
+// occurrence captures one letter that is none of the pattern's literal
+// letters and none of the earlier variables' (a negative lookahead), each
+// later occurrence refers back to it. The pattern's other elements are those
+// of toRegex(): a star, ? and literal letters here.
+std::string toBackReferences(std::string_view pattern) {
+    std::string literals;
+    for (const char c : pattern)
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            literals += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string free = "[";
+    for (char c = 'a'; c <= 'z'; ++c)
+        if (literals.find(c) == std::string::npos) free += c;
+    free += "]";
+    std::string group[10];
+    int groups = 0;
+    std::string out = "^";
+    for (const char c : pattern) {
+        if (c >= '1' && c <= '9') {
+            std::string& ref = group[c - '0'];
+            if (!ref.empty()) {
+                out += ref;
+                continue;
+            }
+            std::string earlier;
+            for (const std::string& g : group) {
+                if (g.empty()) continue;
+                if (!earlier.empty()) earlier += '|';
+                earlier += g;
+            }
+            if (!earlier.empty()) out.append("(?!").append(earlier).append(")");
+            out.append("(").append(free).append(")");
+            ref.assign(1, '\\').append(std::to_string(++groups));
+        } else {
+            out += toRegex(std::string(1, c)).substr(1, std::string::npos);
+            out.pop_back();  // toRegex's closing $
+        }
+    }
+    return out + "$";
+}
+
+// Patterns made from list words: two or three of a word's letters become
+// digits wherever they occur, a few other letters wildcards or stars.
+std::string variablesFromWord(std::string_view word, std::mt19937& random) {
+    std::string letters;
+    for (const char c : word)
+        if (letters.find(c) == std::string::npos) letters += c;
+    std::shuffle(letters.begin(), letters.end(), random);
+    const std::size_t variables = std::min<std::size_t>(letters.size(), 1 + random() % 3);
+    std::string out;
+    int stars = 0;
+    for (const char c : word) {
+        const std::size_t at = letters.find(c);
+        if (at < variables) {
+            out += static_cast<char>('1' + at);
+        } else if (random() % 6 == 0 && stars < 3) {
+            out += '*';
+            ++stars;
+        } else {
+            out += random() % 4 == 0 ? '?' : c;
+        }
+    }
+    return out;
+}
+
+TEST(PatternDifferential, VariablesAgreeWithBackReferences) {
+    const WordList& words = testWords().list;
+    const int listCount = testWords().listCount;
+    ASSERT_GT(listCount, 1000);
+    std::mt19937 random(1216);
+    std::uniform_int_distribution<int> position(1, listCount);
+    const std::vector<std::string> fixed = {"12321", "1*1", "?1221?", "1?1", "*11*", "12*21",
+                                            "*1*1*1*", "a1*1", "1*e*1", "123"};
+    int matched = 0;
+    for (int round = 0; round < 200; ++round) {
+        const std::string text = round < static_cast<int>(fixed.size())
+                                     ? fixed[round]
+                                     : variablesFromWord(words[position(random)], random);
+        const PatternCompile compiled = Pattern::compile(text);
+        ASSERT_TRUE(compiled.ok()) << compiled.error;
+        const std::regex expected(toBackReferences(text));
+        // Every word for the fixed shapes, a sample for the others.
+        const int tried = round < static_cast<int>(fixed.size()) ? words.count() : 2000;
+        for (int i = 1; i <= tried; ++i) {
+            const int p = round < static_cast<int>(fixed.size()) ? i : position(random);
+            std::string folded(words[p]);
+            for (char& c : folded)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const bool want = std::regex_match(folded, expected);
+            matched += want;
+            ASSERT_EQ(compiled.pattern->matches(words[p]), want)
+                << "pattern " << text << " (regex " << toBackReferences(text) << ") on word \""
+                << words[p] << "\"";
+        }
+    }
+    EXPECT_GT(matched, 1000);
 }
 
 }  // namespace

@@ -144,6 +144,47 @@ TEST(Pattern, ManyRunsBetweenStars) {
     EXPECT_FALSE(compiled.pattern->matches(word.substr(1)));
 }
 
+// Digits 1-9 are letters: the same digit the same letter, different digits
+// different letters, and no digit a letter the pattern writes out.
+TEST(Pattern, DigitsAreLetterVariables) {
+    expectCases({
+        {"12321", {"level", "refer", "civic", "RaDaR"}, {"madam1", "aaaaa", "abcda", "lever"}},
+        // A variable is never a literal letter of the pattern, wherever it is.
+        {"1a1", {"bab", "eae"}, {"aaa", "bcb", "ete"}},
+        {"a1", {"ab", "az"}, {"aa", "a1", "a'"}},
+        {"1*1", {"aa", "dead", "stress", "Dad"}, {"a", "ab", "dog", "1x1"}},
+        {"?1221?", {"xabbay", "baooaz"}, {"coffee", "baaaaz"}},
+        {"[aeiou]1*1", {"eses", "axx", "oddly-d"}, {"abac", "ebbc", "bxx"}},
+        {"11", {"aa", "zZ"}, {"ab", "11", "--", "\xe9\xe9"}},
+        {"12", {"ab"}, {"aa", "a1"}},
+        {"1*2*1*2", {"abab", "axbyazb"}, {"aaaa", "abba", "abcd"}},
+        // The middle placements that fit the classes first may not bind.
+        {"*1?1*", {"xabcbx", "aaa", "banana"}, {"abcd", "abcabc"}},
+        {"*12*21*", {"abxyba", "abba"}, {"abab", "aabb"}},
+        // Inside a set a digit stands for itself, and 0 is never a variable.
+        {"[1-3]0", {"10", "30"}, {"a0", "1a"}},
+    });
+}
+
+TEST(Pattern, VariablesTakeAFewStarsOnly) {
+    EXPECT_TRUE(Pattern::compile("*1*1*1*").ok());
+    const PatternCompile many = Pattern::compile("*1*1*1*1*");
+    ASSERT_FALSE(many.ok());
+    EXPECT_NE(many.error.find("at most 4 stars"), std::string::npos) << many.error;
+    EXPECT_TRUE(Pattern::compile("*a*b*c*d*e*").ok());
+}
+
+// A long word that only a late placement of the variables fits.
+TEST(Pattern, VariablesAcrossStarsOnLongWords) {
+    const PatternCompile compiled = Pattern::compile("*1*1*1*");
+    ASSERT_TRUE(compiled.ok());
+    std::string word;
+    for (int i = 0; i < 300; ++i)
+        word += static_cast<char>('a' + i % 26);
+    EXPECT_TRUE(compiled.pattern->matches(word));
+    EXPECT_FALSE(compiled.pattern->matches(word.substr(0, 52)));
+}
+
 TEST(Pattern, LengthBoundsFollowTheStars) {
     const struct {
         const char* pattern;

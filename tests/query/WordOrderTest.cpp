@@ -15,7 +15,9 @@ namespace {
 
 using Words = std::vector<std::string_view>;
 
-TEST(WordOrder, ParsesTheFourNamesOnly) {
+TEST(WordOrder, ParsesTheNamesOnly) {
+    EXPECT_EQ(parseWordOrder("longest"), WordOrder::Longest);
+    EXPECT_EQ(parseWordOrder("score"), WordOrder::Score);
     EXPECT_EQ(parseWordOrder("list"), WordOrder::List);
     EXPECT_EQ(parseWordOrder("common"), WordOrder::Common);
     EXPECT_EQ(parseWordOrder("length"), WordOrder::Length);
@@ -62,6 +64,25 @@ TEST_F(SortWords, CommonWithoutLevelsKeepsTheOrder) {
 TEST_F(SortWords, LengthIsAscendingTiesInListOrder) {
     EXPECT_EQ(sorted(WordOrder::Length), (Words{"ox", "cat", "dog", "cat", "\xe9t\xe9", "Zulu",
                                                 "zebra", "apple", "quixotic"}));
+}
+
+TEST_F(SortWords, LongestIsDescendingTiesInListOrder) {
+    EXPECT_EQ(sorted(WordOrder::Longest), (Words{"quixotic", "zebra", "apple", "Zulu", "cat", "dog",
+                                                 "cat", "\xe9t\xe9", "ox"}));
+}
+
+TEST_F(SortWords, ScoreIsDescendingTiesInListOrder) {
+    Words words = given;
+    // A stand-in score that ties cat and dog; without it the order stays.
+    const auto scoreOf = [](std::string_view word) {
+        return word == "ox" ? 9 : word.size() > 3 ? 5 : 3;
+    };
+    sortWords(words, WordOrder::Score, levelOf, scoreOf);
+    EXPECT_EQ(words, (Words{"ox", "zebra", "quixotic", "apple", "Zulu", "cat", "dog", "cat",
+                            "\xe9t\xe9"}));
+    words = given;
+    sortWords(words, WordOrder::Score, levelOf);
+    EXPECT_EQ(words, given);
 }
 
 TEST_F(SortWords, AlphaIsByteOrder) {

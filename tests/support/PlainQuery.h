@@ -6,6 +6,7 @@
 // one by one from a list. Test-only: the oracles that the fast query
 // matchers are compared with on random input.
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
@@ -18,7 +19,8 @@ namespace lettrix::testing {
 class PlainPattern {
   public:
     // Nothing when the text is malformed: a [ never closed, an empty set, or
-    // a range whose end comes before its start.
+    // a range whose end comes before its start; or more than four stars with
+    // letter variables.
     static std::optional<PlainPattern> read(std::string_view text) {
         PlainPattern pattern;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -40,15 +42,30 @@ class PlainPattern {
                 if (close == std::string_view::npos) return std::nullopt;
                 if (!readSet(text.substr(i + 1, close - i - 1), e)) return std::nullopt;
                 i = close;
+            } else if (c >= '1' && c <= '9') {
+                e.variable = c - '0';
             } else {
                 acceptEitherCase(e, static_cast<unsigned char>(c));
+                if (std::isalpha(static_cast<unsigned char>(c)))
+                    pattern.literals_ +=
+                        static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             }
             pattern.elements_.push_back(e);
         }
+        int stars = 0;
+        for (const Element& e : pattern.elements_) {
+            stars += e.star;
+            pattern.variables_ |= e.variable != 0;
+        }
+        if (pattern.variables_ && stars > 4) return std::nullopt;
         return pattern;
     }
 
     bool matches(std::string_view word) const {
+        if (variables_) {
+            std::array<char, 10> bound{};
+            return binds(0, word, bound);
+        }
         // fits[i][j]: elements i.. match word[j..].
         const std::size_t m = elements_.size(), n = word.size();
         std::vector<std::vector<bool>> fits(m + 1, std::vector<bool>(n + 1, false));
@@ -68,8 +85,35 @@ class PlainPattern {
   private:
     struct Element {
         bool star = false;
+        int variable = 0;  // 1-9 for a letter variable
         std::array<bool, 256> accepts{};
     };
+
+    // Elements i.. match the word's rest, each variable standing for one
+    // letter not written out in the pattern and not any other variable's.
+    bool binds(std::size_t i, std::string_view rest, std::array<char, 10>& bound) const {
+        if (i == elements_.size()) return rest.empty();
+        const Element& e = elements_[i];
+        if (e.star) {
+            for (std::size_t skip = 0; skip <= rest.size(); ++skip)
+                if (binds(i + 1, rest.substr(skip), bound)) return true;
+            return false;
+        }
+        if (rest.empty()) return false;
+        const auto b = static_cast<unsigned char>(rest[0]);
+        if (e.variable == 0) return e.accepts[b] && binds(i + 1, rest.substr(1), bound);
+        if (b >= 128 || !std::isalpha(b)) return false;
+        const char letter = static_cast<char>(std::tolower(b));
+        if (literals_.find(letter) != std::string::npos) return false;
+        char& mine = bound[static_cast<std::size_t>(e.variable)];
+        if (mine != 0) return mine == letter && binds(i + 1, rest.substr(1), bound);
+        for (const char other : bound)
+            if (other == letter) return false;
+        mine = letter;
+        const bool fits = binds(i + 1, rest.substr(1), bound);
+        mine = 0;
+        return fits;
+    }
 
     // The ']' that closes the set opened at `open`: the first one after the
     // optional ^ or !, or npos.
@@ -110,11 +154,15 @@ class PlainPattern {
     }
 
     std::vector<Element> elements_;
+    std::string literals_;  // the letters written out, lower case
+    bool variables_ = false;
 };
 
-// Letter tiles as a list: each character of the word takes a tile of its
-// letter (in either case) if one is left, otherwise a blank if one is left.
-enum class PlainRule { Anagram, Rack, With, Without };
+// Letter tiles as a list: each letter of the word takes a tile of its letter
+// (in either case) if one is left, otherwise a blank if one is left. An
+// apostrophe, a hyphen or a blank in the word is dropped first; a word with
+// any other character that is not a letter a-z matches no rule.
+enum class PlainRule { Anagram, Rack, With, Without, Only, Most };
 
 inline bool plainTiles(PlainRule rule, std::string_view letters, std::string_view word) {
     std::string tiles;
@@ -125,26 +173,39 @@ inline bool plainTiles(PlainRule rule, std::string_view letters, std::string_vie
         else
             tiles += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    const auto lower = [](char c) {
+    std::string spelled;
+    for (const char c : word) {
+        if (c == '\'' || c == '-' || c == ' ') continue;
         const auto b = static_cast<unsigned char>(c);
-        return b < 128 ? static_cast<char>(std::tolower(b)) : c;
-    };
+        if (b >= 128 || !std::isalpha(b)) return false;
+        spelled += static_cast<char>(std::tolower(b));
+    }
     switch (rule) {
         case PlainRule::Without:
-            for (const char c : word)
-                if (tiles.find(lower(c)) != std::string::npos) return false;
+            for (const char c : spelled)
+                if (tiles.find(c) != std::string::npos) return false;
+            return true;
+        case PlainRule::Only:
+            for (const char c : spelled)
+                if (tiles.find(c) == std::string::npos) return false;
+            return true;
+        case PlainRule::Most:
+            for (const char c : spelled) {
+                const auto given = std::count(tiles.begin(), tiles.end(), c);
+                if (given > 0 && std::count(spelled.begin(), spelled.end(), c) > given)
+                    return false;
+            }
             return true;
         case PlainRule::With:
-            for (const char c : word)
-                if (const auto at = tiles.find(lower(c)); at != std::string::npos)
-                    tiles.erase(at, 1);
+            for (const char c : spelled)
+                if (const auto at = tiles.find(c); at != std::string::npos) tiles.erase(at, 1);
             return tiles.empty();
         case PlainRule::Anagram:
         case PlainRule::Rack:
-            if (rule == PlainRule::Anagram && word.size() != tiles.size() + blanks) return false;
-            if (rule == PlainRule::Rack && word.empty()) return false;
-            for (const char c : word) {
-                if (const auto at = tiles.find(lower(c)); at != std::string::npos)
+            if (rule == PlainRule::Anagram && spelled.size() != tiles.size() + blanks) return false;
+            if (rule == PlainRule::Rack && spelled.empty()) return false;
+            for (const char c : spelled) {
+                if (const auto at = tiles.find(c); at != std::string::npos)
                     tiles.erase(at, 1);
                 else if (blanks > 0)
                     --blanks;

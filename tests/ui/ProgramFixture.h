@@ -25,6 +25,12 @@ struct ProgramFixture {
         file.write(bytes);
     }
 
+    static QByteArray readFile(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return "(unreadable)";
+        return file.readAll();
+    }
+
     // `count` words of five letters, "b" then four of a..p spelling the
     // word's number in base 16: the letter B or the length 5 finds every one,
     // enough words for a run that stops to show its progress.

@@ -269,14 +269,13 @@ class GoRunTest : public QObject {
         c().findword->click();
         auto* view = c().richTextBox1;
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-        const QString all =
-            QString::fromStdString(withQ(1) + "\n" + withQ(2) + "\n" + withQ(3) + "\n");
+        const QString all = QString::fromStdString(withQ(1) + "\n" + withQ(2) + "\n" + withQ(3));
         QCOMPARE(QGuiApplication::clipboard()->text(), all);
         view->selectionModel()->select(view->model()->index(2, 0), QItemSelectionModel::Select);
         view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromStdString(withQ(1) + "\n" + withQ(3) + "\n"));
+                 QString::fromStdString(withQ(1) + "\n" + withQ(3)));
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), all);

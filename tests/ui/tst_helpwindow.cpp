@@ -60,6 +60,8 @@ class TestHelpWindow : public QObject {
     void isAHiddenTopLevelWindowWithItsControls();
     void layoutInPixelsAt96Dpi();
     void helpTwiceShowsOneWindow();
+    void firstShowStartsAtTheTop_data();
+    void firstShowStartsAtTheTop();
     void returnAndEnterOnCloseHideTheWindow_data();
     void returnAndEnterOnCloseHideTheWindow();
     void closeHidesAndKeepsTheDocumentWithoutRereading();
@@ -136,6 +138,33 @@ void TestHelpWindow::helpTwiceShowsOneWindow() {
     QCoreApplication::processEvents();
     QCOMPARE(visibleHelpWindows(), 1);
     QVERIFY(program.program->help().isVisible());
+}
+
+void TestHelpWindow::firstShowStartsAtTheTop_data() {
+    QTest::addColumn<bool>("askedBeforeShown");
+    QTest::newRow("shown first") << false;
+    // The tests and the tooltip ask for the document before any show.
+    QTest::newRow("document asked for first") << true;
+}
+
+// The help runs over many screens: its first show must open on the title,
+// not where reading the document left the cursor.
+void TestHelpWindow::firstShowStartsAtTheTop() {
+    QFETCH(bool, askedBeforeShown);
+    ProgramFixture program;
+    QVERIFY(QFile::copy(shippedDocument(), program.dir.filePath(kDocumentName)));
+    QVERIFY(program.start("apple\r\nbee\r\n"));
+    HelpWindow& help = program.program->help();
+    if (askedBeforeShown) QVERIFY(!help.document()->isEmpty());
+    QVERIFY(QTest::qWaitForWindowActive(&program.window()));
+    QTest::keyClick(&program.window(), Qt::Key_F1);
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    auto* text = help.findChild<QTextEdit*>("RichTextBox1");
+    QVERIFY(text->verticalScrollBar()->maximum() > 0);  // more than one screen
+    QCOMPARE(text->verticalScrollBar()->value(), 0);
+    const QTextBlock firstShown = text->cursorForPosition(QPoint(4, 4)).block();
+    QCOMPARE(firstShown.text(), QStringLiteral("How to use Lettrix"));
+    QCOMPARE(text->textCursor().position(), 0);
 }
 
 void TestHelpWindow::returnAndEnterOnCloseHideTheWindow_data() {

@@ -1,7 +1,9 @@
-// The keys that press the window's buttons: Return or Enter in a letter slot
-// or the length box for GO, Escape for Stop, F1 for Help. Each must act
+// The keys that press the window's buttons: Return or Enter on any control
+// of the criteria for GO, Escape for Stop, F1 for Help. Each must act
 // exactly as a click on its button, and never where the click would not.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -35,32 +37,50 @@ class KeyboardTest : public QObject {
         f = nullptr;
     }
 
-    void returnOrEnterInABoxPressesGo_data() {
-        QTest::addColumn<bool>("inLengthBox");
+    void returnOrEnterOnACriteriaControlPressesGo_data() {
+        QTest::addColumn<QString>("control");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("Return in a slot") << false << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow("keypad Enter in a slot")
-            << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-        QTest::newRow("Return in the length box")
-            << true << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow("keypad Enter in the length box")
-            << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        const QString controls[] = {
+            "Text1_1",  // the slot after the letter typed, where the focus went
+            "Check4_2", "Check1_2", "Check3_2",  // NOT, position lock, relative lock
+            "Text2",    "Check2",   "Check7",    // the length box and its options
+            "Check5",   "Check6",                // lock to end, search within this set
+        };
+        for (const QString& control : controls) {
+            QTest::addRow("Return on %s", qPrintable(control))
+                << control << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::addRow("keypad Enter on %s", qPrintable(control))
+                << control << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        }
     }
-    void returnOrEnterInABoxPressesGo() {
-        QFETCH(bool, inLengthBox);
+    // Type a letter, tick or fill any control of the criteria, press Return:
+    // GO runs once, and the control itself is left as it was.
+    void returnOrEnterOnACriteriaControlPressesGo() {
+        QFETCH(QString, control);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QLineEdit* box = inLengthBox ? c().text2 : c().rows[0].letter;
-        box->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(box, inLengthBox ? QStringLiteral("5") : QStringLiteral("b"));
-        // After a letter the focus has moved on to the next, empty slot:
-        // that is where the user presses Return.
-        QCOMPARE(focused(), inLengthBox ? c().text2 : c().rows[1].letter);
+        // A first run offers "Search within this set."; a position lock
+        // enables "Lock positions to end of word".
+        c().rows[0].letter->setText(QStringLiteral("B"));
+        c().findword->click();
+        QVERIFY(c().check6->isVisible() && c().check6->isEnabled());
+        c().rows[4].positionLock->setChecked(true);
+        QVERIFY(c().check5->isEnabled());
+        c().rows[0].letter->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(c().rows[0].letter, QStringLiteral("b"));
+        auto* target = f->window().findChild<QWidget*>(control);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focused(), target);
+        const auto* flag = qobject_cast<QAbstractButton*>(target);
+        const bool ticked = flag && flag->isChecked();
+        int clicks = 0;
+        connect(c().findword, &QPushButton::clicked, this, [&clicks] { ++clicks; });
         QTest::keyClick(focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(clicks, 1);
+        if (flag) QCOMPARE(flag->isChecked(), ticked);
         QCOMPARE(state().previousCount, 3000);
-        QCOMPARE(c().richTextBox1->lines().size(), std::size_t{3000});
-        QVERIFY(c().richTextBox1->isVisible());
         QCOMPARE(c().findword->text(), QStringLiteral("GO"));
         QVERIFY(f->messages.isEmpty());
     }

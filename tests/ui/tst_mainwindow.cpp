@@ -240,7 +240,7 @@ class MainWindowTest : public QObject {
     }
 
     // Only the first character counts, so a slot that holds several shows
-    // its start; typing on, one character at a time, still appends.
+    // its start, also while more are typed; typing on still appends.
     void aSlotWithSeveralCharactersShowsItsStart_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("text");
@@ -252,8 +252,8 @@ class MainWindowTest : public QObject {
         QTest::newRow("pasted over a letter") << "paste over" << pasted << upper << 0;
         QTest::newRow("written by the program") << "write" << pasted << upper << 0;
         QTest::newRow("typed one by one") << "type"
-                                          << "abc"
-                                          << "ABC" << 3;
+                                          << "abcdefgh"
+                                          << "ABCDEFGH" << 1;
     }
     void aSlotWithSeveralCharactersShowsItsStart() {
         QFETCH(QString, how);
@@ -278,11 +278,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(slot->text(), shown);
         QCOMPARE(slot->cursorPosition(), cursor);
         QCOMPARE(focusName(), QStringLiteral("Text1_0"));
-        // The first character stands inside the box, where the user sees it
-        // (the box scrolls to its cursor when it is painted).
+        // The first character lies wholly inside the box, where the user
+        // sees it (the box scrolls to its cursor when it is painted).
         slot->grab();
-        const QRect cursorBox = slot->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        if (cursor == 0) QVERIFY(slot->contentsRect().contains(cursorBox.center()));
+        const int cursorX = slot->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        const int first = slot->fontMetrics().horizontalAdvance(shown.left(1));
+        const int left = cursor == 0 ? cursorX : cursorX - first;
+        QVERIFY2(
+            left >= slot->contentsRect().left() && left + first <= slot->contentsRect().right(),
+            qPrintable(QStringLiteral("first character at %1..%2").arg(left).arg(left + first)));
     }
 
     void deletingALetterLeavesTheSlotEmptyWithTheFocus() {

@@ -10,9 +10,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -50,6 +52,11 @@ QStringList toQStrings(const std::vector<std::string_view>& words) {
 
 QString withoutMnemonic(QString text) {
     return text.remove(QLatin1Char('&'));
+}
+
+QChar mnemonicOf(const QAction& action) {
+    const qsizetype at = action.text().indexOf('&');
+    return at < 0 ? QChar() : action.text().at(at + 1).toLower();
 }
 
 QByteArray readAll(const QString& path) {
@@ -137,6 +144,13 @@ class ResultViewTest : public QObject {
             QApplication::sendEvent(view(), &event);
         }
     }
+    // The tooltip's label, while it is shown.
+    static QLabel* shownTooltip() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                return qobject_cast<QLabel*>(widget);
+        return nullptr;
+    }
     QString hover(int row) {
         // A tooltip lingers a moment after it is told to go.
         QToolTip::hideText();
@@ -199,6 +213,18 @@ class ResultViewTest : public QObject {
         QCOMPARE(orders, (QStringList{"Word-list order *", "Most common first", "Shortest first",
                                       "A to Z"}));
         QVERIFY(orderMenu->actions()[1]->isEnabled());
+        // Each menu's keys are distinct, and each order's key is a letter
+        // of its own first word ("A to Z" is A).
+        for (const QMenu* each : {shownMenu, orderMenu}) {
+            QSet<QChar> keys;
+            for (const QAction* action : each->actions()) {
+                const QChar key = mnemonicOf(*action);
+                if (key.isNull()) continue;
+                QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+                keys.insert(key);
+            }
+        }
+        QCOMPARE(mnemonicOf(*menu().orderAction(WordOrder::Alpha)), QChar('a'));
         shownMenu->close();
     }
 
@@ -206,10 +232,13 @@ class ResultViewTest : public QObject {
         start(kWords);
         findEveryWord();
         QItemSelectionModel* selection = view()->selectionModel();
+        // No line end after the last word: one word is pasted as it is.
         selection->select(view()->model()->index(3, 0), QItemSelectionModel::Select);
+        menu().copyAction()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bee"));
         selection->select(view()->model()->index(1, 0), QItemSelectionModel::Select);
         menu().copyAction()->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ant\nbee\n"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ant\nbee"));
 
         menu().selectAllAction()->trigger();
         QCOMPARE(selection->selectedRows().size(), kRunOrder.size());
@@ -220,7 +249,7 @@ class ResultViewTest : public QObject {
         QCOMPARE(selection->selectedRows().size(), kRunOrder.size());
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), kRunOrder.join('\n') + '\n');
+        QCOMPARE(QGuiApplication::clipboard()->text(), kRunOrder.join('\n'));
     }
 
     void withoutWordsOnlyOrderIsOffered() {
@@ -270,7 +299,7 @@ class ResultViewTest : public QObject {
         QCOMPARE(given(), kRunOrder);
         // Copy takes the words as shown.
         menu().copyAction()->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), expected.join('\n') + '\n');
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected.join('\n'));
 
         // The choice holds for the next run of the session.
         c().clearall->click();
@@ -388,6 +417,92 @@ class ResultViewTest : public QObject {
         QVERIFY(f->messages.isEmpty());
     }
 
+    void eachEncodingIsShownCopiedAndSavedAlike_data() {
+        QTest::addColumn<QByteArray>("list");  // words, each ended by CR LF
+        QTest::addColumn<QStringList>("expected");
+        const QStringList accented{QString::fromUtf8("caf\u00e9"), QString::fromUtf8("na\u00efve"),
+                                   QString::fromUtf8("stra\u00dfe")};
+        QTest::newRow("UTF-8") << QByteArray(
+                                      "caf\xc3\xa9\r\nna\xc3\xafve\r\nstra\xc3\x9f"
+                                      "e\r\n")
+                               << accented;
+        QTest::newRow("Latin-1") << QByteArray(
+                                        "caf\xe9\r\nna\xefve\r\nstra\xdf"
+                                        "e\r\n")
+                                 << accented;
+        QTest::newRow("plain ASCII") << QByteArray("cat\r\ndog\r\n") << QStringList{"cat", "dog"};
+        // The list as a whole decides: one word that is not UTF-8 makes it
+        // Latin-1, its UTF-8 words included.
+        QTest::newRow("UTF-8 but for one word")
+            << QByteArray("caf\xc3\xa9\r\nna\xefve\r\n")
+            << QStringList{QString::fromUtf8("caf\u00c3\u00a9"), QString::fromUtf8("na\u00efve")};
+    }
+    // What the view shows is what Copy gives; Save As gives the list's own
+    // bytes, so the saved file reads back as the list did.
+    void eachEncodingIsShownCopiedAndSavedAlike() {
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, expected);
+        start(list, false);
+        findEveryWord();
+        QStringList rows;
+        for (int row = 0; row < view()->model()->rowCount(); ++row)
+            rows << view()->model()->index(row, 0).data().toString();
+        QCOMPARE(rows, expected);
+
+        menu().copyAction()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected.join('\n'));
+        view()->selectionModel()->select(view()->model()->index(0, 0), QItemSelectionModel::Select);
+        view()->setFocus();
+        QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected.front());
+
+        QTemporaryDir target;
+        const QString saved = target.filePath(QStringLiteral("words.txt"));
+        menu().setFileChooser([&](QWidget*, const QString&) { return saved; });
+        menu().saveAsAction()->trigger();
+        QCOMPARE(readAll(saved), QByteArray(list).replace("\r\n", "\n"));
+    }
+
+    void ctrlSSavesFromAnywhereInTheWindow_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("GO, after the run") << "findword";
+        QTest::newRow("a slot") << "Text1_3";
+        QTest::newRow("a flag") << "Check1_3";
+        QTest::newRow("the length box") << "Text2";
+        QTest::newRow("the view") << "RichTextBox1";
+    }
+    // Ctrl+S saves the words wherever the focus is; Copy and Select All stay
+    // with the focused control, which may have text of its own.
+    void ctrlSSavesFromAnywhereInTheWindow() {
+        QFETCH(QString, focus);
+        start(kWords);
+        findEveryWord();
+        int asked = 0;
+        menu().setFileChooser([&](QWidget*, const QString&) {
+            ++asked;
+            return QString();
+        });
+        auto* target = f->window().findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked, 1);
+        if (focus == "RichTextBox1") return;
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        QVERIFY(view()->selectionModel()->selectedRows().isEmpty());
+
+        // Without words in the view there is nothing to save.
+        c().rows[0].letter->setText(QStringLiteral("X"));
+        c().findword->click();
+        target->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked, 1);
+    }
+
     void cancellingSaveAsWritesNothing() {
         start(kWords);
         findEveryWord();
@@ -470,6 +585,35 @@ class ResultViewTest : public QObject {
         start(kWords);
         findEveryWord();
         QCOMPARE(hover(row), tooltip);
+    }
+
+    void shortTooltipLinesDoNotWrap_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("a level alone") << 2;
+        QTest::newRow("a shorter level alone") << 5;
+        QTest::newRow("a level and a short sense") << 0;
+        QTest::newRow("beside a long line") << 3;
+    }
+    // A line of less than about sixty characters stays on one line, however
+    // short the whole tooltip is; only a longer one may wrap.
+    void shortTooltipLinesDoNotWrap() {
+        QFETCH(int, row);
+        start(kWords);
+        findEveryWord();
+        const QStringList lines = hover(row).split('\n');
+        QLabel* tip = shownTooltip();
+        QVERIFY(tip);
+        const QFontMetrics metrics(tip->font());
+        const int room =
+            tip->contentsRect().width() - 2 * tip->margin() - std::max(tip->indent(), 0);
+        int shortLines = 0;
+        for (const QString& line : lines) {
+            if (line.size() >= 60) continue;
+            ++shortLines;
+            QVERIFY2(metrics.horizontalAdvance(line) <= room,
+                     qPrintable(QStringLiteral("%1 wider than %2").arg(line).arg(room)));
+        }
+        QVERIFY(shortLines > 0);
     }
 
     void theTooltipFollowsTheOrderShown() {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -13,8 +14,11 @@
 #include <QUrl>
 
 #include "CanvasWidget.h"
+#include "FileDrop.h"
 #include "ProgramFixture.h"
 #include "ResultListView.h"
+#include "Twips.h"
+#include "WindowFont.h"
 #include "WordList.h"
 
 namespace {
@@ -50,36 +54,6 @@ QStringList canvasTexts(const lettrix::ui::CanvasWidget& canvas) {
     for (const auto& item : canvas.texts())
         texts << item.text;
     return texts;
-}
-
-struct DragAnswer {
-    bool enterAccepted = false;
-    bool dropAccepted = false;
-};
-
-// The events of a drag from another program that ends over `target`, then
-// the program's own events, so that a drop that was taken is loaded.
-DragAnswer dragAndDrop(QWidget* target, const QMimeData& data,
-                       Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction) {
-    const QPoint at = target->rect().center();
-    DragAnswer answer;
-    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    answer.enterAccepted = enter.isAccepted();
-    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-    answer.dropAccepted = drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
-    QCoreApplication::processEvents();
-    return answer;
-}
-
-std::unique_ptr<QMimeData> filesData(const QStringList& paths) {
-    auto data = std::make_unique<QMimeData>();
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << (path.contains("://") ? QUrl(path) : QUrl::fromLocalFile(path));
-    data->setUrls(urls);
-    return data;
 }
 
 }  // namespace
@@ -124,6 +98,48 @@ class WordListChoiceTest : public QObject {
         QVERIFY(f->window().isVisible());
         QCOMPARE(words().count(), 5);
         QCOMPARE(search("D", true), (std::vector<std::string>{"deed", "dog"}));
+    }
+
+    void theListInUseIsNamedOnTheStatusLine_data() {
+        QTest::addColumn<bool>("dropped");  // else named on the command line
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shownName");  // empty: elided
+        for (const bool dropped : {false, true}) {
+            const char* how = dropped ? "dropped, " : "named, ";
+            QTest::addRow("%splain", how) << dropped << "mine.txt"
+                                          << "mine.txt";
+            QTest::addRow("%snot ASCII", how)
+                << dropped << QString::fromUtf8("w\u00f6rter \u0436.txt")
+                << QString::fromUtf8("w\u00f6rter \u0436.txt");
+            QTest::addRow("%stoo long for the window", how)
+                << dropped << "start-" + QString(200, 'x') + "-end.txt" << QString();
+        }
+    }
+    // "N words loaded from NAME" once the window is up, the same whichever
+    // way the list came; a long name loses its middle and stays in the window.
+    void theListInUseIsNamedOnTheStatusLine() {
+        QFETCH(bool, dropped);
+        QFETCH(QString, name);
+        QFETCH(QString, shownName);
+        const QString path = writeList(name, lines(kSecondList));
+        if (!dropped) f->wordListPath = path;
+        QVERIFY(f->start(qWords()));
+        if (dropped) QVERIFY(dragAndDrop(&f->window(), *filesData({path})).dropAccepted);
+        QVERIFY(f->messages.isEmpty());
+        const QStringList texts = canvasTexts(*c().canvas);
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[1], "(NOT)");
+        const QString status = texts[0];
+        if (!shownName.isEmpty()) {
+            QCOMPARE(status, "5 words loaded from " + shownName);
+            return;
+        }
+        QVERIFY2(status.startsWith("5 words loaded from start-x") && status.endsWith("x-end.txt") &&
+                     status.contains(QChar(0x2026)),
+                 qPrintable(status));
+        const QFontMetricsF metrics(lettrix::ui::designFont(c().canvas->texts()[0].fontSize));
+        const double statusLeft = lettrix::ui::twipsToPixels(c().canvas->texts()[0].at.x);
+        QVERIFY(statusLeft + metrics.horizontalAdvance(status) <= f->window().width());
     }
 
     void commandLineListThatCannotBeRead_data() {

@@ -1,0 +1,102 @@
+// The agreement of a pattern's letter variables: the part of matching that
+// only patterns with digits pay for.
+#include "Pattern.h"
+
+namespace lettrix::query {
+namespace {
+
+constexpr unsigned char folded(unsigned char c) noexcept {
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+// Binds the variables of positions first..first+count to the bytes there.
+// The positions' classes already let only letters through, none written out
+// in the pattern; what is left is that one digit keeps one letter and two
+// digits never share one.
+bool Pattern::bindRun(std::size_t first, std::size_t count, const unsigned char* bytes,
+                      Bindings& bindings) const noexcept {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t variable = variableOf_[first + i];
+        if (variable == 0) continue;
+        const unsigned char letter = folded(bytes[i]);
+        unsigned char& bound = bindings.letter[variable];
+        if (bound == letter) continue;
+        const std::uint32_t bit = std::uint32_t{1} << (letter - 'a');
+        if (bound != 0 || (bindings.taken & bit) != 0) return false;
+        bound = letter;
+        bindings.taken |= bit;
+    }
+    return true;
+}
+
+// Whether the segment's variables are all bound already: it then binds
+// nothing, and like a segment without variables is best placed leftmost.
+bool Pattern::bindsNothing(const Segment& segment, const Bindings& bindings) const noexcept {
+    for (std::size_t i = 0; i < segment.length; ++i)
+        if (bindings.letter[variableOf_[segment.begin + i]] == 0 &&
+            variableOf_[segment.begin + i] != 0)
+            return false;
+    return true;
+}
+
+// Places middle segments index.. inside bytes[from, to). A segment that
+// binds no variable goes to its leftmost place, as without variables (moving
+// it left binds nothing and leaves the most room after it); one that binds
+// some is tried at every place it fits, as the letters it binds there
+// constrain the segments after it.
+bool Pattern::placeMiddle(std::size_t index, const unsigned char* bytes, std::size_t from,
+                          std::size_t to, const Bindings& bindings) const noexcept {
+    if (index == middle_.size()) return true;
+    const Segment& segment = middle_[index];
+    if (!middleHasVariable_[index]) {
+        const std::size_t at = findSegment(segment, bytes, from, to);
+        return at != to && placeMiddle(index + 1, bytes, at + segment.length, to, bindings);
+    }
+    const bool leftmostOnly = bindsNothing(segment, bindings);
+    for (std::size_t at = from; (at = findSegment(segment, bytes, at, to)) != to; ++at) {
+        Bindings tried = bindings;
+        if (!bindRun(segment.begin, segment.length, bytes + at, tried)) continue;
+        if (placeMiddle(index + 1, bytes, at + segment.length, to, tried)) return true;
+        if (leftmostOnly) return false;
+    }
+    return false;
+}
+
+// Whether the word has enough repeated letters for the variables: the k-th
+// most frequent variable needs k distinct letters that occur at least as
+// often as it does. Most words of a list fail this at once for a shape such
+// as *1*1*1* (some letter three times), so few are left to place.
+bool Pattern::repeatsEnough(std::string_view word) const noexcept {
+    std::array<std::uint32_t, 26> counts{};
+    for (const char c : word) {
+        const unsigned letter = (static_cast<unsigned char>(c) | 0x20u) - 'a';
+        if (letter < 26) ++counts[letter];
+    }
+    for (std::size_t k = 0; k < variableCounts_.size(); ++k) {
+        std::size_t often = 0;
+        for (const std::uint32_t count : counts)
+            often += count >= variableCounts_[k];
+        if (often <= k) return false;
+    }
+    return true;
+}
+
+// The word already fits the classes of every position (with the middle
+// segments at their leftmost places); this checks that some placement also
+// makes the variables agree. The head and the tail have fixed places.
+bool Pattern::bindsVariables(std::string_view word) const noexcept {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
+    const std::size_t n = word.size();
+    Bindings bindings;
+    if (!hasStar_) return bindRun(0, n, bytes, bindings);
+    const std::size_t tailFirst = classes_.size() - tailLength_;
+    if (middleBinds_ && !repeatsEnough(word)) return false;
+    if (!bindRun(0, headLength_, bytes, bindings) ||
+        !bindRun(tailFirst, tailLength_, bytes + n - tailLength_, bindings))
+        return false;
+    return placeMiddle(0, bytes, headLength_, n - tailLength_, bindings);
+}
+
+}  // namespace lettrix::query

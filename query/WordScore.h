@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "LetterTiles.h"
+
+namespace lettrix::query {
+
+// A letter's value on a standard English word-game tile (a 1, q 10, ...),
+// in either case; 0 for any other character.
+int letterValue(char c) noexcept;
+
+// The sum of the word's letter values, less the values of `blankLetters`:
+// the letters a blank tile was played for score nothing.
+int wordScore(std::string_view word, std::string_view blankLetters = {}) noexcept;
+
+// The letters the blanks of an anagram's or a rack's tiles stand for in
+// `word`, in alphabetical order; empty when the letter tiles spell it alone.
+// Each letter tile plays for its own letter wherever the word holds it, so
+// the blanks take only what the tiles lack: of all the ways to spell the
+// word, the one that scores most. The word is one the tiles match.
+std::string blankLetters(const LetterTiles& tiles, std::string_view word);
+
+}  // namespace lettrix::query
