@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -12,23 +15,36 @@ inline bool outOfOrder(std::string_view previous, std::string_view word) noexcep
     return word < previous;  // std::char_traits<char> compares as unsigned char
 }
 
-// Follows the order of a list word by word, as it is read. Every word is
-// tested against the one before it; most pairs are told apart by their first
-// eight bytes, read at once as one big-endian number, and only a pair that
-// shares them is compared in full. The list of a whole run is tested this
-// way, so the test must cost far less than matching the word does.
+// Follows the order of a list word by word, as it is read. The list of a
+// whole run is tested this way, so the test must cost far less than
+// matching the word does: each word's first eight bytes are read at once,
+// where they lie, and kept for the next word, and the first byte in which
+// neighbours differ decides. Most neighbours differ within those eight
+// bytes; those of a list of inflected words often share eight, and only
+// then is the rest compared. Once a list is out of order, no more words are
+// compared.
 class OrderCheck {
   public:
-    // The next word. `readableEnd` is the end of the memory it lies in: eight
-    // bytes from the word's start are read at once where they lie before it.
+    // The next word. `readableEnd` is the end of the memory it lies in:
+    // eight bytes at a time are read from the word where they lie before it,
+    // even past the word's end (those bytes are cleared, never compared).
     void add(std::string_view word, const char* readableEnd) noexcept {
-        const std::uint64_t prefix = prefixOf(word, readableEnd);
-        if (prefix < previousPrefix_ ||
-            (prefix == previousPrefix_ && sameStartOutOfOrder(word, readableEnd)))
-            inOrder_ = false;
-        previousPrefix_ = prefix;
+        const std::size_t readable =
+            readableEnd ? static_cast<std::size_t>(readableEnd - word.data()) : word.size();
+        const std::uint64_t head = headOf(word, readable);
+        if (inOrder_) {
+            if (const std::uint64_t differ = head ^ previousHead_; differ != 0) {
+                // Bytes past a word's end are zero, and a zero byte is the
+                // lowest, so a word that ends there comes first, as it should.
+                const int at = std::countr_zero(differ) & ~7;
+                if (((head >> at) & 0xff) < ((previousHead_ >> at) & 0xff)) inOrder_ = false;
+            } else if (word.size() != previous_.size() || word.size() > 8) {
+                inOrder_ = !restComesBefore(word, readable);
+            }
+        }
         previous_ = word;
-        previousEnd_ = readableEnd;
+        previousReadable_ = readable;
+        previousHead_ = head;
     }
 
     bool inOrder() const noexcept { return inOrder_; }
@@ -38,44 +54,59 @@ class OrderCheck {
     // moved to where it lives on.
     void movePrevious(std::string_view copy) noexcept {
         previous_ = copy;
-        previousEnd_ = nullptr;
+        previousReadable_ = copy.size();
     }
 
   private:
-    // For a word whose first eight bytes equal the previous word's: the
-    // rest, eight bytes at a time. Neighbours in a list of inflected words
-    // often share eight bytes, seldom sixteen.
-    [[gnu::noinline]] bool sameStartOutOfOrder(std::string_view word,
-                                               const char* readableEnd) const noexcept {
-        std::string_view previous = previous_;
-        while (word.size() > 8 && previous.size() > 8) {
-            word.remove_prefix(8);
-            previous.remove_prefix(8);
-            const std::uint64_t mine = prefixOf(word, readableEnd);
-            const std::uint64_t theirs = prefixOf(previous, previousEnd_);
-            if (mine != theirs) return mine < theirs;
-        }
-        return outOfOrder(previous, word);
+    static std::uint64_t load8(const char* bytes) noexcept {
+        std::uint64_t value;
+        std::memcpy(&value, bytes, 8);
+        return value;
     }
 
-    // The first eight bytes, big-endian, padded with zero bytes.
-    static std::uint64_t prefixOf(std::string_view word, const char* readableEnd) noexcept {
-        std::uint64_t prefix = 0;
-        if (word.size() >= 8 || (readableEnd && readableEnd - word.data() >= 8)) {
-            std::memcpy(&prefix, word.data(), 8);
-            prefix = __builtin_bswap64(prefix);
-            if (word.size() < 8)
-                prefix &= word.empty() ? 0 : ~std::uint64_t{0} << (8 * (8 - word.size()));
-            return prefix;
+    // The first eight bytes of a word as a little-endian number, the bytes
+    // past its end cleared: the first byte is the lowest.
+    static std::uint64_t headOf(std::string_view word, std::size_t readable) noexcept {
+        if constexpr (std::endian::native == std::endian::little) {
+            if (readable >= 8) {
+                const std::uint64_t bytes = load8(word.data());
+                return word.size() >= 8 ? bytes
+                                        : bytes & ((std::uint64_t{1} << (8 * word.size())) - 1);
+            }
         }
-        for (std::size_t i = 0; i < 8; ++i)
-            prefix = prefix << 8 | (i < word.size() ? static_cast<unsigned char>(word[i]) : 0u);
-        return prefix;
+        std::uint64_t head = 0;
+        for (std::size_t i = 0; i < 8 && i < word.size(); ++i)
+            head |= std::uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+        return head;
+    }
+
+    // Whether `word`, whose first eight bytes (padded) equal the previous
+    // word's, comes before it: the rest is compared eight bytes at a time.
+    [[gnu::noinline]] bool restComesBefore(std::string_view word,
+                                           std::size_t readable) const noexcept {
+        const std::size_t shared = std::min(word.size(), previous_.size());
+        if constexpr (std::endian::native != std::endian::little) {
+            return outOfOrder(previous_, word);
+        } else {
+            const std::size_t wide = std::min(readable, previousReadable_);
+            // The first eight bytes are equal, or all the shorter word has.
+            for (std::size_t i = 8; i < shared; i += 8) {
+                if (i + 8 > wide)  // too near the end of either's memory
+                    return outOfOrder(previous_.substr(i), word.substr(i));
+                const std::uint64_t differ = load8(word.data() + i) ^ load8(previous_.data() + i);
+                if (differ == 0) continue;
+                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(differ)) / 8;
+                if (at >= shared) break;  // past the end of the shorter word
+                return static_cast<unsigned char>(word[at]) <
+                       static_cast<unsigned char>(previous_[at]);
+            }
+            return word.size() < previous_.size();
+        }
     }
 
     std::string_view previous_;
-    const char* previousEnd_ = nullptr;
-    std::uint64_t previousPrefix_ = 0;
+    std::size_t previousReadable_ = 0;
+    std::uint64_t previousHead_ = 0;
     bool inOrder_ = true;
 };
 

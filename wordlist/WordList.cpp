@@ -14,10 +14,14 @@ bool WordList::append(std::string_view word) {
 
 WordList::WordList(std::string bytes, std::vector<std::uint32_t> starts)
     : bytes_(std::move(bytes)), starts_(std::move(starts)) {
+    // Plain locals, so the loop keeps them in registers.
     OrderCheck order;
-    const char* end = bytes_.data() + bytes_.size();
-    for (int i = 1; i <= count() && order.inOrder(); ++i)
-        order.add(word(i), end);
+    const char* const data = bytes_.data();
+    const char* const end = data + bytes_.size();
+    const std::uint32_t* const bounds = starts_.data();
+    const int words = count();
+    for (int i = 1; i <= words && order.inOrder(); ++i)
+        order.add({data + bounds[i], bounds[i + 1] - bounds[i]}, end);
     inOrder_ = order.inOrder();
 }
 
