@@ -35,29 +35,21 @@ class WordScan {
         : letter_(letter), accept_(accept), found_(found), inStretch_(letter == 0) {}
 
     // The next word of the list.
-    void add(std::string_view word) {
-        if (position_ == WordList::kCapacity) {
-            ++ignoredWords_;
-            return;
-        }
-        ++position_;
-        order_.add(word, textEnd_);
-        if (pastStretch_) return;
-        const int recorded = letter_ > 0 ? index_.add(word) : 0;
-        if (recorded > 0 && recorded == letter_) inStretch_ = stretchFound_ = true;
-        if (inStretch_ && accept_(word)) found_(word);
-        if (recorded > 0 && recorded == letter_ + 1) pastStretch_ = true;
-    }
+    void add(std::string_view word) { step(word, order_, nullptr); }
 
     // The next part of a word file's text, cut at a line end.
     void feed(std::string_view text) {
-        textEnd_ = text.data() + text.size();
-        forEachWord(text, [this](std::string_view word) { add(word); });
+        // The order test runs on every word: a local copy stays in registers
+        // across the calls to `accept`, where the member would be stored and
+        // read back for each word.
+        OrderCheck order = order_;
+        const char* const textEnd = text.data() + text.size();
+        forEachWord(text, [&](std::string_view word) { step(word, order, textEnd); });
         // The next part may overwrite this one; the order test needs its
         // last word.
-        lastWord_.assign(order_.previous());
-        order_.movePrevious(lastWord_);
-        textEnd_ = nullptr;
+        lastWord_.assign(order.previous());
+        order.movePrevious(lastWord_);
+        order_ = order;
     }
 
     // Once the whole list was added: whether the words found are void and
@@ -71,6 +63,21 @@ class WordScan {
     std::int64_t ignoredWords() const noexcept { return ignoredWords_; }
 
   private:
+    // `readableEnd` is the end of the memory `word` lies in (OrderCheck::add).
+    void step(std::string_view word, OrderCheck& order, const char* readableEnd) {
+        if (position_ == WordList::kCapacity) {
+            ++ignoredWords_;
+            return;
+        }
+        ++position_;
+        order.add(word, readableEnd);
+        if (pastStretch_) return;
+        const int recorded = letter_ > 0 ? index_.add(word) : 0;
+        if (recorded > 0 && recorded == letter_) inStretch_ = stretchFound_ = true;
+        if (inStretch_ && accept_(word)) found_(word);
+        if (recorded > 0 && recorded == letter_ + 1) pastStretch_ = true;
+    }
+
     int letter_;
     const Accept& accept_;
     Found& found_;
@@ -79,7 +86,6 @@ class WordScan {
     bool stretchFound_ = false;
     bool pastStretch_ = false;
     OrderCheck order_;
-    const char* textEnd_ = nullptr;  // of the text fed, while it is read
     std::string lastWord_;
     int position_ = 0;
     std::int64_t ignoredWords_ = 0;
