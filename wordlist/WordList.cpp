@@ -25,6 +25,9 @@ WordList::WordList(std::string bytes, std::vector<std::uint32_t> starts)
     inOrder_ = order.inOrder();
 }
 
+WordList::WordList(std::string bytes, std::vector<std::uint32_t> starts, bool inOrder)
+    : bytes_(std::move(bytes)), starts_(std::move(starts)), inOrder_(inOrder) {}
+
 std::size_t WordList::memoryBytes() const noexcept {
     return bytes_.capacity() + starts_.capacity() * sizeof(std::uint32_t);
 }
