@@ -56,15 +56,26 @@ class OrderCheck {
     using Key = unsigned __int128;
 
     // Bytes `from`..`from` + 7 of a word, most significant first, those
-    // past its end cleared; all eight of them may be read.
+    // past its end cleared; all eight of them may be read. The mask comes
+    // from a table: a branch on the word's length, which is long or short
+    // at random, would be mispredicted for every other word.
     static std::uint64_t eightAt(std::string_view word, std::size_t from) noexcept {
+        static constexpr std::uint64_t kKept[9] = {
+            0,
+            0xff00000000000000,
+            0xffff000000000000,
+            0xffffff0000000000,
+            0xffffffff00000000,
+            0xffffffffff000000,
+            0xffffffffffff0000,
+            0xffffffffffffff00,
+            0xffffffffffffffff,
+        };
         std::uint64_t bytes;
         std::memcpy(&bytes, word.data() + from, 8);
         if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap64(bytes);
-        const std::size_t kept =
-            std::min<std::size_t>(word.size() - std::min(word.size(), from), 8);
-        const std::uint64_t mask = kept == 0 ? 0 : ~std::uint64_t{0} << (8 * (8 - kept));
-        return bytes & mask;
+        const std::size_t rest = word.size() > from ? word.size() - from : 0;
+        return bytes & kKept[rest < 8 ? rest : 8];
     }
 
     static Key keyOf(std::string_view word, std::size_t readable) noexcept {

@@ -64,9 +64,10 @@ void forEachField(std::string_view text, Field&& field) {
 // counts words, not lines.
 template <typename Word>
 void forEachWord(std::string_view text, Word&& word) {
-    forEachField(text, [&word](std::string_view field) {
-        if (!field.empty()) word(field);
-    });
+    forEachField(
+        text, [&word](std::string_view field) __attribute__((always_inline)) {
+            if (!field.empty()) word(field);
+        });
 }
 
 }  // namespace lettrix
