@@ -37,14 +37,42 @@ class WordScan {
         : letter_(letter), accept_(accept), found_(found), inStretch_(letter == 0) {}
 
     // The next word of the list.
-    void add(std::string_view word) {
+    void add(std::string_view word) { step(word, order_, nullptr); }
+
+    // The next part of a word file's text, cut at a line end.
+    void feed(std::string_view text) {
+        // The order test runs on every word: a local copy stays in registers
+        // across the calls to `accept`, where the member would be stored and
+        // read back for each word.
+        OrderCheck order = order_;
+        const char* const textEnd = text.data() + text.size();
+        forEachWord(text, [&](std::string_view word) { step(word, order, textEnd); });
+        // The next part may overwrite this one; the order test needs its
+        // last word.
+        lastWord_.assign(order.previous());
+        order.movePrevious(lastWord_);
+        order_ = order;
+    }
+
+    // Once the whole list was added: whether the words found are void and
+    // the list must be scanned again with letter 0.
+    bool needsWholeList() const noexcept {
+        return letter_ > 0 && (!stretchFound_ || !order_.inOrder() || capitalSeen_);
+    }
+    // Whether the list's words are in ascending byte order, as
+    // WordList::inOrder() tells of a loaded list.
+    bool inOrder() const noexcept { return order_.inOrder(); }
+    std::int64_t ignoredWords() const noexcept { return ignoredWords_; }
+
+  private:
+    // `readableEnd` is the end of the memory `word` lies in (OrderCheck::add).
+    void step(std::string_view word, OrderCheck& order, const char* readableEnd) {
         if (position_ == WordList::kCapacity) {
             ++ignoredWords_;
             return;
         }
         ++position_;
-        if (inOrder_ && word < previous_) inOrder_ = false;
-        previous_ = word;
+        order.add(word, readableEnd);
         if (letter_ > 0 && !word.empty() && word.front() == 'A' + letter_ - 1) capitalSeen_ = true;
         if (pastStretch_) return;
         const int recorded = letter_ > 0 ? index_.add(word) : 0;
@@ -53,26 +81,6 @@ class WordScan {
         if (recorded > 0 && recorded == letter_ + 1) pastStretch_ = true;
     }
 
-    // The next part of a word file's text, cut at a line end.
-    void feed(std::string_view text) {
-        forEachWord(text, [this](std::string_view word) { add(word); });
-        // The next part may overwrite this one; the order test needs its
-        // last word.
-        lastWord_.assign(previous_);
-        previous_ = lastWord_;
-    }
-
-    // Once the whole list was added: whether the words found are void and
-    // the list must be scanned again with letter 0.
-    bool needsWholeList() const noexcept {
-        return letter_ > 0 && (!stretchFound_ || !inOrder_ || capitalSeen_);
-    }
-    // Whether the list's words are in ascending byte order, as
-    // WordList::inOrder() tells of a loaded list.
-    bool inOrder() const noexcept { return inOrder_; }
-    std::int64_t ignoredWords() const noexcept { return ignoredWords_; }
-
-  private:
     int letter_;
     const Accept& accept_;
     Found& found_;
@@ -80,9 +88,8 @@ class WordScan {
     bool inStretch_;
     bool stretchFound_ = false;
     bool pastStretch_ = false;
-    bool inOrder_ = true;
+    OrderCheck order_;
     bool capitalSeen_ = false;  // a word begins with the letter's capital
-    std::string_view previous_;
     std::string lastWord_;
     int position_ = 0;
     std::int64_t ignoredWords_ = 0;

@@ -29,7 +29,10 @@ void forEachField(std::string_view text, Field&& field) {
     FieldReader reader(text);
     std::size_t pos = 0;  // where the next field begins
     // Reads the field at `pos` that ends at `end` and moves past its separator.
-    const auto take = [&](std::size_t end) {
+    // Inlined into the loop even when `field` is large (a whole scan step),
+    // so the loop keeps its state in registers: a call per word costs more
+    // than the word's own work.
+    const auto take = [&](std::size_t end) __attribute__((always_inline)) {
         if (!plain(pos, end)) {
             reader.moveTo(pos);
             field(reader.next());
@@ -61,9 +64,10 @@ void forEachField(std::string_view text, Field&& field) {
 // counts words, not lines.
 template <typename Word>
 void forEachWord(std::string_view text, Word&& word) {
-    forEachField(text, [&word](std::string_view field) {
-        if (!field.empty()) word(field);
-    });
+    forEachField(
+        text, [&word](std::string_view field) __attribute__((always_inline)) {
+            if (!field.empty()) word(field);
+        });
 }
 
 }  // namespace lettrix

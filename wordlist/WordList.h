@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ByteOrder.h"
+
 namespace lettrix {
 
 // The loaded dictionary: words at positions 1..count(), in file order.
@@ -25,6 +27,9 @@ class WordList {
     // offsets of their starts: starts[0] == starts[1] == 0 (the empty word at
     // position 0), then one entry past the end of each word.
     WordList(std::string bytes, std::vector<std::uint32_t> starts);
+    // The same for a maker that followed the words' order as it gathered
+    // them (see inOrder).
+    WordList(std::string bytes, std::vector<std::uint32_t> starts, bool inOrder);
 
     int count() const noexcept { return static_cast<int>(starts_.size()) - 2; }
     bool full() const noexcept { return count() >= kCapacity; }

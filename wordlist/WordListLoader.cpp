@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 
+#include "ByteOrder.h"
 #include "WordFields.h"
 
 namespace lettrix {
@@ -66,19 +67,26 @@ WordListLoad parseWordList(std::string content) {
     // Fields are read ahead of the write position, so moving each one down
     // to `end` never overwrites bytes that are still to be read.
     std::size_t end = 0;
+    // The order is followed here, while each word is at hand, rather than
+    // in a second pass over the list.
+    OrderCheck order;
+    const char* const contentEnd = content.data() + content.size();
     forEachWord(content, [&](std::string_view field) {
         if (starts.size() - 2 >= static_cast<std::size_t>(WordList::kCapacity)) {
             ++load.ignoredWords;
             return;
         }
+        order.add(field, contentEnd);
         if (!field.empty()) std::memmove(content.data() + end, field.data(), field.size());
+        // Words below `end` are never written again.
+        order.movePrevious({content.data() + end, field.size()});
         end += field.size();
         starts.push_back(static_cast<std::uint32_t>(end));
     });
     content.resize(end);
     // Give back the room of a file that was mostly surplus or separators.
     if (content.capacity() > end + end / 2) content.shrink_to_fit();
-    load.words = WordList(std::move(content), std::move(starts));
+    load.words = WordList(std::move(content), std::move(starts), order.inOrder());
     return load;
 }
 

@@ -20,7 +20,7 @@ std::uint64_t prefixOf(std::string_view word) noexcept {
 }  // namespace
 
 WordLookup::WordLookup(const WordList& words, const LetterIndex& index) : words_(words) {
-    if (!words.inOrder()) {
+    if (exact_) {
         sorted_.reserve(static_cast<std::size_t>(words.count()));
         for (int i = 1; i <= words.count(); ++i)
             sorted_.push_back(words[i]);
@@ -56,7 +56,7 @@ bool WordLookup::keyAtMost(std::string_view key, std::uint64_t keyPrefix,
 
 bool WordLookup::contains(std::string_view key) const noexcept {
     if (key.empty() || key.front() < 'a' || key.front() > 'z') return false;
-    if (!words_.inOrder()) return std::binary_search(sorted_.begin(), sorted_.end(), key);
+    if (exact_) return std::binary_search(sorted_.begin(), sorted_.end(), key);
     const int count = words_.count();
     const Stretch stretch = stretches_[LetterIndex::entryOf(key.front()) - 1];
     int lo = stretch.lo;

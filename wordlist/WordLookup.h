@@ -51,6 +51,7 @@ class WordLookup {
     bool keyAtMost(std::string_view key, std::uint64_t keyPrefix, int position) const noexcept;
 
     const WordList& words_;
+    const bool exact_ = !words_.inOrder();  // the sorted table answers
     std::array<Stretch, 26> stretches_;
     std::vector<std::uint64_t> prefixes_;   // per position, 0 = the empty word
     std::vector<std::string_view> sorted_;  // the words of a list out of order

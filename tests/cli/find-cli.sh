@@ -340,8 +340,9 @@ games)
         --words "$games" --blanks "*"
     expect_error "too many words" "a phrase has 1 to 4 words" -- --words "$games" \
         --anagram astronomer --phrase 5
+    # A sorted list: an unsorted one adds its own line on standard error.
     expect_error "enumeration of other letters" "the enumeration has 11 letters, the tiles 10" -- \
-        --words "$games" --anagram astronomer --enum 5,6
+        --words "$small" --anagram astronomer --enum 5,6
     expect_error "phrase without an anagram" "--phrase needs the letters of one --anagram" -- \
         --words "$games" --phrase 2 --with e
     expect_error "limit without a phrase" "--max-results limits --phrase or --enum" -- \

@@ -128,6 +128,14 @@ TEST(WordList, InOrderTellsAscendingByteOrder) {
         {"\xe9t\xe9\nzoo\n", false},
         {"ant\nAnt\n", false},
         {"abc\nab\n", false},
+        // Neighbours that share their first eight bytes or more.
+        {"abandon\nabandoned\nabandonedly\nabandonee\nabandons\n", true},
+        {"abandonee\nabandonedly\n", false},
+        {"abandonedly\nabandoned\n", false},
+        {"abcdefghijklmnopq\nabcdefghijklmnopr\nabcdefghijklmnopr\n", true},
+        {"abcdefghijklmnopr\nabcdefghijklmnopq\n", false},
+        {"abcdefghz\nabcdefgh\xe9\n", true},
+        {"abcdefgh\xe9\nabcdefghz\n", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseWordList(c.content).words.inOrder(), c.inOrder)
