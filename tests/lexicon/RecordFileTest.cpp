@@ -19,7 +19,7 @@ class SortedRecordFile : public ::testing::Test {
         // longer than a read, so a search must step over it.
         content_ = "  header line\n";
         from_ = content_.size();
-        for (const std::string& key : {"apple", "b", "bat", "batman", "cat", "long", "zebra"}) {
+        for (const std::string key : {"apple", "b", "bat", "batman", "cat", "long", "zebra"}) {
             std::string line = key + " value-of-" + key;
             if (key == "long") line += std::string(20000, 'x');
             content_ += line + "\n";
@@ -38,7 +38,9 @@ TEST_F(SortedRecordFile, FindsEveryKeyAndNothingElse) {
         const std::string line = file_.findSorted(key, from_);
         EXPECT_TRUE(line.starts_with(key + " value-of-" + key))
             << key << ": " << line.substr(0, 40);
-        if (key == "long") EXPECT_EQ(line.size(), 5 + 13 + 20000u);
+        if (key == "long") {
+            EXPECT_EQ(line.size(), 5 + 13 + 20000u);
+        }
     }
     for (const char* missing : {"a", "aaa", "ba", "bats", "c", "lon", "longer", "zz", "header"})
         EXPECT_EQ(file_.findSorted(missing, from_), "") << missing;
