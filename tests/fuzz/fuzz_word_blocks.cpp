@@ -47,10 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lettrix::WordListLoad load = lettrix::parseWordList(content);
     std::vector<std::string> words;
     lettrix::WordBlocksOpen open = lettrix::openWordBlocks(scratchFile(), blockBytes);
-    check(open.ok());
+    // A file with a NUL byte, which loading a file refuses, must be refused
+    // block by block too, at opening or part way; and only such a file.
+    const bool binary = content.find('\0') != std::string::npos;
+    if (!open.ok()) {
+        check(binary);
+        return 0;
+    }
     for (std::string_view block = open.file.next(); !block.empty(); block = open.file.next())
         lettrix::forEachWord(block, [&](std::string_view word) { words.emplace_back(word); });
-    check(open.file.error().empty());
+    check(open.file.error().empty() == !binary);
+    if (binary) return 0;
     check(words.size() == static_cast<std::size_t>(load.words.count()));
     for (std::size_t i = 0; i < words.size(); ++i)
         check(words[i] == load.words[static_cast<int>(i) + 1]);
