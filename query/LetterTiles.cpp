@@ -83,6 +83,12 @@ TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
         tiles.mostOfOne_ = std::max(tiles.mostOfOne_, ++tiles.counts_[letter]);
         ++tiles.letters_;
     }
+    for (std::size_t i = 0; i < 26; ++i) {
+        if (tiles.counts_[i] == 0) continue;
+        tiles.distinct_[tiles.distinctLetters_] = static_cast<char>('a' + i);
+        tiles.distinctCounts_[tiles.distinctLetters_++] =
+            static_cast<std::uint8_t>(std::min<std::uint32_t>(tiles.counts_[i], 255));
+    }
     if (takesBlanks(rule) && letters.empty())
         return {std::nullopt, "no letters given: an anagram or a rack needs at least one tile"};
     tiles.lengths_ = boundsOf(rule, tiles.letters_, letters.size());
@@ -187,6 +193,32 @@ bool LetterTiles::holdsAtMost(std::string_view word) const noexcept {
     return true;
 }
 
+// With, only and most over a word of at most sixteen bytes, each tile
+// letter counted in all its bytes at once. Counts of a short word stay below
+// 17, so the tiles' counts, capped at 255, compare the same as the true ones.
+bool LetterTiles::matchesShort(const ShortWord& word) const noexcept {
+    const std::uint32_t letters = word.letters();
+    if ((letters | skippedIn(word)) != word.all()) return false;  // a character no tile spells
+    switch (rule_) {
+        case TileRule::With:
+            return countsAgree(word, [](unsigned times, unsigned tiles) { return times >= tiles; });
+        case TileRule::Only:
+            return (letters & ~word.anyLetter(distinct_.data(), distinctLetters_)) == 0;
+        case TileRule::Most:
+            return countsAgree(word, [](unsigned times, unsigned tiles) { return times <= tiles; });
+        default:
+            return false;  // the other rules stop early on a plain loop
+    }
+}
+
+template <typename Agrees>
+bool LetterTiles::countsAgree(const ShortWord& word, Agrees agrees) const noexcept {
+    bool all = true;
+    for (std::size_t i = 0; i < distinctLetters_; ++i)
+        all &= agrees(ShortWord::count(word.letter(distinct_[i])), distinctCounts_[i]);
+    return all;
+}
+
 bool LetterTiles::matchesInside(std::string_view word) const noexcept {
     switch (rule_) {
         case TileRule::Anagram:
@@ -196,13 +228,16 @@ bool LetterTiles::matchesInside(std::string_view word) const noexcept {
             // mispredict its end anyway; stopping early gains more.
             return tilesCover(word);
         case TileRule::With:
-            return holdsAll(word);
+            return word.size() <= ShortWord::kMaxBytes ? matchesShort(ShortWord(word))
+                                                       : holdsAll(word);
         case TileRule::Without:
             return holdsNone(word);
         case TileRule::Only:
-            return holdsOnly(word);
+            return word.size() <= ShortWord::kMaxBytes ? matchesShort(ShortWord(word))
+                                                       : holdsOnly(word);
         case TileRule::Most:
-            return holdsAtMost(word);
+            return word.size() <= ShortWord::kMaxBytes ? matchesShort(ShortWord(word))
+                                                       : holdsAtMost(word);
     }
     return false;
 }
@@ -220,8 +255,13 @@ std::optional<std::array<std::uint8_t, 26>> tileLetters(std::string_view word) n
 
 // A word of an anagram or a rack with more bytes than tiles: it can only
 // match by holding skipped characters, which few words of a list do. Those
-// without any are turned away after at most one byte more than the tiles.
+// without any are turned away: a short word at once, a longer one after at
+// most one byte more than the tiles.
 bool LetterTiles::matchesLonger(std::string_view word) const noexcept {
+    if (word.size() <= ShortWord::kMaxBytes) {
+        const ShortWord bytes(word);
+        if (word.size() - ShortWord::count(skippedIn(bytes)) > lengths_.max()) return false;
+    }
     std::size_t letters = 0;
     for (const char c : word) {
         const std::uint8_t letter = classOf(c);

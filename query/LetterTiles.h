@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "LengthBounds.h"
+#include "ShortWord.h"
 
 namespace lettrix::query {
 
@@ -40,10 +41,13 @@ struct TilesParse;
 //
 // Matching costs little per word and allocates nothing: the length bounds
 // first, inline (a word longer than the tiles is read further only when it
-// holds a skipped character); then one pass over the word. A rack and without stop at the
-// first character that rules the word out; an anagram's words all have one
-// length, so it counts every character without a branch on the letters; with
-// reads the whole word, as a missing letter is only known at its end.
+// holds a skipped character, which is told of a short word without a loop
+// over its bytes); then one pass over the word. A rack and without stop at
+// the first character that rules the word out; an anagram's words all have
+// one length, so it counts every character without a branch on the letters.
+// With, only and most must read the whole word: a word of at most sixteen
+// bytes, as most are, has each tile letter counted in all its bytes at once
+// (ShortWord), with no loop over them whose end a processor would mispredict.
 class LetterTiles {
   public:
     static constexpr std::size_t kUnbounded = LengthBounds::kUnbounded;
@@ -52,7 +56,11 @@ class LetterTiles {
 
     bool matches(std::string_view word) const noexcept {
         if (lengths_.contains(word.size())) return matchesInside(word);
-        return word.size() > lengths_.max() && matchesLonger(word);
+        if (word.size() < lengths_.min()) return false;
+        // Longer than the tiles: only skipped characters can make up the
+        // difference, and most words hold none.
+        if (word.size() <= ShortWord::kMaxBytes && !holdsSkipped(ShortWord(word))) return false;
+        return matchesLonger(word);
     }
 
     TileRule rule() const noexcept { return rule_; }
@@ -70,6 +78,15 @@ class LetterTiles {
 
   private:
     LetterTiles() = default;
+    // The bytes of a short word that take no tile: an apostrophe, a hyphen,
+    // a blank.
+    static std::uint32_t skippedIn(const ShortWord& word) noexcept {
+        return word.bytesEqual('\'') | word.bytesEqual('-') | word.bytesEqual(' ');
+    }
+    static bool holdsSkipped(const ShortWord& word) noexcept { return skippedIn(word) != 0; }
+    bool matchesShort(const ShortWord& word) const noexcept;
+    template <typename Agrees>
+    bool countsAgree(const ShortWord& word, Agrees agrees) const noexcept;
     bool matchesInside(std::string_view word) const noexcept;
     bool matchesLonger(std::string_view word) const noexcept;
     bool holdsOnly(std::string_view word) const noexcept;
@@ -85,6 +102,10 @@ class LetterTiles {
     // The same counts as bytes, for words short enough that no count of
     // theirs passes 255; the entries past z stay 0.
     std::array<std::uint8_t, 32> shortCounts_{};
+    // The letters among the tiles, each once, with how often it is there.
+    std::array<char, 26> distinct_{};
+    std::array<std::uint8_t, 26> distinctCounts_{};
+    std::size_t distinctLetters_ = 0;
     std::uint32_t letterMask_ = 0;    // bit i: letter 'a' + i is among the tiles
     std::uint32_t repeatedMask_ = 0;  // bit i: it is there twice or more
     std::uint32_t mostOfOne_ = 0;     // the largest count of one letter

@@ -10,7 +10,7 @@ namespace lettrix {
 // under the controls and survive repaints. Coordinates are twips from the
 // top-left corner of the client area; font sizes are points.
 class Canvas {
-public:
+  public:
     struct Point {
         double x = 0;
         double y = 0;

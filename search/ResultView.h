@@ -9,7 +9,7 @@ namespace lettrix {
 
 // The results box of the main window: one word a line.
 class ResultView {
-public:
+  public:
     virtual ~ResultView() = default;
 
     virtual void hide() = 0;

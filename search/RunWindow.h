@@ -12,7 +12,7 @@ namespace lettrix {
 // the window's state: it reads the slots and options when it starts and
 // writes its corrections and the button's look back through this.
 class RunWindow {
-public:
+  public:
     virtual ~RunWindow() = default;
 
     virtual SlotEntries readSlots() const = 0;

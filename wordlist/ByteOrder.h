@@ -18,7 +18,7 @@ inline bool outOfOrder(std::string_view previous, std::string_view word) noexcep
 // Follows the order of a list word by word, as it is read. The list of a
 // whole run is tested this way, so the test must cost far less than
 // matching the word does. Each word's first sixteen bytes, the bytes past
-// its end cleared, are read where they lie as one 128-bit number, most
+// its end cleared, are read where they lie as two 64-bit numbers, most
 // significant byte first, and kept for the next word: one comparison of
 // numbers then orders almost every pair of neighbours. Only neighbours that
 // share those sixteen bytes are compared in full. No branch depends on how
@@ -53,8 +53,20 @@ class OrderCheck {
     void movePrevious(std::string_view copy) noexcept { previous_ = copy; }
 
   private:
-    // A GNU extension, which both compilers in use offer.
-    __extension__ typedef unsigned __int128 Key;
+    // The sixteen bytes as two numbers, not one 128-bit number: the
+    // compilers build a 128-bit value from its halves in memory and read it
+    // back whole, a load that waits for both stores to land.
+    struct Key {
+        std::uint64_t high;
+        std::uint64_t low;
+        // Without branches, as the order test as a whole.
+        bool operator==(const Key& other) const noexcept {
+            return ((high ^ other.high) | (low ^ other.low)) == 0;
+        }
+        bool operator<(const Key& other) const noexcept {
+            return (high < other.high) | ((high == other.high) & (low < other.low));
+        }
+    };
 
     // Bytes `from`..`from` + 7 of a word, most significant first, those
     // past its end cleared; all eight of them may be read. The mask comes
@@ -81,16 +93,18 @@ class OrderCheck {
 
     static Key keyOf(std::string_view word, std::size_t readable) noexcept {
         if (readable >= 16) [[likely]]
-            return Key{eightAt(word, 0)} << 64 | eightAt(word, 8);
+            return {eightAt(word, 0), eightAt(word, 8)};
         // Near the end of its memory: byte by byte.
-        Key key = 0;
-        for (std::size_t i = 0; i < 16; ++i)
-            key = key << 8 | (i < word.size() ? static_cast<unsigned char>(word[i]) : 0u);
+        Key key{0, 0};
+        for (std::size_t i = 0; i < 16; ++i) {
+            std::uint64_t& half = i < 8 ? key.high : key.low;
+            half = half << 8 | (i < word.size() ? static_cast<unsigned char>(word[i]) : 0u);
+        }
         return key;
     }
 
     std::string_view previous_;
-    Key previousKey_ = 0;
+    Key previousKey_{0, 0};
     bool inOrder_ = true;
 };
 

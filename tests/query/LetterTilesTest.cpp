@@ -123,6 +123,35 @@ TEST(LetterTiles, WithoutRejectsEveryGivenLetter) {
 
 // Counts past 255 of one letter, in the tiles or in the word, where a
 // narrower count would wrap around.
+// A word of up to sixteen bytes is read all at once, a longer one byte by
+// byte: the two ways must agree. Skipped characters change no rule's
+// answer, so each word padded past sixteen bytes with them (at its end, or
+// in its middle) must be taken exactly when the word itself is.
+TEST(LetterTiles, ShortAndLongWordsAreReadAlike) {
+    const std::vector<std::pair<TileRule, const char*>> tiles = {
+        {TileRule::Anagram, "listen"}, {TileRule::Anagram, "ca?"},  {TileRule::Rack, "retains"},
+        {TileRule::Rack, "qz??"},      {TileRule::With, "ee"},      {TileRule::With, "eee"},
+        {TileRule::Without, "aeiou"},  {TileRule::Only, "tnoacil"}, {TileRule::Most, "e"},
+        {TileRule::Most, "ss"},        {TileRule::Only, ""},
+    };
+    const std::vector<std::string> words = {
+        "silent", "SILENT",      "cat",   "cab",   "nastier", "qi",     "tree",    "eerie",
+        "EeE",    "rhythm",      "cocoa", "latin", "bat",     "sassy",  "don't",   "o-x",
+        "cat5",   "caf\xc3\xa9", "e",     "a",     "zz",      "action", "nations", "Eve",
+    };
+    for (const auto& [rule, letters] : tiles) {
+        const LetterTiles matcher = *LetterTiles::parse(rule, letters).tiles;
+        for (const std::string& word : words) {
+            const bool expected = matcher.matches(word);
+            const std::string atEnd = word + std::string(17, '\'');
+            std::string inside = word;
+            inside.insert(inside.size() / 2, std::string(9, '-') + " " + std::string(9, '-'));
+            EXPECT_EQ(matcher.matches(atEnd), expected) << letters << " on " << atEnd;
+            EXPECT_EQ(matcher.matches(inside), expected) << letters << " on " << inside;
+        }
+    }
+}
+
 TEST(LetterTiles, LongTilesAndWords) {
     const std::string a255(255, 'a'), a256(256, 'a'), a300(300, 'a');
     expectCases({

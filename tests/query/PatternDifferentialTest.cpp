@@ -230,7 +230,6 @@ TEST(PatternDifferential, AgreesWithPlainRegularExpression) {
     EXPECT_GT(matched, 300);
 }
 
-
 // A pattern with letter variables as an ECMAScript expression with
 // back-references, over the word folded to lower case: a digit's first
 // occurrence captures one letter that is none of the pattern's literal
@@ -303,8 +302,8 @@ TEST(PatternDifferential, VariablesAgreeWithBackReferences) {
     ASSERT_GT(listCount, 1000);
     std::mt19937 random(1216);
     std::uniform_int_distribution<int> position(1, listCount);
-    const std::vector<std::string> fixed = {"12321", "1*1", "?1221?", "1?1", "*11*", "12*21",
-                                            "*1*1*1*", "a1*1", "1*e*1", "123"};
+    const std::vector<std::string> fixed = {"12321", "1*1",     "?1221?", "1?1",   "*11*",
+                                            "12*21", "*1*1*1*", "a1*1",   "1*e*1", "123"};
     int matched = 0;
     for (int round = 0; round < 200; ++round) {
         const std::string text = round < static_cast<int>(fixed.size())

@@ -26,7 +26,7 @@ struct Found {
 };
 
 Found search(PhraseRequest request, const std::vector<std::string_view>& words = kWords,
-           std::function<bool(std::string_view)> accept = {}) {
+             std::function<bool(std::string_view)> accept = {}) {
     Found run;
     run.outcome = findPhraseAnagrams(
         request, words, accept, [&](std::string_view phrase) { run.phrases.emplace_back(phrase); });
