@@ -1,6 +1,7 @@
 // The search by meaning on the installed WordNet: opening what it reads,
 // and ranking the 174,000-word list's five-letter words for a clue, as
-// `lettrix-find --means "large body of water" --length 5` does.
+// `lettrix-find --means "large body of water" --length 5` does, both with
+// everything open and from nothing open, as one run of the program.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -9,17 +10,25 @@
 
 #include "BenchList.h"
 #include "GlossIndex.h"
+#include "Lexicon.h"
+#include "MeaningLexicon.h"
 #include "MeaningOrder.h"
 #include "MeaningSearch.h"
+#include "SynsetTable.h"
 #include "WordListLoader.h"
 #include "WordNet.h"
 
 namespace lettrix::meaning {
 namespace {
 
+const MeaningFiles kFiles = meaningFilesIn(LETTRIX_PROGRAM_DIR);
+
 struct Opened {
     std::unique_ptr<lexicon::WordNet> wordnet;
     std::optional<GlossIndex> glosses;
+    std::optional<SynsetTable> synsets;
+
+    bool complete() const { return wordnet && glosses && synsets; }
 };
 
 Opened openForMeaning() {
@@ -27,10 +36,14 @@ Opened openForMeaning() {
     opened.wordnet = lexicon::WordNet::open(lexicon::defaultWordNetDirectory(),
                                             lexicon::WordNet::Reading::RecordByRecord)
                          .wordnet;
-    if (opened.wordnet)
-        opened.glosses = GlossIndex::load(LETTRIX_GLOSS_INDEX_FILE, *opened.wordnet);
+    if (opened.wordnet) {
+        opened.glosses = GlossIndex::load(kFiles.glossIndex, *opened.wordnet);
+        opened.synsets = SynsetTable::load(kFiles.synsetTable, *opened.wordnet);
+    }
     return opened;
 }
+
+constexpr const char* kIncomplete = "no WordNet, or no index of its definitions or synsets";
 
 std::vector<std::string_view> wordsOfLength(std::size_t length) {
     static const WordList words = parseWordList(bench::benchListContent()).words;
@@ -43,8 +56,8 @@ std::vector<std::string_view> wordsOfLength(std::size_t length) {
 void BM_OpenForMeaning(benchmark::State& state) {
     for (auto _ : state) {
         const Opened opened = openForMeaning();
-        if (!opened.wordnet || !opened.glosses) {
-            state.SkipWithError("no WordNet or no index of its definitions");
+        if (!opened.complete()) {
+            state.SkipWithError(kIncomplete);
             break;
         }
         benchmark::DoNotOptimize(opened.glosses->postings("water"));
@@ -54,12 +67,12 @@ BENCHMARK(BM_OpenForMeaning)->Unit(benchmark::kMillisecond);
 
 void BM_MeansLargeBodyOfWater(benchmark::State& state) {
     static const Opened opened = openForMeaning();
-    if (!opened.wordnet || !opened.glosses) {
-        state.SkipWithError("no WordNet or no index of its definitions");
+    if (!opened.complete()) {
+        state.SkipWithError(kIncomplete);
         return;
     }
     const auto candidates = wordsOfLength(5);
-    const MeaningSearch search(*opened.wordnet, &*opened.glosses);
+    const MeaningSearch search(*opened.wordnet, &*opened.glosses, &*opened.synsets);
     for (auto _ : state) {
         const auto related = search.related("large body of water");
         const auto order = orderByMeaning(candidates, related, [](std::string_view) { return 0; });
@@ -68,14 +81,35 @@ void BM_MeansLargeBodyOfWater(benchmark::State& state) {
 }
 BENCHMARK(BM_MeansLargeBodyOfWater)->Unit(benchmark::kMillisecond);
 
+// What one run of lettrix-find does for the clue once its word list is
+// read: open WordNet, its index and table, search, and break the ties of the
+// ranking by the commonness levels of the words ranked.
+void BM_MeansLargeBodyOfWaterFromNothing(benchmark::State& state) {
+    const auto candidates = wordsOfLength(5);
+    for (auto _ : state) {
+        lexicon::Lexicon lexicon(std::filesystem::path(LETTRIX_PROGRAM_DIR) / "commonness.txt",
+                                 lexicon::defaultWordNetDirectory());
+        MeaningLexicon meanings(lexicon, kFiles);
+        const auto related = meanings.related("large body of water");
+        if (!related || !meanings.searchesDefinitions()) {
+            state.SkipWithError(kIncomplete);
+            break;
+        }
+        const auto order = orderByMeaning(
+            candidates, *related, [&](std::string_view word) { return lexicon.levelOf(word); });
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+BENCHMARK(BM_MeansLargeBodyOfWaterFromNothing)->Unit(benchmark::kMillisecond);
+
 // Clues of one word, of a head and a modifier, and with a linking word.
 void BM_MeansClues(benchmark::State& state) {
     static const Opened opened = openForMeaning();
-    if (!opened.wordnet || !opened.glosses) {
-        state.SkipWithError("no WordNet or no index of its definitions");
+    if (!opened.complete()) {
+        state.SkipWithError(kIncomplete);
         return;
     }
-    const MeaningSearch search(*opened.wordnet, &*opened.glosses);
+    const MeaningSearch search(*opened.wordnet, &*opened.glosses, &*opened.synsets);
     const char* const clues[] = {"angry", "small dog", "fruit of the oak", "musical drama",
                                  "walk unsteadily"};
     for (auto _ : state)

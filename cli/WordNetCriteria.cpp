@@ -8,9 +8,6 @@ namespace {
 
 constexpr const char* kProgram = "lettrix-find: ";
 
-// The installed index of WordNet's definitions, beside the program.
-constexpr const char* kGlossIndexFile = "wordnet-glosses.txt";
-
 }  // namespace
 
 std::optional<WordNetCriteria> WordNetCriteria::prepare(
@@ -25,7 +22,7 @@ std::optional<WordNetCriteria> WordNetCriteria::prepare(
         return std::nullopt;
     }
     if (arguments.means) {
-        meaning::MeaningLexicon meanings(lexicon, programDirectory / kGlossIndexFile);
+        meaning::MeaningLexicon meanings(lexicon, meaning::meaningFilesIn(programDirectory));
         criteria.related_ = meanings.related(*arguments.means);
         if (!meanings.searchesDefinitions())
             err << kProgram << "warning: \"" << meanings.glossIndexFile().string()

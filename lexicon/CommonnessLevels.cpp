@@ -178,6 +178,10 @@ CommonnessLoad parseCommonness(std::string_view content) {
     return {CommonnessBuilder::build(std::move(copy), text).levels, {}};
 }
 
+CommonnessLoad parseCommonnessLines(std::shared_ptr<const void> owner, std::string_view lines) {
+    return {CommonnessBuilder::build(std::move(owner), lines).levels, {}};
+}
+
 CommonnessLoad loadCommonness(const std::filesystem::path& file) {
     CommonnessLoad load;
     // The levels keep the bytes read, not a mapping: a program may hold
@@ -197,13 +201,13 @@ CommonnessLoad loadCommonness(const std::filesystem::path& file) {
     }
     copy->resize(size);
     const std::string_view text(copy->data(), copy->size());
-    auto [levels, binary] = CommonnessBuilder::build(std::move(copy), text);
-    if (binary)
+    auto built = CommonnessBuilder::build(std::move(copy), text);
+    if (built.binary)
         load.error = describe(file, "it is a binary file, not a text file of word levels");
-    else if (levels.empty())
+    else if (built.levels.empty())
         load.error = describe(file, "it holds no \"word<TAB>level\" line");
     else
-        load.levels = std::move(levels);
+        load.levels = std::move(built.levels);
     return load;
 }
 

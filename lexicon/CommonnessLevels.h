@@ -83,6 +83,10 @@ struct CommonnessLoad {
 // skipped; a word listed twice keeps its smaller level. Never fails.
 CommonnessLoad parseCommonness(std::string_view content);
 
+// The levels of some lines of a commonness file already read, whose bytes
+// `owner` keeps: as parseCommonness, without a copy.
+CommonnessLoad parseCommonnessLines(std::shared_ptr<const void> owner, std::string_view lines);
+
 // Reads the commonness file. Never throws: a missing, unreadable, oversized
 // or binary file or a directory comes back as an error naming the path.
 CommonnessLoad loadCommonness(const std::filesystem::path& file);

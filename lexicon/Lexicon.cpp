@@ -48,8 +48,14 @@ const WordNet* Lexicon::wordnet() {
 }
 
 int Lexicon::levelOf(std::string_view word) {
+    const std::string_view folded = foldedWord(word, folded_);
+    if (!commonness_ && !searchTried_) {
+        searchTried_ = true;
+        search_ = CommonnessSearch::open(commonnessFile_);
+    }
+    if (!commonness_ && search_) return search_->levelOf(folded);
     // A source that failed keeps an empty table, where every word is unlisted.
-    return commonness().levels.levelOf(foldedWord(word, folded_));
+    return commonness().levels.levelOf(folded);
 }
 
 std::vector<PartDefinitions> Lexicon::define(std::string_view word, std::size_t maxSenses) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommonnessLevels.h"
+#include "CommonnessSearch.h"
 #include "WordNet.h"
 
 namespace lettrix::lexicon {
@@ -45,6 +46,8 @@ class Lexicon {
     bool wordnetTried() const noexcept { return wordnetTried_; }
 
     // kUnlistedLevel for a word the levels lack, or when they cannot be read.
+    // Until the whole table is asked for, a word's level is found by a
+    // binary search of the file's lines, so a few lookups cost little.
     int levelOf(std::string_view word);
     // Empty when WordNet has nothing for the word, or cannot be opened.
     std::vector<PartDefinitions> define(std::string_view word, std::size_t maxSenses = 1);
@@ -54,6 +57,8 @@ class Lexicon {
     std::filesystem::path wordNetDirectory_;
     OnFailure onFailure_;
     std::optional<CommonnessLoad> commonness_;
+    std::optional<CommonnessSearch> search_;
+    bool searchTried_ = false;
     std::unique_ptr<WordNet> wordNet_;
     bool wordnetTried_ = false;
     std::string folded_;  // the last lookup's word, folded

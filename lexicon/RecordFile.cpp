@@ -118,6 +118,27 @@ std::string RecordFile::lineAt(std::uint64_t offset, std::size_t maxLength) cons
     return line;
 }
 
+std::string RecordFile::bytesAt(std::uint64_t offset, std::size_t count) const {
+    std::string bytes;
+    if (inMemory_) {
+        if (offset < copy_.size())
+            bytes.assign(copy_.data() + offset,
+                         std::min<std::uint64_t>(count, copy_.size() - offset));
+        return bytes;
+    }
+    if (fd_ < 0 || offset >= size_) return bytes;
+    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - offset)));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const std::size_t got =
+            readAt(fd_, bytes.data() + filled, bytes.size() - filled, offset + filled);
+        if (got == 0) break;
+        filled += got;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
 std::uint64_t RecordFile::nextLineStart(std::uint64_t at, std::uint64_t from,
                                         std::uint64_t end) const {
     if (at <= from) return from;

@@ -59,6 +59,10 @@ class RecordFile {
     // the file holds nothing there. A line longer than `maxLength` is cut.
     std::string lineAt(std::uint64_t offset, std::size_t maxLength = 1u << 16) const;
 
+    // The `count` bytes from `offset` on, fewer where the file ends sooner:
+    // one read for a span whose place and length are known.
+    std::string bytesAt(std::uint64_t offset, std::size_t count) const;
+
     // The line whose first field (the text before its first blank) is `key`,
     // in a file whose lines from byte `from` on are sorted by that field:
     // a binary search that reads a few dozen bytes at each of its steps, so

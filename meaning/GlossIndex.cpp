@@ -7,6 +7,7 @@
 
 #include "MeaningText.h"
 #include "RecordFile.h"
+#include "SpaceFields.h"
 
 namespace lettrix::meaning {
 namespace {
@@ -22,7 +23,7 @@ constexpr std::uintmax_t kMaxIndexBytes = 128u * 1024u * 1024u;
 constexpr char kPartLetters[] = {'n', 'v', 'a', 'r'};
 
 std::string header(const lexicon::WordNet& wordnet) {
-    std::string line = "  lettrix gloss index of data files of";
+    std::string line = "  lettrix gloss index 2 of data files of";
     for (const auto size : wordnet.dataSizes())
         line.append(" ").append(std::to_string(size));
     return line.append(" bytes");
@@ -40,13 +41,13 @@ char lower(char c) noexcept {
 
 }  // namespace
 
-void GlossIndex::adopt(std::string bytes) {
-    bytes_ = std::move(bytes);
-    lines_ = lexicon::SortedLines(bytes_);
+void GlossIndex::adoptDirectory(std::string bytes) {
+    directoryBytes_ = std::make_unique<std::string>(std::move(bytes));
+    directory_ = lexicon::SortedLines(*directoryBytes_);
 }
 
 GlossIndex GlossIndex::build(const lexicon::WordNet& wordnet) {
-    // term -> postings as text; a std::map writes the lines in byte order.
+    // term -> postings as text; a std::map keeps the terms in byte order.
     std::map<std::string, std::string> postings;
     std::unordered_map<std::string, std::vector<std::string>> formsOf;
     wordnet.forEachSynset([&](const lexicon::Synset& synset) {
@@ -72,11 +73,15 @@ GlossIndex GlossIndex::build(const lexicon::WordNet& wordnet) {
             }
         }
     });
-    std::string bytes = header(wordnet) + "\n";
-    for (const auto& [term, line] : postings)
-        bytes.append(term).append(line).append("\n");
     GlossIndex index;
-    index.adopt(std::move(bytes));
+    index.header_ = header(wordnet);
+    std::string directory;
+    for (const auto& [term, line] : postings) {
+        directory.append(term).append(" ").append(std::to_string(index.postings_.size()));
+        directory.append(" ").append(std::to_string(line.size())).append("\n");
+        index.postings_.append(line).append("\n");
+    }
+    index.adoptDirectory(std::move(directory));
     return index;
 }
 
@@ -84,32 +89,55 @@ std::optional<GlossIndex> GlossIndex::load(const std::filesystem::path& file,
                                            const lexicon::WordNet& wordnet) {
     GlossIndex index;
     if (!index.file_.open(file, kMaxIndexBytes).empty()) return std::nullopt;
-    const std::string expected = header(wordnet);
-    if (index.file_.lineAt(0, expected.size() + 1) != expected) return std::nullopt;
-    index.bodyStart_ = expected.size() + 1;
+    index.header_ = header(wordnet);
+    if (index.file_.lineAt(0, index.header_.size() + 1) != index.header_) return std::nullopt;
+    const std::uint64_t sizeLine = index.header_.size() + 1;
+    const std::string size = index.file_.lineAt(sizeLine, 24);
+    std::uint64_t directorySize = 0;
+    const auto [end, error] =
+        std::from_chars(size.data(), size.data() + size.size(), directorySize);
+    if (size.empty() || error != std::errc() || end != size.data() + size.size())
+        return std::nullopt;
+    const std::uint64_t directoryStart = sizeLine + size.size() + 1;
+    if (directorySize >
+        index.file_.openedSize() - std::min(directoryStart, index.file_.openedSize()))
+        return std::nullopt;
+    index.adoptDirectory(index.file_.bytesAt(directoryStart, directorySize));
+    if (index.directoryBytes_->size() != directorySize) return std::nullopt;
+    index.postingsStart_ = directoryStart + directorySize;
     index.inFile_ = true;
     return index;
 }
 
 void GlossIndex::save(std::ostream& out) const {
-    if (!inFile_) {
-        out << bytes_;
-        return;
+    out << header_ << '\n' << directoryBytes_->size() << '\n' << *directoryBytes_;
+    if (!inFile_)
+        out << postings_;
+    else
+        out << file_.bytesAt(postingsStart_, file_.openedSize() - postingsStart_);
+}
+
+// The postings line of a term, found in the directory.
+std::string GlossIndex::postingsText(std::string_view term) const {
+    lexicon::SpaceFields fields(directory_.find(term));
+    fields.next();  // the term
+    std::uint64_t start = 0, length = 0;
+    for (std::uint64_t* number : {&start, &length}) {
+        const std::string_view field = fields.next();
+        const auto [end, error] =
+            std::from_chars(field.data(), field.data() + field.size(), *number);
+        if (field.empty() || error != std::errc() || end != field.data() + field.size()) return {};
     }
-    for (std::uint64_t at = 0;;) {
-        const std::string line = file_.lineAt(at, std::size_t{1} << 26);
-        if (at >= file_.openedSize()) break;
-        out << line << '\n';
-        at += line.size() + 1;
-    }
+    if (inFile_) return file_.bytesAt(postingsStart_ + start, static_cast<std::size_t>(length));
+    if (start > postings_.size()) return {};
+    return postings_.substr(start, length);
 }
 
 std::vector<GlossPosting> GlossIndex::postings(std::string_view term) const {
     std::vector<GlossPosting> found;
     if (term.empty() || term.find(' ') != std::string_view::npos) return found;
-    const std::string line = inFile_ ? file_.findSorted(term, bodyStart_) : std::string();
-    std::string_view rest = inFile_ ? std::string_view(line) : lines_.find(term);
-    rest.remove_prefix(std::min(rest.size(), term.size()));
+    const std::string line = postingsText(term);
+    std::string_view rest = line;
     while (!rest.empty()) {
         while (!rest.empty() && rest.front() == ' ')
             rest.remove_prefix(1);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,10 +27,13 @@ struct GlossPosting {
 
 // The index of a whole WordNet's definitions: 47,000 terms for the real
 // database. Building it reads every record (a second or so), so the build of
-// this program makes it once, as a file installed beside the programs; a
-// loaded file is searched in place, reading only the lines looked up. A file made from other data
-// files than the database opened (another version, or another folder) is refused, so offsets can
-// never point at the wrong records.
+// this program makes it once, as a file installed beside the programs. A
+// loaded file keeps only its directory of terms in memory (about 1 MB) and
+// reads a term's postings with one read when they are looked up: the postings
+// of a common word run to tens of kilobytes, which a search over the lines
+// of the file would read again and again. A file made from other data files
+// than the database opened (another version, or another folder) is refused,
+// so offsets can never point at the wrong records.
 class GlossIndex {
   public:
     static GlossIndex build(const lexicon::WordNet& wordnet);
@@ -39,9 +43,10 @@ class GlossIndex {
     static std::optional<GlossIndex> load(const std::filesystem::path& file,
                                           const lexicon::WordNet& wordnet);
 
-    // Sorted lines: a header naming the data files' sizes, then
-    // "term posting...", a posting being the part letter (upper case for a
-    // leading word) and the offset.
+    // A header line naming the data files' sizes; a line with the size of
+    // the directory; the directory, sorted lines "term start length"; then
+    // the postings, each term's as one line of fields: the part letter
+    // (upper case for a leading word) and the offset.
     void save(std::ostream& out) const;
 
     // The postings of a term (a base form, lower case), in index order.
@@ -52,13 +57,19 @@ class GlossIndex {
 
   private:
     GlossIndex() = default;
-    void adopt(std::string bytes);
+    std::string postingsText(std::string_view term) const;
 
-    // A built index is held in memory; a loaded one stays in its file.
-    std::string bytes_;
-    lexicon::SortedLines lines_;
+    void adoptDirectory(std::string bytes);
+
+    std::string header_;
+    // On the heap, so that a move leaves directory_'s view of it valid.
+    std::unique_ptr<std::string> directoryBytes_;
+    lexicon::SortedLines directory_;
+    // A built index holds its postings in memory; a loaded one reads them
+    // from its file, from postingsStart_ on.
+    std::string postings_;
     lexicon::RecordFile file_;
-    std::uint64_t bodyStart_ = 0;
+    std::uint64_t postingsStart_ = 0;
     bool inFile_ = false;
 };
 

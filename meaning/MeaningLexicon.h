@@ -7,16 +7,26 @@
 #include "GlossIndex.h"
 #include "Lexicon.h"
 #include "MeaningSearch.h"
+#include "SynsetTable.h"
 
 namespace lettrix::meaning {
 
+// The files the build makes from WordNet for the search by meaning.
+struct MeaningFiles {
+    std::filesystem::path glossIndex;   // which definitions use a word
+    std::filesystem::path synsetTable;  // every synset's lemmas and links
+};
+
+// The files as they are installed, in the programs' own folder.
+MeaningFiles meaningFilesIn(const std::filesystem::path& directory);
+
 // The search by meaning over a Lexicon's WordNet, with the index of its
-// definitions read at the first search and kept: what both programs call.
+// definitions and its table of synsets read at the first search and kept:
+// what both programs call.
 class MeaningLexicon {
   public:
-    // `glossIndexFile` is the index installed beside the programs.
-    MeaningLexicon(lexicon::Lexicon& lexicon, std::filesystem::path glossIndexFile)
-        : lexicon_(lexicon), glossIndexFile_(std::move(glossIndexFile)) {}
+    MeaningLexicon(lexicon::Lexicon& lexicon, MeaningFiles files)
+        : lexicon_(lexicon), files_(std::move(files)) {}
 
     // The words related to `text`; nothing when WordNet cannot be opened.
     std::optional<RelatedWords> related(std::string_view text);
@@ -25,14 +35,16 @@ class MeaningLexicon {
     // or was made from another WordNet (the links are still followed).
     bool searchesDefinitions();
 
-    const std::filesystem::path& glossIndexFile() const noexcept { return glossIndexFile_; }
+    const std::filesystem::path& glossIndexFile() const noexcept { return files_.glossIndex; }
 
   private:
     const GlossIndex* glosses();
+    const SynsetTable* synsets();
 
     lexicon::Lexicon& lexicon_;
-    std::filesystem::path glossIndexFile_;
-    std::optional<std::optional<GlossIndex>> glosses_;  // outer: tried
+    MeaningFiles files_;
+    std::optional<std::optional<GlossIndex>> glosses_;   // outer: tried
+    std::optional<std::optional<SynsetTable>> synsets_;  // outer: tried
 };
 
 }  // namespace lettrix::meaning

@@ -75,19 +75,26 @@ struct SynsetHash {
     }
 };
 
-// The synsets a query reads, each read once.
+// The synsets a query reads, each read once: from the table when there is
+// one, else (or where the table lacks it, so that a bad record is still
+// told) from the data files.
 class SynsetCache {
   public:
-    explicit SynsetCache(const lexicon::WordNet& wordnet) : wordnet_(wordnet) {}
+    SynsetCache(const lexicon::WordNet& wordnet, const SynsetTable* table)
+        : wordnet_(wordnet), table_(table) {}
 
     const Synset* get(SynsetId id) {
         auto [at, added] = cache_.try_emplace(id);
-        if (added) at->second = wordnet_.synset(id);
+        if (added) {
+            if (table_) at->second = table_->synset(id);
+            if (!at->second) at->second = wordnet_.synset(id);
+        }
         return at->second ? &*at->second : nullptr;
     }
 
   private:
     const lexicon::WordNet& wordnet_;
+    const SynsetTable* table_;
     std::unordered_map<SynsetId, std::optional<Synset>, SynsetHash> cache_;
 };
 
@@ -302,7 +309,7 @@ std::set<std::string> ownWords(const std::vector<Lead>& leads) {
 RelatedWords MeaningSearch::related(std::string_view text) const {
     const std::vector<Lead> leads = leadsOf(parseMeaningText(text), wordnet_);
     const std::set<std::string> own = ownWords(leads);
-    SynsetCache cache(wordnet_);
+    SynsetCache cache(wordnet_, synsets_);
     RelatedWords total;
     std::unordered_map<std::string, std::pair<double, std::size_t>> strongest;  // best lead, count
     const Definitions definitions = glosses_ ? lookUpDefinitions(leads, *glosses_) : Definitions{};

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "GlossIndex.h"
+#include "SynsetTable.h"
 #include "WordNet.h"
 
 namespace lettrix::meaning {
@@ -32,14 +33,18 @@ using RelatedWords = std::unordered_map<std::string, Relatedness>;
 class MeaningSearch {
   public:
     // `glosses` may be null: the definitions are then not searched.
-    MeaningSearch(const lexicon::WordNet& wordnet, const GlossIndex* glosses)
-        : wordnet_(wordnet), glosses_(glosses) {}
+    // `synsets` may be null: the records are then read from the data files,
+    // which gives the same words at the cost of a read each.
+    MeaningSearch(const lexicon::WordNet& wordnet, const GlossIndex* glosses,
+                  const SynsetTable* synsets = nullptr)
+        : wordnet_(wordnet), glosses_(glosses), synsets_(synsets) {}
 
     RelatedWords related(std::string_view text) const;
 
   private:
     const lexicon::WordNet& wordnet_;
     const GlossIndex* glosses_;
+    const SynsetTable* synsets_;
 };
 
 }  // namespace lettrix::meaning

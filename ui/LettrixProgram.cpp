@@ -126,7 +126,7 @@ void LettrixProgram::bindResultView() {
     ResultListView& view = *window_.controls().richTextBox1;
     resultMenu_ = new ResultContextMenu(
         view, lexicon_, [this](const QString& text) { window_.showMessageText(text); });
-    resultMenu_->setGlossIndexFile(pathIn(options_.programDirectory, "wordnet-glosses.txt"));
+    resultMenu_->setMeaningFiles(meaning::meaningFilesIn(localPath(options_.programDirectory)));
     new WordToolTip(view, lexicon_);  // owned by the view
     whyNot_ = new WhyNotCommand(*resultMenu_->menu(), view, state_, data_, lexicon_,
                                 [this](const QString& text) { window_.showMessageText(text); });

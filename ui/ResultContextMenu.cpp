@@ -179,8 +179,8 @@ void ResultContextMenu::setOrder(WordOrder order) {
     });
 }
 
-void ResultContextMenu::setGlossIndexFile(std::filesystem::path file) {
-    meaningLexicon_ = std::make_unique<meaning::MeaningLexicon>(lexicon_, std::move(file));
+void ResultContextMenu::setMeaningFiles(meaning::MeaningFiles files) {
+    meaningLexicon_ = std::make_unique<meaning::MeaningLexicon>(lexicon_, std::move(files));
 }
 
 void ResultContextMenu::askForMeaning() {
@@ -192,7 +192,7 @@ void ResultContextMenu::askForMeaning() {
 }
 
 bool ResultContextMenu::orderByMeaning(const QString& text) {
-    if (!meaningLexicon_) setGlossIndexFile({});
+    if (!meaningLexicon_) setMeaningFiles({});
     auto related = meaningLexicon_->related(text.toStdString());
     if (!related) {
         message_(

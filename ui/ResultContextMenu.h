@@ -42,8 +42,9 @@ class ResultContextMenu : public QObject {
     void setFileChooser(ChooseFile choose) { choose_ = std::move(choose); }
     // Tests answer for the meaning dialog.
     void setMeaningAsker(AskText ask) { askMeaning_ = std::move(ask); }
-    // The index of WordNet's definitions, installed beside the program.
-    void setGlossIndexFile(std::filesystem::path file);
+    // The files made from WordNet for the search by meaning, installed
+    // beside the program.
+    void setMeaningFiles(meaning::MeaningFiles files);
 
     QMenu* menu() const { return menu_; }
     QAction* copyAction() const { return copy_; }

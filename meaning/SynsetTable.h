@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "RecordFile.h"
+#include "WordNet.h"
+
+namespace lettrix::meaning {
+
+// The lemmas and links of every synset of a WordNet, without definitions:
+// all a search by meaning needs of a record. A search reaches a couple of
+// thousand synsets, and reading each record from the data files costs a
+// system call; this table holds them all in about 5 MB, read at once. The
+// build makes it, as a file installed beside the programs, from the
+// database installed on the build machine; a file made from other data
+// files than the database opened is refused, so its offsets can never point
+// at the wrong records.
+class SynsetTable {
+  public:
+    // Nothing when a data file is too large for the table's 27-bit offsets
+    // (WordNet 3.0's largest is 15 MB).
+    static std::optional<SynsetTable> build(const lexicon::WordNet& wordnet);
+
+    // The table saved in `file`, when it was made from exactly the data
+    // files `wordnet` has open and is whole; otherwise nothing.
+    static std::optional<SynsetTable> load(const std::filesystem::path& file,
+                                           const lexicon::WordNet& wordnet);
+
+    // A header line naming the data files' sizes, then the table in
+    // little-endian 32-bit numbers (see SynsetTable.cpp).
+    void save(std::ostream& out) const;
+
+    // The synset's lemmas (as the data file writes them) and links, its
+    // definition left empty; nothing when the table has no such synset.
+    std::optional<lexicon::Synset> synset(lexicon::SynsetId id) const;
+
+    std::size_t size() const noexcept { return synsets_; }
+
+  private:
+    SynsetTable() = default;
+    bool adopt();  // checks bytes_ from body_ on and finds its sections
+    std::uint32_t number(std::size_t index) const noexcept;
+    std::string_view lemma(std::uint32_t start) const noexcept;
+
+    lexicon::FileBytes bytes_;
+    std::size_t body_ = 0;  // where the numbers start, past the header
+    std::uint32_t synsets_ = 0, words_ = 0, links_ = 0, poolBytes_ = 0;
+    std::uint32_t partStarts_[5] = {};
+    std::size_t rowsAt_ = 0, wordsAt_ = 0, linksAt_ = 0, poolAt_ = 0;  // in numbers, pool in bytes
+};
+
+}  // namespace lettrix::meaning
