@@ -158,10 +158,17 @@ std::uint64_t RecordFile::nextLineStart(std::uint64_t at, std::uint64_t from,
 
 std::string RecordFile::findSorted(std::string_view key, std::uint64_t from) const {
     if (fd_ < 0 || key.empty() || key.find(' ') != std::string_view::npos) return {};
+    // Enough of the line at `start` to order its first field against the
+    // key. Each step of the search reads its line's start this way and the
+    // search takes a few dozen steps, so one read each counts.
     const auto fieldAt = [&](std::uint64_t start) {
-        // Enough of the line to order its first field against the key.
-        std::string probe = lineAt(start, key.size() + 2);
-        return probe.substr(0, probe.find(' '));
+        char head[256];
+        if (key.size() + 2 > sizeof head) {
+            std::string probe = lineAt(start, key.size() + 2);
+            return probe.substr(0, probe.find(' '));
+        }
+        const std::string_view probe(head, readAt(fd_, head, key.size() + 2, start));
+        return std::string(probe.substr(0, std::min(probe.find(' '), probe.find('\n'))));
     };
     // Every line that may hold the key starts in [low, high).
     std::uint64_t low = from;

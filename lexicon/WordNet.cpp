@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 
 #include "Gloss.h"
@@ -72,9 +74,44 @@ std::string lemmaOf(std::string_view word) {
 
 struct WordNet::Files {
     struct Part {
-        FileBytes indexBytes, exceptionBytes;
+        // The index is searched where it lies, a few reads a word: most runs
+        // ask for few words, and reading the index whole costs more than all
+        // of them. A run that asks for many (the definitions of a long list)
+        // has it read whole after kLookupsInPlace, and searched in memory.
+        static constexpr unsigned kLookupsInPlace = 32;
+        std::filesystem::path indexPath;
+        RecordFile indexFile;
+        mutable std::atomic<unsigned> lookups{0};
+        mutable std::once_flag readIndex;
+        mutable FileBytes indexBytes;
+        mutable SortedLines wholeIndex;
+        FileBytes exceptionBytes;
         RecordFile dataFile;
-        SortedLines index, exceptions;
+        SortedLines exceptions;
+
+        std::string index(std::string_view lemma) const {
+            if (lookups.fetch_add(1, std::memory_order_relaxed) < kLookupsInPlace)
+                return indexFile.findSorted(lemma);
+            std::call_once(readIndex, [this] {
+                readWholeFile(indexPath, kMaxDatabaseFileBytes, indexBytes);
+                wholeIndex = SortedLines(viewOf(indexBytes));
+            });
+            return std::string(wholeIndex.find(lemma));
+        }
+
+        // The index line of the word: the word itself, else the first base
+        // form of its exception list that the index holds, else the first
+        // form the detachment rules give that it holds.
+        std::string indexLine(PartOfSpeech part, const std::string& lemma) const {
+            if (auto line = index(lemma); !line.empty()) return line;
+            SpaceFields bases(exceptions.find(lemma));
+            bases.next();  // the inflected form itself
+            for (auto base = bases.next(); !base.empty(); base = bases.next())
+                if (auto line = index(base); !line.empty()) return line;
+            for (const std::string& form : detachedForms(part, lemma))
+                if (auto line = index(form); !line.empty()) return line;
+            return {};
+        }
     };
     std::array<Part, 4> parts;
     std::filesystem::path directory;
@@ -101,38 +138,18 @@ WordNetOpen WordNet::open(const std::filesystem::path& directory, Reading readin
         const std::string suffix(kFileSuffixes[i]);
         const auto indexPath = directory / ("index." + suffix);
         const auto dataPath = directory / ("data." + suffix);
-        if (auto reason = readWholeFile(indexPath, kMaxDatabaseFileBytes, part.indexBytes);
-            !reason.empty())
+        part.indexPath = indexPath;
+        if (auto reason = part.indexFile.open(indexPath, kMaxDatabaseFileBytes); !reason.empty())
             return cannotOpen(indexPath, reason);
         if (auto reason = part.dataFile.open(dataPath, kMaxDatabaseFileBytes); !reason.empty())
             return cannotOpen(dataPath, reason);
         if (reading == Reading::Whole) part.dataFile.keepInMemory();
         // Without its exception list a part still answers regular forms.
         readWholeFile(directory / (suffix + ".exc"), kMaxDatabaseFileBytes, part.exceptionBytes);
-        part.index = SortedLines(viewOf(part.indexBytes));
         part.exceptions = SortedLines(viewOf(part.exceptionBytes));
     }
     return {std::unique_ptr<WordNet>(new WordNet(std::move(files))), {}};
 }
-
-namespace {
-
-// The index line of the word in one part: the word itself, else the first
-// base form of its exception list that the index holds, else the first form
-// the detachment rules give that it holds.
-std::string_view indexLine(const SortedLines& index, const SortedLines& exceptions,
-                           PartOfSpeech part, const std::string& lemma) {
-    if (const auto line = index.find(lemma); !line.empty()) return line;
-    SpaceFields bases(exceptions.find(lemma));
-    bases.next();  // the inflected form itself
-    for (auto base = bases.next(); !base.empty(); base = bases.next())
-        if (const auto line = index.find(base); !line.empty()) return line;
-    for (const std::string& form : detachedForms(part, lemma))
-        if (const auto line = index.find(form); !line.empty()) return line;
-    return {};
-}
-
-}  // namespace
 
 std::vector<PartDefinitions> WordNet::define(std::string_view word, std::size_t maxSenses) const {
     std::vector<PartDefinitions> found;
@@ -140,7 +157,7 @@ std::vector<PartDefinitions> WordNet::define(std::string_view word, std::size_t 
     const std::string lemma = lemmaOf(word);
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         const Files::Part& part = files_->parts[i];
-        const std::string_view line = indexLine(part.index, part.exceptions, kParts[i], lemma);
+        const std::string line = part.indexLine(kParts[i], lemma);
         if (line.empty()) continue;
         PartDefinitions definitions{kParts[i], {}};
         // A sense whose gloss is missing or empty is passed over, and the
@@ -164,8 +181,7 @@ std::vector<SynsetId> WordNet::senses(std::string_view word) const {
     const std::string lemma = lemmaOf(word);
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         const Files::Part& part = files_->parts[i];
-        for (const std::uint64_t offset :
-             synsetOffsets(indexLine(part.index, part.exceptions, kParts[i], lemma)))
+        for (const std::uint64_t offset : synsetOffsets(part.indexLine(kParts[i], lemma)))
             found.push_back({kParts[i], offset});
     }
     return found;
@@ -182,13 +198,13 @@ std::vector<std::string> WordNet::baseForms(std::string_view word) const {
     };
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         const Files::Part& part = files_->parts[i];
-        add(part.index.find(lemma));
+        add(part.index(lemma));
         SpaceFields bases(part.exceptions.find(lemma));
         bases.next();  // the inflected form itself
         for (auto base = bases.next(); !base.empty(); base = bases.next())
-            add(part.index.find(base));
+            add(part.index(base));
         for (const std::string& form : detachedForms(kParts[i], lemma))
-            add(part.index.find(form));
+            add(part.index(form));
     }
     return forms;
 }
@@ -205,7 +221,10 @@ std::optional<Synset> WordNet::synset(SynsetId id) const {
 
 void WordNet::forEachLemma(const std::function<void(PartOfSpeech, std::string_view)>& visit) const {
     for (std::size_t i = 0; i < kParts.size(); ++i) {
-        std::string_view rest = viewOf(files_->parts[i].indexBytes);
+        FileBytes index;
+        readWholeFile(files_->directory / ("index." + std::string(kFileSuffixes[i])),
+                      kMaxDatabaseFileBytes, index);
+        std::string_view rest = viewOf(index);
         while (!rest.empty()) {
             const auto end = std::min(rest.find('\n'), rest.size());
             const std::string_view line = rest.substr(0, end);

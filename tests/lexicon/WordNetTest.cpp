@@ -93,6 +93,31 @@ INSTANTIATE_TEST_SUITE_P(
         DefineCase{"HeaderTextIsNoWord", "1", 1, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The index is searched in the file for a run's first words and in memory
+// once a run has asked for many: both must give the same answers, for base
+// forms, inflections, the header and words it lacks alike.
+TEST(WordNetIndex, ManyLookupsAnswerAsTheFirstOnes) {
+    const WordNetOpen open = WordNet::open(fixtureDatabase());
+    ASSERT_TRUE(open.wordnet) << open.error;
+    const std::vector<std::string> words = {"cat", "cats",     "geese", "ran", "walked",  "axes",
+                                            "CAT", "true cat", "dog",   "1",   "quickly", "zzz"};
+    const auto answers = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& word : words) {
+            for (const PartDefinitions& part : open.wordnet->define(word, 5))
+                lines.push_back(word + ": " + partLine(part));
+            for (const SynsetId& sense : open.wordnet->senses(word))
+                lines.push_back(word + " @" + std::to_string(sense.offset));
+        }
+        return lines;
+    };
+    const std::vector<std::string> first = answers();
+    ASSERT_FALSE(first.empty());
+    for (int i = 0; i < 100; ++i)
+        open.wordnet->senses("cat");
+    EXPECT_EQ(answers(), first);
+}
+
 TEST(WordNetOpen, MissingDatabaseIsAnErrorNamingTheFile) {
     testing::TempDir dir;
     const WordNetOpen open = WordNet::open(dir.path() / "nowhere");
