@@ -70,7 +70,7 @@ void RtfTableWriter::startTable() {
         left = std::max(left, boundary);
     }
     if (!widths.isEmpty()) format.setColumnWidthConstraints(widths);
-    const int columns = std::max<int>(boundaries_.size(), 1);
+    const int columns = std::max(static_cast<int>(boundaries_.size()), 1);
     table_ = cursor_.insertTable(1, columns, format);
     cellsCreated_ += columns;
     row_ = 0;

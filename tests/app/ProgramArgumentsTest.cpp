@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"version", {"--version"}, ProgramAction::Version, std::nullopt},
         Case{"help wins over version", {"--version", "--help"}, ProgramAction::Help, std::nullopt},
         Case{"help with a file", {"w.txt", "--help"}, ProgramAction::Help, "w.txt"}),
-    [](const testing::TestParamInfo<Case>& info) {
-        std::string name = info.param.what;
+    [](const testing::TestParamInfo<Case>& test) {
+        std::string name = test.param.what;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;

@@ -89,7 +89,7 @@ const WhyCase kCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, WhyCommand, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WhyCommand, SaysNothingOfWordNetWithoutIt) {
     const Outcome outcome = [] {

@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"dangling link", makeDanglingLink, "No such file"},
                       BadFile{"sparse oversized file", makeSparseOversizedFile, "too large"},
                       BadFile{"NUL bytes", makeFileWithNul, "NUL bytes"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& test) {
+        std::string name = test.param.name;
         for (char& c : name)
             if (c == ' ') c = '_';
         return name;

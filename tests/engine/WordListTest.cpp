@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NulAndHighBytesKept",
                   std::string("a\0b\r\n\xe9t\xe9\r\n", 9),
                   {std::string("a\0b", 3), "\xe9t\xe9"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WordList, PositionZeroAndOutOfRangeAreTheEmptyWord) {
     const WordListLoad load = parseWordList("apple\r\n");

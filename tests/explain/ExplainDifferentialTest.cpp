@@ -159,7 +159,7 @@ const DifferentialCase kCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, ExplainAgreesWithSearch, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace lettrix::explain

@@ -93,7 +93,7 @@ const GridCase kGridCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Grid, GridExplanation, ::testing::ValuesIn(kGridCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct QueryCase {
     const char* name;
@@ -152,7 +152,7 @@ const QueryCase kPatternCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Pattern, PatternExplanation, ::testing::ValuesIn(kPatternCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct TilesCase {
     const char* name;
@@ -203,7 +203,7 @@ const TilesCase kTilesCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Tiles, TilesExplanation, ::testing::ValuesIn(kTilesCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CommonExplanation, GivesTheWordsLevelAgainstTheLimit) {
     const std::map<std::string, int, std::less<>> levels{{"crane", 35}, {"cat", 10}};
@@ -265,7 +265,7 @@ const SourceCase kSourceCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Source, SourceExplanation, ::testing::ValuesIn(kSourceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace lettrix::explain

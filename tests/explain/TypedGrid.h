@@ -12,13 +12,13 @@
 namespace lettrix::testing {
 
 struct TypedGrid {
-    TypedGrid(std::vector<std::string> slots, std::string length, bool shorter = false,
-              bool longer = false, bool toEnd = false)
-        : slots(std::move(slots)),
-          length(std::move(length)),
-          shorter(shorter),
-          longer(longer),
-          toEnd(toEnd) {}
+    TypedGrid(std::vector<std::string> typedSlots, std::string typedLength, bool isShorter = false,
+              bool isLonger = false, bool lockToEnd = false)
+        : slots(std::move(typedSlots)),
+          length(std::move(typedLength)),
+          shorter(isShorter),
+          longer(isLonger),
+          toEnd(lockToEnd) {}
 
     std::vector<std::string> slots;  // "K=TEXT[:pos][:rel][:not]"
     std::string length;

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string(255, 'q') + "\t40\n" + std::string(256, 'r') + "\t40\n",
                   {{std::string(255, 'q'), 40}, {std::string(256, 'r'), 100}},
                   1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CommonnessLevels, EmptyTableSaysUnlistedForEveryWord) {
     const CommonnessLevels none;
@@ -253,7 +253,7 @@ TEST_P(LoadBadCommonnessFile, ComesBackAsAnErrorNamingThePath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, LoadBadCommonnessFile, ::testing::ValuesIn(kBadFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LoadCommonness, ReadsAGoodFileThatHasSomeGarbledLines) {
     testing::TempDir dir;

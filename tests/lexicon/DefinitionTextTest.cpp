@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {PartOfSpeech::Adjective, {"above average in size"}}},
                                "(adj.) above average in size",
                                {"(n.)", "(adj.) above average in size"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace lettrix::lexicon

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefineCase{"StaleSynsetOffsetGivesNoGloss", "stale_pointer", 1, {}},
         DefineCase{"NoSensesWanted", "cat", 0, {}}, DefineCase{"EmptyWord", "", 1, {}},
         DefineCase{"HeaderTextIsNoWord", "1", 1, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The index is searched in the file for a run's first words and in memory
 // once a run has asked for many: both must give the same answers, for base

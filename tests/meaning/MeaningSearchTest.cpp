@@ -88,7 +88,7 @@ TEST_P(Relations, ReachTheWordWithItsReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, Relations, ::testing::ValuesIn(kRelations),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LinkedWordNet, OppositesAndUnrelatedWordsAreLeftOut) {
     const auto found = related("angry");
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"ocean", "sea", "lake", "tarn"}},
         // Candidates are matched case-folded; unrelated ones are dropped.
         OrderCase{"CaseFoldedAndFiltered", "feline", {"Cat", "paw", "thing"}, {"Cat", "paw"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MeaningOrder, TiesGoByLevelThenByListOrder) {
     const RelatedWords related = {

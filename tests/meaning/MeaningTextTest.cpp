@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"OnlyGlue", "of the and", {"of", "the", "and"}, {}},
         TextCase{"DigitsAndNonAsciiSeparate", "caf\xc3\xa9 42nd", {"caf", "nd"}, {"caf", "nd"}},
         TextCase{"Empty", "", {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MeaningText, AnyInputIsBounded) {
     const MeaningText many = parseMeaningText(std::string(100000, 'a') + " b c");
