@@ -235,13 +235,30 @@ Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& 
     return found;
 }
 
-void searchDefinitions(const Lead& lead, std::size_t which, const Definitions& definitions,
+// Whether one of the text's main leads (its head, or an entry it names)
+// reaches a synset by its links.
+bool reachedByMainLead(SynsetId id, const std::vector<Lead>& leads,
+                       const std::vector<Reach>& reaches) {
+    for (std::size_t i = 0; i < leads.size(); ++i)
+        if (leads[i].weight >= 1.0 && reaches[i].best().contains(id)) return true;
+    return false;
+}
+
+// A word that narrows the head down is followed into the definitions of the
+// synsets the head already reaches, wherever it stands in them: in "stinging
+// insect" the insects are a kind of insect, and the one whose definition
+// speaks of a sting is the one meant.
+void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
+                       const Definitions& definitions, const std::vector<Reach>& reaches,
                        Reach& reach) {
+    const Lead& lead = leads[which];
     const auto& postings = definitions.ofLead[which];
-    const bool common = postings.size() > kCommonGlossWord || lead.weight < 1.0;
+    const bool narrowing = lead.weight < 1.0;
+    const bool common = postings.size() > kCommonGlossWord || narrowing;
     std::size_t followed = 0;
     for (const GlossPosting& posting : postings) {
-        const bool shared = definitions.leadsUsing.at(posting.synset) > 1;
+        const bool shared = definitions.leadsUsing.at(posting.synset) > 1 ||
+                            (narrowing && reachedByMainLead(posting.synset, leads, reaches));
         if (!shared) {
             if (common && !posting.leading) continue;
             if (common && ++followed > kMostDefinitions) continue;
@@ -313,11 +330,15 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     RelatedWords total;
     std::unordered_map<std::string, std::pair<double, std::size_t>> strongest;  // best lead, count
     const Definitions definitions = glosses_ ? lookUpDefinitions(leads, *glosses_) : Definitions{};
+    std::vector<Reach> byLinks(leads.size());
+    for (std::size_t which = 0; which < leads.size(); ++which)
+        followLinks(leads[which], cache, byLinks[which]);
     for (std::size_t which = 0; which < leads.size(); ++which) {
         const Lead& lead = leads[which];
-        Reach reach;
-        followLinks(lead, cache, reach);
-        if (glosses_) searchDefinitions(lead, which, definitions, reach);
+        // Definitions join the links in place: a synset the head reaches by
+        // its definition is shared with any narrowing word that reaches it.
+        Reach& reach = byLinks[which];
+        if (glosses_) searchDefinitions(leads, which, definitions, byLinks, reach);
         // A word scores the best path that reaches any of its synsets, and
         // a part of the best of the other kind: linked to the text and
         // defined with its words are two pieces of evidence.
