@@ -25,8 +25,11 @@ constexpr double kEntryWeight = 1.5;
 // How much the weaker of a word's two kinds of evidence adds.
 constexpr double kSecondEvidence = 0.3;
 
-// A word that narrows down the head of the text counts for less than it.
-constexpr double kModifierWeight = 0.6;
+// A word that narrows down the head of the text counts for half of it: the
+// answer is a kind of the head ("rough draft" is a sketch), so a word that
+// only the narrowing word reaches ("rugged", similar to rough) must not
+// outrank the head's own kinds and wholes.
+constexpr double kModifierWeight = 0.5;
 
 // Beyond this many postings a word of definitions says little; only the
 // definitions it leads are then followed, and at most kMostDefinitions of
