@@ -59,10 +59,14 @@ struct LinkWeight {
     bool followOn;       // whether a second step may start from it
 };
 
+// A crossword definition is often more particular than its answer ("sailing
+// vessel" for ship, "rough draft" for sketch), so a broader term weighs
+// more than a derived word or a part, though still less than a narrower
+// term.
 constexpr LinkWeight kLinks[] = {
     {Link::Similar, 0.85, "similar to", true},   {Link::Narrower, 0.8, "a kind of", true},
     {Link::Derived, 0.6, "related to", false},   {Link::AlsoSee, 0.6, "see also", false},
-    {Link::Broader, 0.55, "broader than", true}, {Link::HasPart, 0.45, "part of", true},
+    {Link::Broader, 0.65, "broader than", true}, {Link::HasPart, 0.45, "part of", true},
     {Link::PartOf, 0.45, "has part", true},
 };
 
