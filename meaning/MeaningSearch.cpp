@@ -25,8 +25,11 @@ constexpr double kEntryWeight = 1.5;
 // How much the weaker of a word's two kinds of evidence adds.
 constexpr double kSecondEvidence = 0.3;
 
-// A word that narrows down the head of the text counts for less than it.
-constexpr double kModifierWeight = 0.6;
+// A word that narrows down the head of the text counts for half of it: the
+// answer is a kind of the head ("rough draft" is a sketch), so a word that
+// only the narrowing word reaches ("rugged", similar to rough) must not
+// outrank the head's own kinds and wholes.
+constexpr double kModifierWeight = 0.5;
 
 // Beyond this many postings a word of definitions says little; only the
 // definitions it leads are then followed, and at most kMostDefinitions of
@@ -56,10 +59,14 @@ struct LinkWeight {
     bool followOn;       // whether a second step may start from it
 };
 
+// A crossword definition is often more particular than its answer ("sailing
+// vessel" for ship, "rough draft" for sketch), so a broader term weighs
+// more than a derived word or a part, though still less than a narrower
+// term.
 constexpr LinkWeight kLinks[] = {
     {Link::Similar, 0.85, "similar to", true},   {Link::Narrower, 0.8, "a kind of", true},
     {Link::Derived, 0.6, "related to", false},   {Link::AlsoSee, 0.6, "see also", false},
-    {Link::Broader, 0.55, "broader than", true}, {Link::HasPart, 0.45, "part of", true},
+    {Link::Broader, 0.65, "broader than", true}, {Link::HasPart, 0.45, "part of", true},
     {Link::PartOf, 0.45, "has part", true},
 };
 
@@ -235,13 +242,30 @@ Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& 
     return found;
 }
 
-void searchDefinitions(const Lead& lead, std::size_t which, const Definitions& definitions,
+// Whether one of the text's main leads (its head, or an entry it names)
+// reaches a synset by its links.
+bool reachedByMainLead(SynsetId id, const std::vector<Lead>& leads,
+                       const std::vector<Reach>& reaches) {
+    for (std::size_t i = 0; i < leads.size(); ++i)
+        if (leads[i].weight >= 1.0 && reaches[i].best().contains(id)) return true;
+    return false;
+}
+
+// A word that narrows the head down is followed into the definitions of the
+// synsets the head already reaches, wherever it stands in them: in "stinging
+// insect" the insects are a kind of insect, and the one whose definition
+// speaks of a sting is the one meant.
+void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
+                       const Definitions& definitions, const std::vector<Reach>& reaches,
                        Reach& reach) {
+    const Lead& lead = leads[which];
     const auto& postings = definitions.ofLead[which];
-    const bool common = postings.size() > kCommonGlossWord || lead.weight < 1.0;
+    const bool narrowing = lead.weight < 1.0;
+    const bool common = postings.size() > kCommonGlossWord || narrowing;
     std::size_t followed = 0;
     for (const GlossPosting& posting : postings) {
-        const bool shared = definitions.leadsUsing.at(posting.synset) > 1;
+        const bool shared = definitions.leadsUsing.at(posting.synset) > 1 ||
+                            (narrowing && reachedByMainLead(posting.synset, leads, reaches));
         if (!shared) {
             if (common && !posting.leading) continue;
             if (common && ++followed > kMostDefinitions) continue;
@@ -313,11 +337,15 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     RelatedWords total;
     std::unordered_map<std::string, std::pair<double, std::size_t>> strongest;  // best lead, count
     const Definitions definitions = glosses_ ? lookUpDefinitions(leads, *glosses_) : Definitions{};
+    std::vector<Reach> byLinks(leads.size());
+    for (std::size_t which = 0; which < leads.size(); ++which)
+        followLinks(leads[which], cache, byLinks[which]);
     for (std::size_t which = 0; which < leads.size(); ++which) {
         const Lead& lead = leads[which];
-        Reach reach;
-        followLinks(lead, cache, reach);
-        if (glosses_) searchDefinitions(lead, which, definitions, reach);
+        // Definitions join the links in place: a synset the head reaches by
+        // its definition is shared with any narrowing word that reaches it.
+        Reach& reach = byLinks[which];
+        if (glosses_) searchDefinitions(leads, which, definitions, byLinks, reach);
         // A word scores the best path that reaches any of its synsets, and
         // a part of the best of the other kind: linked to the text and
         // defined with its words are two pieces of evidence.

@@ -54,6 +54,9 @@ MeaningText parseMeaningText(std::string_view text) {
         }
         while (!word.empty() && !isLetter(word.back()))
             word.pop_back();
+        // A possessive names the same thing as its noun: "bird's home" is
+        // about a bird, and WordNet has no entry for "bird's".
+        if (word.size() > 2 && word.ends_with("'s")) word.resize(word.size() - 2);
         parsed.content.push_back(!isStopWord(word));
         parsed.words.push_back(std::move(word));
     }

@@ -114,6 +114,20 @@ TEST_F(LinkedWordNet, DefinitionsAreSearchedOnlyWithTheirIndex) {
     EXPECT_FALSE(related("hydrosphere", false).contains("ocean"));
 }
 
+// A word that narrows the head down is followed into the definitions of the
+// synsets the head reaches, wherever it stands in them, and only there.
+TEST_F(LinkedWordNet, ANarrowingWordCountsInTheDefinitionsOfWhatTheHeadReaches) {
+    // The cat has a paw, and "soft" comes late in its definition ("...
+    // having thick soft fur"), which does not use "paw".
+    EXPECT_GT(related("soft paw").at("cat").score, related("paw").at("cat").score);
+    // "land" comes late in the definitions of the lake and the sea, which a
+    // paw does not reach.
+    const auto found = related("land paw");
+    EXPECT_FALSE(found.contains("lake"));
+    EXPECT_FALSE(found.contains("sea"));
+    EXPECT_TRUE(related("land").contains("lake"));
+}
+
 struct OrderCase {
     const char* name;
     const char* text;
