@@ -89,6 +89,8 @@ TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
         tiles.distinctCounts_[tiles.distinctLetters_++] =
             static_cast<std::uint8_t>(std::min<std::uint32_t>(tiles.counts_[i], 255));
     }
+    tiles.tileLetters_ =
+        ShortWord::Letters(std::string_view(tiles.distinct_.data(), tiles.distinctLetters_));
     if (takesBlanks(rule) && letters.empty())
         return {std::nullopt, "no letters given: an anagram or a rack needs at least one tile"};
     tiles.lengths_ = boundsOf(rule, tiles.letters_, letters.size());
@@ -203,7 +205,7 @@ bool LetterTiles::matchesShort(const ShortWord& word) const noexcept {
         case TileRule::With:
             return countsAgree(word, [](unsigned times, unsigned tiles) { return times >= tiles; });
         case TileRule::Only:
-            return (letters & ~word.anyLetter(distinct_.data(), distinctLetters_)) == 0;
+            return (letters & ~word.anyLetter(tileLetters_)) == 0;
         case TileRule::Most:
             return countsAgree(word, [](unsigned times, unsigned tiles) { return times <= tiles; });
         default:

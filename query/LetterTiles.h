@@ -106,6 +106,7 @@ class LetterTiles {
     std::array<char, 26> distinct_{};
     std::array<std::uint8_t, 26> distinctCounts_{};
     std::size_t distinctLetters_ = 0;
+    ShortWord::Letters tileLetters_;  // the same, ready to ask of a short word
     std::uint32_t letterMask_ = 0;    // bit i: letter 'a' + i is among the tiles
     std::uint32_t repeatedMask_ = 0;  // bit i: it is there twice or more
     std::uint32_t mostOfOne_ = 0;     // the largest count of one letter

@@ -17,6 +17,7 @@ constexpr unsigned char lowered(unsigned char c) noexcept {
 class PatternBuilder {
   public:
     static constexpr std::size_t kMaxTables = 32;
+    static constexpr std::size_t kMostShortClasses = Pattern::kMostShortClasses;
 
     explicit PatternBuilder(std::string_view text) : text_(text) {}
 
@@ -213,7 +214,30 @@ class PatternBuilder {
         pattern.lengths_ = LengthBounds(pattern.classes_.size(),
                                         hasStar ? Pattern::kUnbounded : pattern.classes_.size());
         if (hasVariables_) recordFixedChecks(pattern);
+        recordShortClasses(pattern);
         return pattern;
+    }
+
+    // The classes of the middle segments as ShortClass tests, each distinct
+    // one once, when all of them can be asked of a short word at once.
+    static void recordShortClasses(Pattern& pattern) {
+        pattern.shortClassOf_.assign(pattern.classes_.size(), 0);
+        std::vector<ByteClass> distinct;
+        for (const Pattern::Segment& segment : pattern.middle_) {
+            if (segment.length > ShortWord::kMaxBytes) return;
+            for (std::size_t i = segment.begin; i < segment.begin + segment.length; ++i) {
+                const ByteClass& c = pattern.classes_[i];
+                auto known = std::find(distinct.begin(), distinct.end(), c);
+                if (known == distinct.end()) {
+                    const std::optional<ShortClass> tested = ShortClass::of(c);
+                    if (!tested || distinct.size() == kMostShortClasses) return;
+                    pattern.shortClasses_.push_back(*tested);
+                    known = distinct.insert(distinct.end(), c);
+                }
+                pattern.shortClassOf_[i] = static_cast<std::uint8_t>(known - distinct.begin());
+            }
+        }
+        pattern.shortMiddle_ = true;
     }
 
     // A middle run, with its table when it fits in 64 bits. Only the first
@@ -319,6 +343,33 @@ bool Pattern::middleFits(const unsigned char* bytes, std::size_t from,
         const std::size_t at = findSegment(segment, bytes, from, to);
         if (at == to) return false;
         from = at + segment.length;
+    }
+    return true;
+}
+
+}  // namespace lettrix::query
+
+namespace lettrix::query {
+
+// middleFits() for a word of at most sixteen bytes, with the same leftmost
+// placement, but with no loop over the word's bytes: each class says at once
+// which bytes it takes, and bit p of `fits` says that the segment fits the
+// bytes from p on, every position of the segment shifted onto its start.
+bool Pattern::middleFitsShort(const ShortWord& word, std::size_t from,
+                              std::size_t to) const noexcept {
+    std::array<std::uint32_t, kMostShortClasses> taken{};
+    for (std::size_t i = 0; i < shortClasses_.size(); ++i)
+        taken[i] = shortClasses_[i].in(word);
+    for (const Segment& segment : middle_) {
+        if (to < from || to - from < segment.length) return false;
+        std::uint32_t fits = ~std::uint32_t{0};
+        for (std::size_t i = 0; i < segment.length; ++i)
+            fits &= taken[shortClassOf_[segment.begin + i]] >> i;
+        const std::size_t last = to - segment.length;  // the last place it may start
+        fits &= (std::uint32_t{2} << last) - 1;
+        fits &= ~((std::uint32_t{1} << from) - 1);
+        if (fits == 0) return false;
+        from = static_cast<std::size_t>(__builtin_ctz(fits)) + segment.length;
     }
     return true;
 }

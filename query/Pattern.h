@@ -12,6 +12,8 @@
 
 #include "ByteClass.h"
 #include "LengthBounds.h"
+#include "ShortClass.h"
+#include "ShortWord.h"
 
 namespace lettrix::query {
 
@@ -120,7 +122,10 @@ class Pattern {
         const bool tail = fits(bytes + n - tailLength_, classes_.size() - tailLength_, tailLength_);
         const bool ends = head & tail;
         if (middle_.empty()) return ends;
-        return ends && middleFits(bytes, headLength_, n - tailLength_);
+        if (!ends) return false;
+        if (shortMiddle_ && n <= ShortWord::kMaxBytes)
+            return middleFitsShort(ShortWord(word), headLength_, n - tailLength_);
+        return middleFits(bytes, headLength_, n - tailLength_);
     }
 
     // Tests every position, without stopping at the first that fails: the
@@ -138,6 +143,7 @@ class Pattern {
     std::size_t findSegment(const Segment& segment, const unsigned char* bytes, std::size_t from,
                             std::size_t to) const noexcept;
     bool middleFits(const unsigned char* bytes, std::size_t from, std::size_t to) const noexcept;
+    bool middleFitsShort(const ShortWord& word, std::size_t from, std::size_t to) const noexcept;
 
     // Two positions of variables outside the middle segments, whose letters
     // must be equal (one variable) or differ (the first places of two). A
@@ -183,6 +189,14 @@ class Pattern {
     std::vector<ByteClass> classes_;
     std::vector<Segment> middle_;
     std::vector<SegmentTable> tables_;
+    // The middle segments asked of a short word all at once: the distinct
+    // classes of their positions, and each position's among them (by its
+    // index in classes_), when every one of them can be asked that way and
+    // there are at most kMostShortClasses.
+    static constexpr std::size_t kMostShortClasses = 8;
+    std::vector<ShortClass> shortClasses_;
+    std::vector<std::uint8_t> shortClassOf_;
+    bool shortMiddle_ = false;
     std::size_t headLength_ = 0;
     bool narrowHead_ = false;  // some head position takes at most 3 letters of 26
     std::size_t tailLength_ = 0;

@@ -38,9 +38,27 @@ class ShortWord {
     std::uint32_t letter(char lower) const noexcept;
     // The letters a-z in either case.
     std::uint32_t letters() const noexcept;
-    // The bytes that are any of the `count` letters `lowers` (a..z), in
-    // either case: one answer for the set, not one a letter.
-    std::uint32_t anyLetter(const char* lowers, std::size_t count) const noexcept;
+    // A set of letters asked of many words, prepared once for that.
+    class Letters {
+      public:
+        Letters() = default;
+        // `lowers`: letters a..z, at most 26.
+        explicit Letters(std::string_view lowers) noexcept;
+        std::size_t size() const noexcept { return count_; }
+
+      private:
+        friend class ShortWord;
+#if defined(__SSE2__)
+        __m128i each_[26];  // each letter in every byte
+#else
+        char each_[26];
+#endif
+        std::size_t count_ = 0;
+    };
+
+    // The bytes that are any of `letters`, in either case: one answer for
+    // the set, not one a letter.
+    std::uint32_t anyLetter(const Letters& letters) const noexcept;
 
     // How many bits of such a mask are set. The processors a portable
     // build targets may lack a counting instruction, and the library call
@@ -109,10 +127,16 @@ inline std::uint32_t ShortWord::letter(char lower) const noexcept {
     return bitsOf(_mm_cmpeq_epi8(folded_, _mm_set1_epi8(lower))) & inWord_;
 }
 
-inline std::uint32_t ShortWord::anyLetter(const char* lowers, std::size_t count) const noexcept {
+inline ShortWord::Letters::Letters(std::string_view lowers) noexcept
+    : count_(lowers.size() < 26 ? lowers.size() : 26) {
+    for (std::size_t i = 0; i < count_; ++i)
+        each_[i] = _mm_set1_epi8(lowers[i]);
+}
+
+inline std::uint32_t ShortWord::anyLetter(const Letters& letters) const noexcept {
     __m128i hits = _mm_setzero_si128();
-    for (std::size_t i = 0; i < count; ++i)
-        hits = _mm_or_si128(hits, _mm_cmpeq_epi8(folded_, _mm_set1_epi8(lowers[i])));
+    for (std::size_t i = 0; i < letters.count_; ++i)
+        hits = _mm_or_si128(hits, _mm_cmpeq_epi8(folded_, letters.each_[i]));
     return bitsOf(hits) & inWord_;
 }
 
@@ -142,10 +166,16 @@ inline std::uint32_t ShortWord::letter(char lower) const noexcept {
                      [lower](unsigned char b) { return b == static_cast<unsigned char>(lower); });
 }
 
-inline std::uint32_t ShortWord::anyLetter(const char* lowers, std::size_t count) const noexcept {
+inline ShortWord::Letters::Letters(std::string_view lowers) noexcept
+    : count_(lowers.size() < 26 ? lowers.size() : 26) {
+    for (std::size_t i = 0; i < count_; ++i)
+        each_[i] = lowers[i];
+}
+
+inline std::uint32_t ShortWord::anyLetter(const Letters& letters) const noexcept {
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        bits |= letter(lowers[i]);
+    for (std::size_t i = 0; i < letters.count_; ++i)
+        bits |= letter(letters.each_[i]);
     return bits;
 }
 

@@ -41,8 +41,8 @@ TEST(ShortWord, EachAnswerCoversTheWordsOwnBytesOnly) {
         EXPECT_EQ(word.letters(), c.letters) << c.word;
         EXPECT_EQ(word.letter('e'), c.letterE) << c.word;
         EXPECT_EQ(word.bytesEqual('\''), c.apostrophe) << c.word;
-        const char vowels[] = {'a', 'e'};
-        EXPECT_EQ(word.anyLetter(vowels, 2), c.letterE | (word.letter('a'))) << c.word;
+        EXPECT_EQ(word.anyLetter(ShortWord::Letters("ae")), c.letterE | word.letter('a')) << c.word;
+        EXPECT_EQ(word.anyLetter(ShortWord::Letters("")), 0u) << c.word;
     }
 }
 

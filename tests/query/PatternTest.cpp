@@ -100,6 +100,24 @@ TEST(Pattern, VowelsAndConsonants) {
 
 // Runs between stars longer than 64 positions are searched another way than
 // short ones; both must place them the same.
+// A word of up to sixteen bytes has its runs between stars placed all at
+// once, a longer one byte by byte: the same words of either length match.
+TEST(Pattern, RunsBetweenStarsOnWordsAroundSixteenBytes) {
+    expectCases({
+        {"*@@@*",
+         {"beautiful", "queueing", "BEAUTY", "xxxxxxxxxxxxxaei", "xxxxxxxxxxxxxxaei", "beauty's"},
+         {"cat", "xxxxxxxxxxxxxxae", "xxxxxxxxxxxxxxxae", "aeXi"}},
+        {"*o'c*", {"o'clock", "xxxxxxxxxxxxxo'c", "xxxxxxxxxxxxxxxo'c"}, {"oclock", "o-c"}},
+        {"a*-*-*z", {"a-b-z", "a--z", "ax-xxxxxxxx-xxxz", "ax-xxxxxxxxx-xxxz"}, {"a-z", "a-bz"}},
+        {"*[^s]s[^s]*",
+         {"ast", "east", "xxxxxxxxxxxxxxsx", "xxxxxxxxxxxxxxxsx"},
+         {"sss", "ss", "s", "ass", "xxxxxxxxxxxxxxxs"}},
+        {"*e?e*",
+         {"eve", "e e", "xxxxxxxxxxxxxeqe", "xxxxxxxxxxxxxxeqe"},
+         {"ee", "xxxxxxxxxxxxxxee"}},
+    });
+}
+
 TEST(Pattern, LongRunsBetweenStars) {
     const auto join = [](std::initializer_list<std::string_view> parts) {
         std::string out;
