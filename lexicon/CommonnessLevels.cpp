@@ -182,24 +182,28 @@ CommonnessLoad parseCommonnessLines(std::shared_ptr<const void> owner, std::stri
     return {CommonnessBuilder::build(std::move(owner), lines).levels, {}};
 }
 
-CommonnessLoad loadCommonness(const std::filesystem::path& file) {
-    CommonnessLoad load;
-    // The levels keep the bytes read, not a mapping: a program may hold
-    // them for hours, and reading a mapping whose file was cut short
-    // meanwhile would kill it.
-    using Bytes = std::vector<char, LargePageAllocator<char>>;
-    auto copy = std::make_shared<Bytes>();
+std::shared_ptr<CommonnessBytes> readCommonnessFile(const std::filesystem::path& file,
+                                                    std::string& reason) {
+    auto copy = std::make_shared<CommonnessBytes>();
     std::size_t size = 0;
     const auto allocate = [&copy](std::size_t bytes) {
         copy->resize(bytes);
         return copy->data();
     };
-    if (std::string reason = readWholeFile(file, kMaxCommonnessFileBytes, allocate, size);
-        !reason.empty()) {
+    reason = readWholeFile(file, kMaxCommonnessFileBytes, allocate, size);
+    if (!reason.empty()) return nullptr;
+    copy->resize(size);
+    return copy;
+}
+
+CommonnessLoad loadCommonness(const std::filesystem::path& file) {
+    CommonnessLoad load;
+    std::string reason;
+    auto copy = readCommonnessFile(file, reason);
+    if (!copy) {
         load.error = describe(file, reason);
         return load;
     }
-    copy->resize(size);
     const std::string_view text(copy->data(), copy->size());
     auto built = CommonnessBuilder::build(std::move(copy), text);
     if (built.binary)

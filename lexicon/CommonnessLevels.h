@@ -91,4 +91,13 @@ CommonnessLoad parseCommonnessLines(std::shared_ptr<const void> owner, std::stri
 // or binary file or a directory comes back as an error naming the path.
 CommonnessLoad loadCommonness(const std::filesystem::path& file);
 
+// The bytes of a commonness file, read whole into large pages where the
+// system has them, for the levels or a search to keep. They keep a copy, not
+// a mapping: a program may hold them for hours, and reading a mapping whose
+// file was cut short meanwhile would kill it. Null, with `reason` set, when
+// the file cannot be read.
+using CommonnessBytes = std::vector<char, LargePageAllocator<char>>;
+std::shared_ptr<CommonnessBytes> readCommonnessFile(const std::filesystem::path& file,
+                                                    std::string& reason);
+
 }  // namespace lettrix::lexicon

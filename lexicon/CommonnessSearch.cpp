@@ -66,15 +66,9 @@ bool looksInOrder(std::string_view text) {
 }  // namespace
 
 std::optional<CommonnessSearch> CommonnessSearch::open(const std::filesystem::path& file) {
-    using Bytes = std::vector<char, LargePageAllocator<char>>;
-    auto copy = std::make_shared<Bytes>();
-    std::size_t size = 0;
-    const auto allocate = [&copy](std::size_t bytes) {
-        copy->resize(bytes);
-        return copy->data();
-    };
-    if (!readWholeFile(file, kMaxCommonnessFileBytes, allocate, size).empty()) return std::nullopt;
-    copy->resize(size);
+    std::string reason;
+    auto copy = readCommonnessFile(file, reason);
+    if (!copy) return std::nullopt;
     const std::string_view text(copy->data(), copy->size());
     if (std::memchr(text.data(), '\0', text.size()) != nullptr || !looksInOrder(text))
         return std::nullopt;
