@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "LetterIndex.h"
@@ -102,24 +103,43 @@ struct StreamedScan {
     bool inOrder = true;  // as WordList::inOrder() tells of the loaded list
 };
 
+// The words a scan of a stretch finds, held back until the list has been
+// read to its end: only then is it known whether the stretch holds
+// (WordScan::needsWholeList). A scan of the whole list hands them on at
+// once. `Stored` keeps a word as long as it must: a view where the text
+// stays, a copy where the next block overwrites it.
+template <typename Stored, typename Found>
+class HeldWords {
+  public:
+    HeldWords(int letter, Found& found) : letter_(letter), found_(found) {}
+    void operator()(std::string_view word) {
+        if (letter_ == 0) {
+            found_(word);
+        } else {
+            held_.emplace_back(word);
+        }
+    }
+    void release() {
+        for (const Stored& word : held_)
+            found_(std::string_view(word));
+    }
+
+  private:
+    int letter_;
+    Found& found_;
+    std::vector<Stored> held_;
+};
+
 // The words that a run over the loaded list would find, in the same order,
 // found without loading it: each word `accept` takes is handed to `found`
 // as a view that lives as long as the text it is read from.
 template <typename Accept, typename Found>
 StreamedScan scanWordText(std::string_view text, int letter, const Accept& accept, Found&& found) {
-    std::vector<std::string_view> held;  // a stretch's words, until it holds
-    auto hold = [&](std::string_view word) {
-        if (letter == 0) {
-            found(word);
-        } else {
-            held.push_back(word);
-        }
-    };
+    HeldWords<std::string_view, std::remove_reference_t<Found>> hold(letter, found);
     WordScan scan(letter, accept, hold);
     scan.feed(text);
     if (scan.needsWholeList()) return scanWordText(text, 0, accept, found);
-    for (const std::string_view word : held)
-        found(word);
+    hold.release();
     return {scan.ignoredWords(), scan.inOrder()};
 }
 
@@ -129,22 +149,14 @@ StreamedScan scanWordText(std::string_view text, int letter, const Accept& accep
 template <typename Accept, typename Found>
 bool scanWordBlocks(WordBlockReader& file, int letter, const Accept& accept, Found&& found,
                     StreamedScan& scanned) {
-    std::vector<std::string> held;  // a stretch's words, until it holds
-    auto hold = [&](std::string_view word) {
-        if (letter == 0) {
-            found(word);
-        } else {
-            held.emplace_back(word);
-        }
-    };
+    HeldWords<std::string, std::remove_reference_t<Found>> hold(letter, found);
     WordScan scan(letter, accept, hold);
     for (std::string_view block = file.next(); !block.empty(); block = file.next())
         scan.feed(block);
     if (!file.error().empty()) return false;
     if (scan.needsWholeList())
         return file.rewind() && scanWordBlocks(file, 0, accept, found, scanned);
-    for (const std::string& word : held)
-        found(std::string_view(word));
+    hold.release();
     scanned = {scan.ignoredWords(), scan.inOrder()};
     return true;
 }
