@@ -59,7 +59,7 @@ class LetterTiles {
         if (word.size() < lengths_.min()) return false;
         // Longer than the tiles: only skipped characters can make up the
         // difference, and most words hold none.
-        if (word.size() <= ShortWord::kMaxBytes && !holdsSkipped(ShortWord(word))) return false;
+        if (word.size() <= ShortWord::kMaxBytes && !mayHoldSkipped(ShortWord(word))) return false;
         return matchesLonger(word);
     }
 
@@ -83,7 +83,11 @@ class LetterTiles {
     static std::uint32_t skippedIn(const ShortWord& word) noexcept {
         return word.bytesEqual('\'') | word.bytesEqual('-') | word.bytesEqual(' ');
     }
-    static bool holdsSkipped(const ShortWord& word) noexcept { return skippedIn(word) != 0; }
+    // Whether a short word may hold one: a skipped character lies below
+    // 'A', and one comparison rules out every word of letters alone.
+    static bool mayHoldSkipped(const ShortWord& word) noexcept {
+        return word.belowOrNotAscii('A') != 0;
+    }
     bool matchesShort(const ShortWord& word) const noexcept;
     template <typename Agrees>
     bool countsAgree(const ShortWord& word, Agrees agrees) const noexcept;

@@ -61,6 +61,7 @@ WordMatcher::WordMatcher(const SearchCriteria& criteria)
         addRequired(required);
     for (const char letter : criteria.excludedLetters)
         addExcluded(letter);
+    if (!locks_.empty() && isLetter(locks_.front().letter)) firstLockCaseBit_ = 0x20;
     patternInForce_ = criteria.relativeCount > 1;
     if (patternInForce_) pattern_ = lowerCaseText(criteria.relativePattern);
     usesMasks_ = required_ != 0 || excluded_ != 0;

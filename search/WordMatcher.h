@@ -74,7 +74,8 @@ class WordMatcher {
         if (locks_.empty()) return true;
         const std::ptrdiff_t index = locks_.front().position - 1 + endShift(word);
         return index >= 0 && index < static_cast<std::ptrdiff_t>(word.size()) &&
-               lowerCased(word[static_cast<std::size_t>(index)]) == locks_.front().letter;
+               (static_cast<unsigned char>(word[static_cast<std::size_t>(index)]) |
+                firstLockCaseBit_) == static_cast<unsigned char>(locks_.front().letter);
     }
     // The tests that read the word's letters one by one.
     // `capitals` is false only for a word known to hold no capital A..Z.
@@ -97,6 +98,10 @@ class WordMatcher {
     // The criteria's letters, lower-cased once here so that each test
     // lower-cases only the word's side.
     std::vector<LetterAtPosition> locks_;
+    // Set for a first lock on a letter a-z: the byte with its case bit set
+    // is then that letter exactly when the byte is the letter in either
+    // case, one step cheaper than lower-casing it.
+    unsigned firstLockCaseBit_ = 0;
     std::vector<LetterAtPosition> excludedAt_;
     std::string pattern_;  // empty when no pattern is in force
     bool patternInForce_ = false;

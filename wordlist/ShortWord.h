@@ -38,6 +38,10 @@ class ShortWord {
     std::uint32_t letter(char lower) const noexcept;
     // The letters a-z in either case.
     std::uint32_t letters() const noexcept;
+    // The bytes below `limit` (a byte below 128) and every byte above 127:
+    // one comparison that rules out a whole range, such as everything that
+    // is not a letter or other plain text at or past it.
+    std::uint32_t belowOrNotAscii(char limit) const noexcept;
     // A set of letters asked of many words, prepared once for that.
     class Letters {
       public:
@@ -140,6 +144,11 @@ inline std::uint32_t ShortWord::anyLetter(const Letters& letters) const noexcept
     return bitsOf(hits) & inWord_;
 }
 
+inline std::uint32_t ShortWord::belowOrNotAscii(char limit) const noexcept {
+    // As signed bytes, those above 127 are negative, so below any limit.
+    return bitsOf(_mm_cmplt_epi8(bytes_, _mm_set1_epi8(limit))) & inWord_;
+}
+
 inline std::uint32_t ShortWord::letters() const noexcept {
     // folded - 'a' is at most 25 exactly for a letter (bytes compared as
     // unsigned: below 'a' wraps round to a large number).
@@ -177,6 +186,12 @@ inline std::uint32_t ShortWord::anyLetter(const Letters& letters) const noexcept
     for (std::size_t i = 0; i < letters.count_; ++i)
         bits |= letter(letters.each_[i]);
     return bits;
+}
+
+inline std::uint32_t ShortWord::belowOrNotAscii(char limit) const noexcept {
+    return bitsWhere(bytes_, [limit](unsigned char b) {
+        return b < static_cast<unsigned char>(limit) || b > 127;
+    });
 }
 
 inline std::uint32_t ShortWord::letters() const noexcept {

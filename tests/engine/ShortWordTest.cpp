@@ -43,6 +43,12 @@ TEST(ShortWord, EachAnswerCoversTheWordsOwnBytesOnly) {
         EXPECT_EQ(word.bytesEqual('\''), c.apostrophe) << c.word;
         EXPECT_EQ(word.anyLetter(ShortWord::Letters("ae")), c.letterE | word.letter('a')) << c.word;
         EXPECT_EQ(word.anyLetter(ShortWord::Letters("")), 0u) << c.word;
+        std::uint32_t below = 0;
+        for (std::size_t i = 0; i < c.word.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(c.word[i]);
+            below |= std::uint32_t{byte < 'A' || byte > 127} << i;
+        }
+        EXPECT_EQ(word.belowOrNotAscii('A'), below) << c.word;
     }
 }
 
