@@ -75,7 +75,8 @@ lexicon::Lexicon::OnFailure lexiconWarnings(std::ostream& err) {
         err << kProgram << "warning: " << error
             << (part == lexicon::LexiconPart::Commonness
                     ? "; every word counts as level " + std::to_string(lexicon::kUnlistedLevel)
-                    : std::string("; no definitions are shown"))
+                : part == lexicon::LexiconPart::WordNet ? std::string("; no definitions are shown")
+                                                        : std::string())
             << '\n';
     };
 }

@@ -24,7 +24,9 @@ std::optional<WordNetCriteria> WordNetCriteria::prepare(
     if (arguments.means) {
         meaning::MeaningLexicon meanings(lexicon, meaning::meaningFilesIn(programDirectory));
         criteria.related_ = meanings.related(*arguments.means);
-        if (!meanings.searchesDefinitions())
+        for (const std::string& warning : meanings.takeWarnings())
+            err << kProgram << "warning: " << warning << '\n';
+        if (!meanings.searchesDefinitions() && !meanings.glossIndexDamaged())
             err << kProgram << "warning: \"" << meanings.glossIndexFile().string()
                 << "\" is missing or was made from another WordNet; --means follows "
                    "WordNet's links but does not search its definitions\n";

@@ -22,6 +22,13 @@ bool isDigit(char c) noexcept {
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
+// SCOWL's sizes, the only levels its lists have: any other number is a
+// damaged line, not a level between two of them.
+bool isScowlSize(int level) noexcept {
+    static constexpr int kSizes[] = {10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
+    return std::find(std::begin(kSizes), std::end(kSizes), level) != std::end(kSizes);
+}
+
 // Byte order of two words, without a library call: the words are short and
 // mostly share a prefix with their neighbour, so a plain loop is cheapest.
 int compareWords(std::string_view a, std::string_view b) noexcept {
@@ -43,7 +50,8 @@ class CommonnessBuilder {
 
     struct Result {
         CommonnessLevels levels;
-        bool binary = false;  // a NUL byte was seen
+        bool binary = false;      // a NUL byte was seen
+        std::size_t damaged = 0;  // lines neither empty nor "word<TAB>level"
     };
 
     static Result build(std::shared_ptr<const void> owner, std::string_view text) {
@@ -74,9 +82,9 @@ class CommonnessBuilder {
         std::size_t at = 0;
         if (lastLineEnd != std::string_view::npos)
             while (at <= lastLineEnd)
-                add(readLine<false>(text, at, result.binary));
+                add(readLine<false>(text, at, result));
         while (at < text.size())
-            add(readLine<true>(text, at, result.binary));
+            add(readLine<true>(text, at, result));
         if (levels.entries_.empty()) {
             levels = {};
             return result;
@@ -89,11 +97,12 @@ class CommonnessBuilder {
   private:
     // Reads the line that starts at `at` and moves `at` past it. A line is a
     // lower-case word, a tab, a level 0..kUnlistedLevel and the line end
-    // (LF, CR LF or the end of the text); anything else gives no entry.
+    // (LF, CR LF or the end of the text); anything else but an empty line
+    // gives no entry and is counted as damage.
     // Unbounded reads skip the checks against the end of the text: they are
     // only made of lines that a later LF stops.
     template <bool kBounded>
-    static std::optional<Entry> readLine(std::string_view text, std::size_t& at, bool& binary) {
+    static std::optional<Entry> readLine(std::string_view text, std::size_t& at, Result& result) {
         // The end of the text reads as a line end.
         const auto byte = [text](std::size_t i) {
             return !kBounded || i < text.size() ? text[i] : '\n';
@@ -107,16 +116,22 @@ class CommonnessBuilder {
         int level = 0;
         if (good) {
             std::size_t digits = 0;
+            // A size is written as SCOWL writes it, without a leading zero.
+            const bool leadingZero = byte(i + 1) == '0';
             for (++i; digits < 4 && isDigit(byte(i)); ++i, ++digits)
                 level = level * 10 + (byte(i) - '0');
             if (byte(i) == '\r') ++i;
-            good = digits > 0 && digits <= 3 && level <= kUnlistedLevel && byte(i) == '\n';
+            good =
+                digits > 0 && digits <= 3 && !leadingZero && isScowlSize(level) && byte(i) == '\n';
         }
         if (!good) {
             // A good line holds no NUL byte, so only the skipped ones are
             // searched for one.
             const std::size_t end = std::min(text.find('\n', i), text.size());
-            if (!binary) binary = std::memchr(text.data() + start, '\0', end - start) != nullptr;
+            if (!result.binary)
+                result.binary = std::memchr(text.data() + start, '\0', end - start) != nullptr;
+            const bool blank = end == start || (end == start + 1 && text[start] == '\r');
+            result.damaged += !blank;
             at = std::min(end + 1, text.size());
             return std::nullopt;
         }
@@ -175,11 +190,11 @@ int CommonnessLevels::levelOf(std::string_view word) const noexcept {
 CommonnessLoad parseCommonness(std::string_view content) {
     auto copy = std::make_shared<const std::string>(content);
     const std::string_view text = *copy;
-    return {CommonnessBuilder::build(std::move(copy), text).levels, {}};
+    return {CommonnessBuilder::build(std::move(copy), text).levels, {}, {}};
 }
 
 CommonnessLoad parseCommonnessLines(std::shared_ptr<const void> owner, std::string_view lines) {
-    return {CommonnessBuilder::build(std::move(owner), lines).levels, {}};
+    return {CommonnessBuilder::build(std::move(owner), lines).levels, {}, {}};
 }
 
 std::shared_ptr<CommonnessBytes> readCommonnessFile(const std::filesystem::path& file,
@@ -212,6 +227,13 @@ CommonnessLoad loadCommonness(const std::filesystem::path& file) {
         load.error = describe(file, "it holds no \"word<TAB>level\" line");
     else
         load.levels = std::move(built.levels);
+    if (load.ok() && built.damaged > 0)
+        load.warning = "The commonness file \"" + file.string() +
+                       "\" is damaged: " + std::to_string(built.damaged) +
+                       (built.damaged == 1 ? " line is" : " lines are") +
+                       " not a word, a tab and one of SCOWL's sizes, and " +
+                       (built.damaged == 1 ? "its word counts" : "their words count") +
+                       " as unlisted";
     return load;
 }
 

@@ -19,7 +19,7 @@ inline constexpr int kUnlistedLevel = 100;
 // the limit refuses an accidental huge file and keeps every offset in 32 bits.
 inline constexpr std::uintmax_t kMaxCommonnessFileBytes = 64u * 1024u * 1024u;
 
-// Word -> SCOWL size level: 10 for the most common words ... 80. The file's
+// Word -> SCOWL size level: 10 for the most common words ... 95. The file's
 // bytes are kept as they are (read once into memory) and a sorted table of
 // where each word stands in them is searched by binary search; copies share
 // the bytes.
@@ -74,13 +74,17 @@ struct CommonnessLoad {
     CommonnessLevels levels;
     // Empty when the file was read; otherwise names the path and the reason.
     std::string error;
+    // Empty unless the file was read but some of its lines are damaged:
+    // then names the path and how many lines were passed over.
+    std::string warning;
 
     bool ok() const noexcept { return error.empty(); }
 };
 
 // Reads "word<TAB>level" lines (LF or CR LF). A line that is not a lower-case
-// a-z word of at most 255 letters, a tab and a whole number 0..100 is
-// skipped; a word listed twice keeps its smaller level. Never fails.
+// a-z word of at most 255 letters, a tab and one of SCOWL's sizes (10 20 35
+// 40 50 55 60 70 80 95) is skipped; a word listed twice keeps its smaller
+// level. Never fails.
 CommonnessLoad parseCommonness(std::string_view content);
 
 // The levels of some lines of a commonness file already read, whose bytes

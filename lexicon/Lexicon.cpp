@@ -33,6 +33,8 @@ const CommonnessLoad& Lexicon::commonness() {
         commonness_ = loadCommonness(commonnessFile_);
         if (!commonness_->ok() && onFailure_)
             onFailure_(LexiconPart::Commonness, commonness_->error);
+        if (!commonness_->warning.empty() && onFailure_)
+            onFailure_(LexiconPart::DamagedLines, commonness_->warning);
     }
     return *commonness_;
 }

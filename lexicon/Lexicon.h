@@ -20,8 +20,10 @@ namespace lettrix::lexicon {
 // `word` itself when it has no capital, otherwise a view of `buffer`.
 std::string_view foldedWord(std::string_view word, std::string& buffer);
 
-// The two sources a word is annotated from.
-enum class LexiconPart { Commonness, WordNet };
+// The two sources a word is annotated from; DamagedLines tells of a
+// commonness file that was read but has lines that are not levels (the
+// message says what of it is used).
+enum class LexiconPart { Commonness, WordNet, DamagedLines };
 
 // The commonness levels and the WordNet database, each opened at its first
 // use and at most once: a query that needs neither reads neither, and one

@@ -143,6 +143,10 @@ WordNetOpen WordNet::open(const std::filesystem::path& directory, Reading readin
             return cannotOpen(indexPath, reason);
         if (auto reason = part.dataFile.open(dataPath, kMaxDatabaseFileBytes); !reason.empty())
             return cannotOpen(dataPath, reason);
+        // An empty file (a package cut short, a folder of placeholders)
+        // would only make every lookup miss without a word.
+        if (part.indexFile.openedSize() == 0) return cannotOpen(indexPath, "it is empty");
+        if (part.dataFile.openedSize() == 0) return cannotOpen(dataPath, "it is empty");
         if (reading == Reading::Whole) part.dataFile.keepInMemory();
         // Without its exception list a part still answers regular forms.
         readWholeFile(directory / (suffix + ".exc"), kMaxDatabaseFileBytes, part.exceptionBytes);

@@ -1,5 +1,6 @@
 #include "GlossIndex.h"
 
+#include <atomic>
 #include <charconv>
 #include <map>
 #include <sstream>
@@ -39,7 +40,53 @@ char lower(char c) noexcept {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+bool wholeNumber(std::string_view field, std::uint64_t& value) noexcept {
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    return !field.empty() && error == std::errc() && end == field.data() + field.size();
+}
+
+// The directory's lines are "term start length", the terms in rising byte
+// order, and each term's postings line starts where the one before it ended
+// (past its line end), the last ending with the file: so every lookup reads
+// exactly one whole line of postings, and no other term's.
+bool directoryIsWhole(std::string_view directory, std::uint64_t postingsSize) {
+    std::string_view previous;
+    std::uint64_t expected = 0;
+    if (!directory.empty() && directory.back() != '\n') return false;
+    while (!directory.empty()) {
+        const std::string_view line = directory.substr(0, directory.find('\n'));
+        directory.remove_prefix(line.size() + 1);
+        lexicon::SpaceFields fields(line);
+        const std::string_view term = fields.next();
+        std::uint64_t start = 0, length = 0;
+        if (term.empty() || (!previous.empty() && term <= previous)) return false;
+        if (!wholeNumber(fields.next(), start) || !wholeNumber(fields.next(), length)) return false;
+        if (!fields.next().empty() || start != expected || length > postingsSize) return false;
+        expected = start + length + 1;
+        previous = term;
+    }
+    return expected == postingsSize;
+}
+
+// A posting's field: the part letter, upper case for a leading word, and
+// the synset's offset.
+std::optional<GlossPosting> postingOf(std::string_view field) {
+    if (field.size() < 2) return std::nullopt;
+    const auto part = partOfLetter(lower(field.front()));
+    std::uint64_t offset = 0;
+    if (!part || !wholeNumber(field.substr(1), offset)) return std::nullopt;
+    return GlossPosting{{*part, offset}, field.front() != lower(field.front())};
+}
+
 }  // namespace
+
+bool GlossIndex::damaged() const noexcept {
+    return damaged_ && damaged_->load(std::memory_order_relaxed);
+}
+
+void GlossIndex::noteDamage() const noexcept {
+    if (damaged_) damaged_->store(true, std::memory_order_relaxed);
+}
 
 void GlossIndex::adoptDirectory(std::string bytes) {
     directoryBytes_ = std::make_unique<std::string>(std::move(bytes));
@@ -87,17 +134,24 @@ GlossIndex GlossIndex::build(const lexicon::WordNet& wordnet) {
 
 std::optional<GlossIndex> GlossIndex::load(const std::filesystem::path& file,
                                            const lexicon::WordNet& wordnet) {
+    bool damaged = false;
+    return load(file, wordnet, damaged);
+}
+
+std::optional<GlossIndex> GlossIndex::load(const std::filesystem::path& file,
+                                           const lexicon::WordNet& wordnet, bool& damaged) {
+    damaged = false;
     GlossIndex index;
     if (!index.file_.open(file, kMaxIndexBytes).empty()) return std::nullopt;
     index.header_ = header(wordnet);
     if (index.file_.lineAt(0, index.header_.size() + 1) != index.header_) return std::nullopt;
+    // Made from this database: from here on, whatever does not hold
+    // together is damage.
+    damaged = true;
     const std::uint64_t sizeLine = index.header_.size() + 1;
     const std::string size = index.file_.lineAt(sizeLine, 24);
     std::uint64_t directorySize = 0;
-    const auto [end, error] =
-        std::from_chars(size.data(), size.data() + size.size(), directorySize);
-    if (size.empty() || error != std::errc() || end != size.data() + size.size())
-        return std::nullopt;
+    if (!wholeNumber(size, directorySize)) return std::nullopt;
     const std::uint64_t directoryStart = sizeLine + size.size() + 1;
     if (directorySize >
         index.file_.openedSize() - std::min(directoryStart, index.file_.openedSize()))
@@ -105,7 +159,10 @@ std::optional<GlossIndex> GlossIndex::load(const std::filesystem::path& file,
     index.adoptDirectory(index.file_.bytesAt(directoryStart, directorySize));
     if (index.directoryBytes_->size() != directorySize) return std::nullopt;
     index.postingsStart_ = directoryStart + directorySize;
+    if (!directoryIsWhole(*index.directoryBytes_, index.file_.openedSize() - index.postingsStart_))
+        return std::nullopt;
     index.inFile_ = true;
+    damaged = false;
     return index;
 }
 
@@ -117,41 +174,40 @@ void GlossIndex::save(std::ostream& out) const {
         out << file_.bytesAt(postingsStart_, file_.openedSize() - postingsStart_);
 }
 
-// The postings line of a term, found in the directory.
+// The postings line of a term, found in the directory, with its line end.
 std::string GlossIndex::postingsText(std::string_view term) const {
     lexicon::SpaceFields fields(directory_.find(term));
     fields.next();  // the term
     std::uint64_t start = 0, length = 0;
-    for (std::uint64_t* number : {&start, &length}) {
-        const std::string_view field = fields.next();
-        const auto [end, error] =
-            std::from_chars(field.data(), field.data() + field.size(), *number);
-        if (field.empty() || error != std::errc() || end != field.data() + field.size()) return {};
-    }
-    if (inFile_) return file_.bytesAt(postingsStart_ + start, static_cast<std::size_t>(length));
+    if (!wholeNumber(fields.next(), start) || !wholeNumber(fields.next(), length)) return {};
+    if (inFile_) return file_.bytesAt(postingsStart_ + start, static_cast<std::size_t>(length) + 1);
     if (start > postings_.size()) return {};
-    return postings_.substr(start, length);
+    return postings_.substr(start, length + 1);
 }
 
 std::vector<GlossPosting> GlossIndex::postings(std::string_view term) const {
     std::vector<GlossPosting> found;
     if (term.empty() || term.find(' ') != std::string_view::npos) return found;
     const std::string line = postingsText(term);
-    std::string_view rest = line;
-    while (!rest.empty()) {
-        while (!rest.empty() && rest.front() == ' ')
-            rest.remove_prefix(1);
+    if (line.empty()) return found;
+    // A line is fields each after a blank, in part and offset order, and
+    // its line end: anything else is a damaged file, which gives nothing
+    // rather than some other term's definitions.
+    std::string_view rest(line);
+    bool whole = rest.back() == '\n';
+    rest.remove_suffix(1);
+    while (whole && !rest.empty()) {
+        whole = rest.front() == ' ';
+        rest.remove_prefix(1);
         const std::string_view field = rest.substr(0, rest.find(' '));
         rest.remove_prefix(field.size());
-        if (field.size() < 2) continue;
-        const auto part = partOfLetter(lower(field.front()));
-        std::uint64_t offset = 0;
-        const auto [end, error] =
-            std::from_chars(field.data() + 1, field.data() + field.size(), offset);
-        if (!part || error != std::errc() || end != field.data() + field.size()) continue;
-        found.push_back({{*part, offset}, field.front() != lower(field.front())});
+        const auto posting = postingOf(field);
+        whole = whole && posting && (found.empty() || found.back().synset < posting->synset);
+        if (whole) found.push_back(*posting);
     }
-    return found;
+    if (whole) return found;
+    noteDamage();
+    return {};
 }
 
 }  // namespace lettrix::meaning

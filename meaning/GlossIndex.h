@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -42,6 +43,17 @@ class GlossIndex {
     // files `wordnet` has open; otherwise nothing.
     static std::optional<GlossIndex> load(const std::filesystem::path& file,
                                           const lexicon::WordNet& wordnet);
+    // The same, and `damaged` set when the file was made from this database
+    // but does not hold together (its directory and postings disagree).
+    static std::optional<GlossIndex> load(const std::filesystem::path& file,
+                                          const lexicon::WordNet& wordnet, bool& damaged);
+
+    // Whether a lookup met a postings line that is not whole (the file was
+    // changed or cut short after it was loaded, or within a line): that
+    // term then gave nothing.
+    bool damaged() const noexcept;
+    // Marks the index damaged: a posting named a synset the database lacks.
+    void noteDamage() const noexcept;
 
     // A header line naming the data files' sizes; a line with the size of
     // the directory; the directory, sorted lines "term start length"; then
@@ -71,6 +83,7 @@ class GlossIndex {
     lexicon::RecordFile file_;
     std::uint64_t postingsStart_ = 0;
     bool inFile_ = false;
+    std::unique_ptr<std::atomic<bool>> damaged_ = std::make_unique<std::atomic<bool>>(false);
 };
 
 }  // namespace lettrix::meaning

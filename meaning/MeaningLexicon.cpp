@@ -1,5 +1,7 @@
 #include "MeaningLexicon.h"
 
+#include <utility>
+
 namespace lettrix::meaning {
 
 MeaningFiles meaningFilesIn(const std::filesystem::path& directory) {
@@ -9,7 +11,10 @@ MeaningFiles meaningFilesIn(const std::filesystem::path& directory) {
 const GlossIndex* MeaningLexicon::glosses() {
     if (!glosses_) {
         const lexicon::WordNet* wordnet = lexicon_.wordnet();
-        glosses_.emplace(wordnet ? GlossIndex::load(files_.glossIndex, *wordnet) : std::nullopt);
+        bool damaged = false;
+        glosses_.emplace(wordnet ? GlossIndex::load(files_.glossIndex, *wordnet, damaged)
+                                 : std::nullopt);
+        glossesDamaged_ = damaged;
     }
     return *glosses_ ? &**glosses_ : nullptr;
 }
@@ -19,7 +24,13 @@ const SynsetTable* MeaningLexicon::synsets() {
     // search reads the records it needs from the data files instead.
     if (!synsets_) {
         const lexicon::WordNet* wordnet = lexicon_.wordnet();
-        synsets_.emplace(wordnet ? SynsetTable::load(files_.synsetTable, *wordnet) : std::nullopt);
+        bool damaged = false;
+        synsets_.emplace(wordnet ? SynsetTable::load(files_.synsetTable, *wordnet, damaged)
+                                 : std::nullopt);
+        if (damaged)
+            warnings_.push_back("\"" + files_.synsetTable.string() +
+                                "\" is damaged; the search by meaning reads WordNet's own records "
+                                "instead, which is slower");
     }
     return *synsets_ ? &**synsets_ : nullptr;
 }
@@ -32,6 +43,26 @@ std::optional<RelatedWords> MeaningLexicon::related(std::string_view text) {
 
 bool MeaningLexicon::searchesDefinitions() {
     return glosses() != nullptr;
+}
+
+bool MeaningLexicon::glossIndexDamaged() {
+    return glosses() ? (*glosses_)->damaged() : glossesDamaged_;
+}
+
+std::vector<std::string> MeaningLexicon::takeWarnings() {
+    if (synsets() && (*synsets_)->damaged() && !synsetsTold_) {
+        synsetsTold_ = true;
+        warnings_.push_back("\"" + files_.synsetTable.string() +
+                            "\" is damaged; the search by meaning reads WordNet's own records "
+                            "where it is");
+    }
+    if (glossIndexDamaged() && !glossesTold_) {
+        glossesTold_ = true;
+        warnings_.push_back("\"" + files_.glossIndex.string() +
+                            "\" is damaged; the search by meaning follows WordNet's links but "
+                            "does not search its definitions");
+    }
+    return std::exchange(warnings_, {});
 }
 
 }  // namespace lettrix::meaning

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "GlossIndex.h"
 #include "Lexicon.h"
@@ -35,6 +37,14 @@ class MeaningLexicon {
     // or was made from another WordNet (the links are still followed).
     bool searchesDefinitions();
 
+    // Whether the index of definitions was found damaged, when loaded or
+    // since (it then gives nothing, or nothing more, for the damaged part).
+    bool glossIndexDamaged();
+
+    // One line for each file found damaged since the last call, naming it;
+    // each file is told once.
+    std::vector<std::string> takeWarnings();
+
     const std::filesystem::path& glossIndexFile() const noexcept { return files_.glossIndex; }
 
   private:
@@ -45,6 +55,8 @@ class MeaningLexicon {
     MeaningFiles files_;
     std::optional<std::optional<GlossIndex>> glosses_;   // outer: tried
     std::optional<std::optional<SynsetTable>> synsets_;  // outer: tried
+    bool glossesDamaged_ = false, glossesTold_ = false, synsetsTold_ = false;
+    std::vector<std::string> warnings_;
 };
 
 }  // namespace lettrix::meaning

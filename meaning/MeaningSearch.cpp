@@ -257,7 +257,7 @@ bool reachedByMainLead(SynsetId id, const std::vector<Lead>& leads,
 // speaks of a sting is the one meant.
 void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
                        const Definitions& definitions, const std::vector<Reach>& reaches,
-                       Reach& reach) {
+                       const GlossIndex& glosses, const SynsetTable* table, Reach& reach) {
     const Lead& lead = leads[which];
     const auto& postings = definitions.ofLead[which];
     const bool narrowing = lead.weight < 1.0;
@@ -269,6 +269,13 @@ void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
         if (!shared) {
             if (common && !posting.leading) continue;
             if (common && ++followed > kMostDefinitions) continue;
+        }
+        // A posting that names a synset the table lacks comes from a
+        // damaged index (every synset of the database has a row): it is
+        // dropped and told as the index's damage, never the database's.
+        if (table && !table->contains(posting.synset)) {
+            glosses.noteDamage();
+            continue;
         }
         const double strength = 0.75 * definitions.rarity[which] * (posting.leading ? 1.0 : 0.6);
         reach.offer(posting.synset, {strength, nullptr, nullptr, {}, true});
@@ -345,7 +352,8 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
         // Definitions join the links in place: a synset the head reaches by
         // its definition is shared with any narrowing word that reaches it.
         Reach& reach = byLinks[which];
-        if (glosses_) searchDefinitions(leads, which, definitions, byLinks, reach);
+        if (glosses_)
+            searchDefinitions(leads, which, definitions, byLinks, *glosses_, synsets_, reach);
         // A word scores the best path that reaches any of its synsets, and
         // a part of the best of the other kind: linked to the text and
         // defined with its words are two pieces of evidence.

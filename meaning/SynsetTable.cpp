@@ -26,6 +26,9 @@ constexpr std::uint32_t kOffsetBits = 27;
 constexpr std::uint32_t kPartShift = 27;
 constexpr std::uint32_t kLinkShift = 29;
 
+// WordNet 3.0's longest lemma has 71 bytes.
+constexpr std::size_t kLongestLemma = 128;
+
 // The installed table is about 5 MB; the limit only refuses absurd files.
 constexpr std::uintmax_t kMaxTableBytes = 128u * 1024u * 1024u;
 
@@ -77,8 +80,8 @@ struct Columns {
         while (partStarts.size() < kPartStarts)
             partStarts.push_back(synsets);
         std::string out;
-        for (const std::size_t count : {rows.size() / kRowNumbers, words.size(), links.size(),
-                                        pool.size()})
+        for (const std::size_t count :
+             {rows.size() / kRowNumbers, words.size(), links.size(), pool.size()})
             appendNumber(out, static_cast<std::uint32_t>(count));
         for (const auto* column : {&partStarts, &rows})
             for (const std::uint32_t value : *column)
@@ -111,12 +114,22 @@ std::optional<SynsetTable> SynsetTable::build(const lexicon::WordNet& wordnet) {
 
 std::optional<SynsetTable> SynsetTable::load(const std::filesystem::path& file,
                                              const lexicon::WordNet& wordnet) {
+    bool damaged = false;
+    return load(file, wordnet, damaged);
+}
+
+std::optional<SynsetTable> SynsetTable::load(const std::filesystem::path& file,
+                                             const lexicon::WordNet& wordnet, bool& damaged) {
+    damaged = false;
     SynsetTable table;
     if (!lexicon::readWholeFile(file, kMaxTableBytes, table.bytes_).empty()) return std::nullopt;
     const std::string expected = header(wordnet);
     if (lexicon::viewOf(table.bytes_).substr(0, expected.size()) != expected) return std::nullopt;
     table.body_ = expected.size();
-    if (!table.adopt()) return std::nullopt;
+    if (!table.adopt()) {
+        damaged = true;
+        return std::nullopt;
+    }
     return table;
 }
 
@@ -133,10 +146,78 @@ bool SynsetTable::adopt() {
     linksAt_ = wordsAt_ + words_;
     poolAt_ = body_ + 4 * (linksAt_ + links_);
     // Every count is checked against the file's size, so no number read
-    // later can lie beyond it.
+    // later can lie beyond it; then every section is checked whole, so that
+    // a lookup can trust what it reads: a damaged table is refused at once
+    // rather than giving wrong words, or endless ones, later.
     if (std::uint64_t{poolAt_} + poolBytes_ != bytes_.size()) return false;
     if (partStarts_[0] != 0 || partStarts_[kPartStarts - 1] != synsets_) return false;
-    return std::is_sorted(std::begin(partStarts_), std::end(partStarts_));
+    if (!std::is_sorted(std::begin(partStarts_), std::end(partStarts_))) return false;
+    // A link's target is checked as its synset is read: checking all of
+    // them here would cost more than most searches.
+    return rowsAreWhole() && wordsAreWhole();
+}
+
+// Each part's offsets rise, and each row's words and links follow the
+// previous row's; the closing row ends them at the counts.
+bool SynsetTable::rowsAreWhole() const noexcept {
+    const auto at = [this](std::uint32_t row, std::size_t column) {
+        return number(rowsAt_ + kRowNumbers * std::size_t{row} + column);
+    };
+    if (at(0, 1) != 0 || at(0, 2) != 0) return false;
+    if (at(synsets_, 0) != 0 || at(synsets_, 1) != words_ || at(synsets_, 2) != links_)
+        return false;
+    for (std::size_t p = 0; p + 1 < kPartStarts; ++p)
+        for (std::uint32_t row = partStarts_[p]; row < partStarts_[p + 1]; ++row) {
+            if (at(row, 0) >> kOffsetBits) return false;
+            if (row > partStarts_[p] && at(row, 0) <= at(row - 1, 0)) return false;
+            if (at(row + 1, 1) < at(row, 1) || at(row + 1, 2) < at(row, 2)) return false;
+        }
+    return true;
+}
+
+// The pool is lemmas of at most kLongestLemma bytes, each ended by a NUL,
+// and every word starts one of them.
+bool SynsetTable::wordsAreWhole() const noexcept {
+    const std::string_view pool(bytes_.data() + poolAt_, poolBytes_);
+    if (!pool.empty() && pool.back() != '\0') return false;
+    std::size_t start = 0;
+    while (start < pool.size()) {
+        const std::size_t end = pool.find('\0', start);
+        if (end == start || end - start > kLongestLemma) return false;
+        start = end + 1;
+    }
+    for (std::uint32_t w = 0; w < words_; ++w) {
+        const std::uint32_t at = number(wordsAt_ + w);
+        if (at >= pool.size() || (at > 0 && pool[at - 1] != '\0')) return false;
+    }
+    return true;
+}
+
+lexicon::SynsetId SynsetTable::target(std::uint32_t link) noexcept {
+    return {static_cast<lexicon::PartOfSpeech>((link >> kPartShift) & 3u),
+            link & ((std::uint32_t{1} << kOffsetBits) - 1)};
+}
+
+std::optional<std::uint32_t> SynsetTable::rowOf(lexicon::SynsetId id) const noexcept {
+    const auto part = static_cast<std::size_t>(id.part);
+    if (part + 1 >= kPartStarts) return std::nullopt;
+    // Rows are numbered; a row's offset is its first number.
+    std::uint32_t low = partStarts_[part];
+    std::uint32_t high = partStarts_[part + 1];
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        if (number(rowsAt_ + kRowNumbers * middle) < id.offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == partStarts_[part + 1] || number(rowsAt_ + kRowNumbers * low) != id.offset)
+        return std::nullopt;
+    return low;
+}
+
+bool SynsetTable::damaged() const noexcept {
+    return damaged_->load(std::memory_order_relaxed);
 }
 
 void SynsetTable::save(std::ostream& out) const {
@@ -158,25 +239,11 @@ std::string_view SynsetTable::lemma(std::uint32_t start) const noexcept {
 }
 
 std::optional<lexicon::Synset> SynsetTable::synset(lexicon::SynsetId id) const {
-    const auto part = static_cast<std::size_t>(id.part);
-    if (part + 1 >= kPartStarts) return std::nullopt;
-    // Rows are numbered; a row's offset is its first number.
-    std::uint32_t low = partStarts_[part];
-    std::uint32_t high = partStarts_[part + 1];
-    while (low < high) {
-        const std::uint32_t middle = low + (high - low) / 2;
-        if (number(rowsAt_ + kRowNumbers * middle) < id.offset)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    if (low == partStarts_[part + 1] || number(rowsAt_ + kRowNumbers * low) != id.offset)
-        return std::nullopt;
-    const std::size_t row = rowsAt_ + kRowNumbers * low;
+    const auto found = rowOf(id);
+    if (!found) return std::nullopt;
+    const std::size_t row = rowsAt_ + kRowNumbers * std::size_t{*found};
     const std::uint32_t firstWord = number(row + 1), endWord = number(row + 4);
     const std::uint32_t firstLink = number(row + 2), endLink = number(row + 5);
-    if (firstWord > endWord || endWord > words_ || firstLink > endLink || endLink > links_)
-        return std::nullopt;
     lexicon::Synset synset{id, {}, {}, {}};
     synset.words.reserve(endWord - firstWord);
     for (std::uint32_t w = firstWord; w < endWord; ++w)
@@ -184,10 +251,13 @@ std::optional<lexicon::Synset> SynsetTable::synset(lexicon::SynsetId id) const {
     synset.links.reserve(endLink - firstLink);
     for (std::uint32_t l = firstLink; l < endLink; ++l) {
         const std::uint32_t link = number(linksAt_ + l);
-        synset.links.push_back(
-            {static_cast<lexicon::Link>(link >> kLinkShift),
-             {static_cast<lexicon::PartOfSpeech>((link >> kPartShift) & 3u),
-              link & ((std::uint32_t{1} << kOffsetBits) - 1)}});
+        // A link to no synset of the table is damage: the record is then
+        // left to the data files, and the table told damaged.
+        if (!rowOf(target(link))) {
+            damaged_->store(true, std::memory_order_relaxed);
+            return std::nullopt;
+        }
+        synset.links.push_back({static_cast<lexicon::Link>(link >> kLinkShift), target(link)});
     }
     return synset;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -29,6 +31,10 @@ class SynsetTable {
     // files `wordnet` has open and is whole; otherwise nothing.
     static std::optional<SynsetTable> load(const std::filesystem::path& file,
                                            const lexicon::WordNet& wordnet);
+    // The same, and `damaged` set when the file was made from this database
+    // but its tables do not hold together (cut short, or bytes changed).
+    static std::optional<SynsetTable> load(const std::filesystem::path& file,
+                                           const lexicon::WordNet& wordnet, bool& damaged);
 
     // A header line naming the data files' sizes, then the table in
     // little-endian 32-bit numbers (see SynsetTable.cpp).
@@ -38,11 +44,23 @@ class SynsetTable {
     // definition left empty; nothing when the table has no such synset.
     std::optional<lexicon::Synset> synset(lexicon::SynsetId id) const;
 
+    // Whether the table has the synset: every synset of its database has
+    // one, so an id it lacks names no record.
+    bool contains(lexicon::SynsetId id) const noexcept { return rowOf(id).has_value(); }
+
     std::size_t size() const noexcept { return synsets_; }
+
+    // Whether a synset read had a link to no synset of the table (a
+    // damaged file): that synset was not given.
+    bool damaged() const noexcept;
 
   private:
     SynsetTable() = default;
     bool adopt();  // checks bytes_ from body_ on and finds its sections
+    bool rowsAreWhole() const noexcept;
+    bool wordsAreWhole() const noexcept;
+    static lexicon::SynsetId target(std::uint32_t link) noexcept;
+    std::optional<std::uint32_t> rowOf(lexicon::SynsetId id) const noexcept;
     std::uint32_t number(std::size_t index) const noexcept;
     std::string_view lemma(std::uint32_t start) const noexcept;
 
@@ -50,6 +68,7 @@ class SynsetTable {
     std::size_t body_ = 0;  // where the numbers start, past the header
     std::uint32_t synsets_ = 0, words_ = 0, links_ = 0, poolBytes_ = 0;
     std::uint32_t partStarts_[5] = {};
+    std::unique_ptr<std::atomic<bool>> damaged_ = std::make_unique<std::atomic<bool>>(false);
     std::size_t rowsAt_ = 0, wordsAt_ = 0, linksAt_ = 0, poolAt_ = 0;  // in numbers, pool in bytes
 };
 

@@ -34,7 +34,8 @@ TEST(CommonnessSearch, GivesTheLevelsTheWholeTableGives) {
 TEST(CommonnessSearch, RefusesFilesItCannotSearch) {
     testing::TempDir dir;
     EXPECT_FALSE(CommonnessSearch::open(dir.path() / "missing.txt"));
-    EXPECT_FALSE(CommonnessSearch::open(dir.write("binary.txt", std::string("a\t10\n\0b\t20\n", 12))));
+    EXPECT_FALSE(
+        CommonnessSearch::open(dir.write("binary.txt", std::string("a\t10\n\0b\t20\n", 12))));
     EXPECT_FALSE(CommonnessSearch::open(dir.write("none.txt", "no levels here\n")));
     // Shuffled: the sample of its lines shows the disorder.
     std::string shuffled;
@@ -55,11 +56,11 @@ TEST(CommonnessSearch, TheLexiconBreaksTiesWithoutTheWholeTableAndKeepsItsLevels
 
 TEST(CommonnessSearch, TheLexiconReadsAFileOutOfOrderWhole) {
     testing::TempDir dir;
-    std::string shuffled = "zebra\t30\n";
+    std::string shuffled = "zebra\t35\n";
     for (char c = 'y'; c >= 'a'; --c)
         shuffled += std::string(3, c) + "\t10\n";
     Lexicon lexicon(dir.write("commonness.txt", shuffled), dir.path() / "no-wordnet");
-    EXPECT_EQ(lexicon.levelOf("zebra"), 30);
+    EXPECT_EQ(lexicon.levelOf("zebra"), 35);
     EXPECT_EQ(lexicon.levelOf("aaa"), 10);
     EXPECT_TRUE(lexicon.commonnessRead());
 }

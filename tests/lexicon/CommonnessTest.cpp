@@ -10,6 +10,7 @@
 
 #include "CommonnessLabel.h"
 #include "CommonnessLevels.h"
+#include "Lexicon.h"
 #include "TestFiles.h"
 
 namespace lettrix::lexicon {
@@ -61,14 +62,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"cat", 10}, {"dog", 20}, {"emu", 35}},
                   3},
         LevelCase{"CrLfLevelBounds",
-                  "aa\t\r\nbb\t099\r\ncc\t5\r\r\ndd\t1000\r\nee\t\r",
-                  {{"aa", 100}, {"bb", 99}, {"cc", 100}, {"dd", 100}, {"ee", 100}},
+                  "aa\t\r\nbb\t95\r\ncc\t5\r\r\ndd\t1000\r\nee\t\r",
+                  {{"aa", 100}, {"bb", 95}, {"cc", 100}, {"dd", 100}, {"ee", 100}},
                   1},
-        LevelCase{
-            "LevelBounds",
-            "aa\t0\nbb\t100\ncc\t101\ndd\t007\nee\t1000\nff\t-5\ngg\t+5\n",
-            {{"aa", 0}, {"bb", 100}, {"cc", 100}, {"dd", 7}, {"ee", 100}, {"ff", 100}, {"gg", 100}},
-            3},
+        LevelCase{"LevelBounds",
+                  "aa\t0\nbb\t100\ncc\t101\ndd\t007\nee\t1000\nff\t-5\ngg\t+5\nhh\t35x\nii\t7\n"
+                  "jj\t010\nkk\t95\nll\t10\n",
+                  {{"aa", 100},
+                   {"bb", 100},
+                   {"cc", 100},
+                   {"dd", 100},
+                   {"ee", 100},
+                   {"ff", 100},
+                   {"gg", 100},
+                   {"hh", 100},
+                   {"ii", 100},
+                   {"jj", 100},
+                   {"kk", 95},
+                   {"ll", 10}},
+                  2},
         LevelCase{"MalformedLinesAreSkipped",
                   "ant\t10\nno tab here\nBee\t10\nca t\t10\ndog\t\nemu\t1 0\nfox\t20x\n"
                   "\t30\ngnu\t40\t\nhen\t\t50\nowl\t60\n\n\n",
@@ -124,14 +136,16 @@ TEST(CommonnessLevels, CopiesOutliveTheLoad) {
 TEST(CommonnessLevels, FindsEveryWordOfADenseTable) {
     std::string content;
     std::vector<std::pair<std::string, int>> expected;
-    int level = 0;
+    constexpr int kSizes[] = {10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
+    std::size_t size = 0;
+    int level = kSizes[0];
     for (char first = 'a'; first <= 'z'; ++first)
         for (const std::string rest :
              {"", "a", "aa", "ab", "abc", "abcd", "abcde", "abcdf", "abd", "m", "z", "zz", "zzz"}) {
             const std::string word = first + rest;
             content += word + "\t" + std::to_string(level) + "\n";
             expected.emplace_back(word, level);
-            level = (level + 7) % 81;
+            level = kSizes[(++size) % std::size(kSizes)];
         }
     const CommonnessLoad load = parseCommonness(content);
     ASSERT_EQ(load.levels.size(), expected.size());
@@ -265,6 +279,37 @@ TEST(LoadCommonness, ReadsAGoodFileThatHasSomeGarbledLines) {
     EXPECT_EQ(load.levels.levelOf("ant"), 10);
     EXPECT_EQ(load.levels.levelOf("bee"), kUnlistedLevel);
     EXPECT_EQ(load.levels.levelOf("cat"), 35);
+    EXPECT_NE(load.warning.find(path.string()), std::string::npos) << load.warning;
+    EXPECT_NE(load.warning.find("2 lines"), std::string::npos) << load.warning;
+}
+
+// Levels that are no size of SCOWL's are damage, told once with the file's
+// name; blank lines are not; a whole file is told nothing.
+TEST(LoadCommonness, TellsOnceOfLevelsThatAreNoSize) {
+    testing::TempDir dir;
+    const std::pair<const char*, const char*> cases[] = {
+        {"ant\t10\n\nbee\t95\r\n\r\n", ""},
+        {"ant\t10\nbee\t0\n", "1 line is"},
+        {"ant\t7\nbee\t35x\ncat\t-5\ndog\t20\n", "3 lines are"},
+    };
+    for (const auto& [content, told] : cases) {
+        const auto path = dir.write("commonness.txt", content);
+        std::vector<std::pair<LexiconPart, std::string>> warnings;
+        Lexicon lexicon(
+            path, dir.path() / "no-wordnet",
+            [&](LexiconPart part, const std::string& w) { warnings.emplace_back(part, w); });
+        EXPECT_TRUE(lexicon.commonness().ok()) << content;
+        lexicon.commonness();
+        if (std::string_view(told).empty()) {
+            EXPECT_TRUE(warnings.empty()) << content;
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u) << content;
+        EXPECT_EQ(warnings[0].first, LexiconPart::DamagedLines);
+        EXPECT_NE(warnings[0].second.find(path.string()), std::string::npos) << warnings[0].second;
+        EXPECT_NE(warnings[0].second.find(told), std::string::npos) << warnings[0].second;
+        EXPECT_EQ(lexicon.levelOf("bee"), kUnlistedLevel) << content;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// Arbitrary bytes after a valid header, as the tables the build saves beside
+// the programs (the synset table, the index of definitions) and as the
+// thesaurus's files: the first byte chooses which. Loading either refuses
+// the bytes or gives a table every lookup of which is bounded; a search
+// through whatever loads never crashes, hangs or grows without end.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "GlossIndex.h"
+#include "MeaningSearch.h"
+#include "SynsetTable.h"
+#include "WordNet.h"
+
+namespace {
+
+using namespace lettrix;
+
+void check(bool condition) {
+    if (!condition) std::abort();
+}
+
+struct Database {
+    std::unique_ptr<lexicon::WordNet> wordnet;
+    std::string tableHeader, glossHeader;  // each with its line end
+    std::filesystem::path file;
+};
+
+std::string firstLine(const std::string& bytes) {
+    return bytes.substr(0, bytes.find('\n') + 1);
+}
+
+const Database& database() {
+    static const Database opened = [] {
+        Database d;
+        d.wordnet = lexicon::WordNet::open(LETTRIX_MEANING_FIXTURE).wordnet;
+        check(d.wordnet != nullptr);
+        std::ostringstream table, glosses;
+        meaning::SynsetTable::build(*d.wordnet)->save(table);
+        meaning::GlossIndex::build(*d.wordnet).save(glosses);
+        d.tableHeader = firstLine(table.str());
+        d.glossHeader = firstLine(glosses.str());
+        d.file = std::filesystem::temp_directory_path() /
+                 ("lettrix-fuzz-saved-" + std::to_string(::getpid()));
+        return d;
+    }();
+    return opened;
+}
+
+void write(const std::filesystem::path& file, const std::string& header, std::string_view body) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << header;
+    out.write(body.data(), static_cast<std::streamsize>(body.size()));
+}
+
+void searchAll(const meaning::MeaningSearch& search) {
+    for (const char* text : {"large body of water", "feline", "angry", "cat"})
+        for (const auto& [word, related] : search.related(text))
+            check(related.score > 0 && !word.empty() && word.size() < 1024);
+}
+
+void fuzzTable(const Database& d, std::string_view body) {
+    write(d.file, d.tableHeader, body);
+    bool damaged = false;
+    const auto table = meaning::SynsetTable::load(d.file, *d.wordnet, damaged);
+    if (!table) return;
+    std::size_t lemmaBytes = 0;
+    d.wordnet->forEachSynset([&](const lexicon::Synset& record) {
+        if (const auto tabled = table->synset(record.id))
+            for (const std::string& lemma : tabled->words)
+                lemmaBytes += lemma.size();
+    });
+    check(lemmaBytes <= body.size() * 256);
+    searchAll(meaning::MeaningSearch(*d.wordnet, nullptr, &*table));
+}
+
+void fuzzGlosses(const Database& d, std::string_view body) {
+    write(d.file, d.glossHeader, body);
+    bool damaged = false;
+    const auto glosses = meaning::GlossIndex::load(d.file, *d.wordnet, damaged);
+    if (!glosses) return;
+    check(!damaged);
+    for (const char* term : {"water", "large", "body", "cat", "feline", "a", "zzz"})
+        check(glosses->postings(term).size() <= body.size());
+    searchAll(meaning::MeaningSearch(*d.wordnet, &*glosses));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const Database& d = database();
+    const std::string_view body(reinterpret_cast<const char*>(data) + 1, size - 1);
+    switch (data[0] % 2) {
+        case 0:
+            fuzzTable(d, body);
+            break;
+        default:
+            fuzzGlosses(d, body);
+            break;
+    }
+    return 0;
+}
