@@ -239,6 +239,21 @@ void WordNet::forEachLemma(const std::function<void(PartOfSpeech, std::string_vi
     }
 }
 
+void WordNet::forEachException(
+    const std::function<void(PartOfSpeech, std::string_view, std::string_view)>& visit) const {
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+        std::string_view rest = viewOf(files_->parts[i].exceptionBytes);
+        while (!rest.empty()) {
+            const auto end = std::min(rest.find('\n'), rest.size());
+            SpaceFields fields(rest.substr(0, end));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            const std::string_view form = fields.next();
+            for (auto base = fields.next(); !base.empty(); base = fields.next())
+                visit(kParts[i], form, base);
+        }
+    }
+}
+
 void WordNet::forEachSynset(const std::function<void(const Synset&)>& visit) const {
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         FileBytes file;

@@ -109,6 +109,12 @@ class WordNet {
     // Calls `visit` with every lemma of every part's index, in file order.
     void forEachLemma(const std::function<void(PartOfSpeech, std::string_view)>& visit) const;
 
+    // Calls `visit` with every line of every part's exception list: an
+    // irregular form and one base form of it ("geese", "goose"); a form
+    // with several bases is visited once for each.
+    void forEachException(const std::function<void(PartOfSpeech, std::string_view form,
+                                                   std::string_view base)>& visit) const;
+
     // Calls `visit` with every valid record of every data file, in the part
     // order above and file order: a pass over the whole database, for
     // building an index of it.

@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+#include "FormAgreement.h"
+#include "Inflection.h"
 #include "MeaningText.h"
 
 namespace lettrix::meaning {
@@ -118,6 +120,7 @@ std::string displayed(std::string_view lemma) {
 // words WordNet has as an entry.
 struct Lead {
     std::string label;  // as the reasons name it
+    std::string word;   // as the text has it
     std::vector<SynsetId> senses;
     std::vector<std::string> glossTerms;
     double weight = 1;
@@ -300,13 +303,39 @@ std::size_t headOf(const MeaningText& text) {
     return head;
 }
 
+bool onlyAdverb(const std::vector<SynsetId>& senses) {
+    return !senses.empty() && std::all_of(senses.begin(), senses.end(), [](const SynsetId& id) {
+        return id.part == lexicon::PartOfSpeech::Adverb;
+    });
+}
+
+// The head, unless it is an adverb that qualifies a verb before it ("sleep
+// briefly", "walk unsteadily"): then the verb.
+std::size_t headOf(const MeaningText& text, const lexicon::WordNet& wordnet) {
+    const std::size_t head = headOf(text);
+    if (head == text.words.size() || !onlyAdverb(wordnet.senses(text.words[head]))) return head;
+    for (std::size_t i = 0; i < head; ++i)
+        if (text.content[i]) return i;
+    return head;
+}
+
+// How a reason names a word of the text: as WordNet has it, the base form
+// of an inflected word ("synonym of stroll" for "strolled").
+std::string baseLabel(const std::string& word, const lexicon::WordNet& wordnet) {
+    const auto bases = wordnet.baseForms(word);
+    if (bases.empty()) return word;
+    for (const std::string& base : bases)
+        if (displayed(base) == word) return word;
+    return displayed(bases.front());
+}
+
 std::vector<Lead> leadsOf(const MeaningText& text, const lexicon::WordNet& wordnet) {
     std::vector<Lead> leads;
-    const std::size_t head = headOf(text);
+    const std::size_t head = headOf(text, wordnet);
     for (std::size_t i = 0; i < text.words.size(); ++i) {
         if (!text.content[i]) continue;
-        Lead lead{text.words[i], wordnet.senses(text.words[i]), wordnet.baseForms(text.words[i]),
-                  i == head ? 1.0 : kModifierWeight};
+        Lead lead{baseLabel(text.words[i], wordnet), text.words[i], wordnet.senses(text.words[i]),
+                  wordnet.baseForms(text.words[i]), i == head ? 1.0 : kModifierWeight};
         if (lead.glossTerms.empty()) lead.glossTerms.push_back(text.words[i]);
         leads.push_back(std::move(lead));
     }
@@ -318,7 +347,9 @@ std::vector<Lead> leadsOf(const MeaningText& text, const lexicon::WordNet& wordn
             for (std::size_t i = start + 1; i < start + length; ++i)
                 entry += " " + text.words[i];
             auto senses = wordnet.senses(entry);
-            if (!senses.empty()) leads.push_back({entry, std::move(senses), {}, kEntryWeight});
+            if (!senses.empty())
+                leads.push_back(
+                    {baseLabel(entry, wordnet), entry, std::move(senses), {}, kEntryWeight});
         }
     }
     return leads;
@@ -329,16 +360,46 @@ std::set<std::string> ownWords(const std::vector<Lead>& leads) {
     std::set<std::string> own;
     for (const Lead& lead : leads) {
         own.insert(lead.label);
+        own.insert(lead.word);
         for (const std::string& form : lead.glossTerms)
             own.insert(displayed(form));
     }
     return own;
 }
 
+// The word whose form the answer shares: the head ("walked" in "walked
+// slowly"), or the entry of WordNet's that ends with it ("big cats").
+std::string formWord(const MeaningText& text, const lexicon::WordNet& wordnet) {
+    const std::size_t head = headOf(text, wordnet);
+    if (head == text.words.size()) return {};
+    std::string run = text.words[head];
+    if (!wordnet.baseForms(run).empty()) return run;
+    for (std::size_t start = head; start-- > 0 && head - start < kLongestEntry;) {
+        run = text.words[start] + " " + run;
+        if (text.content[start] && !wordnet.senses(run).empty()) return run;
+    }
+    return text.words[head];
+}
+
+// Gives the answers the form of the definition's word (see FormAgreement.h);
+// nothing to do, and no exception list read, when that word is a base form.
+void agreeWithDefinition(const MeaningText& text, const lexicon::WordNet& wordnet,
+                         const std::set<std::string>& own, RelatedWords& related) {
+    const std::string word = formWord(text, wordnet);
+    if (word.empty()) return;
+    const auto bases = wordnet.baseForms(word);
+    if (std::all_of(bases.begin(), bases.end(),
+                    [&](const std::string& b) { return displayed(b) == word; }))
+        return;
+    const Inflections inflections(wordnet);
+    agreeWithForm(related, inflections.formOf(word), false, inflections, own);
+}
+
 }  // namespace
 
 RelatedWords MeaningSearch::related(std::string_view text) const {
-    const std::vector<Lead> leads = leadsOf(parseMeaningText(text), wordnet_);
+    const MeaningText parsed = parseMeaningText(text);
+    const std::vector<Lead> leads = leadsOf(parsed, wordnet_);
     const std::set<std::string> own = ownWords(leads);
     SynsetCache cache(wordnet_, synsets_);
     RelatedWords total;
@@ -360,6 +421,7 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
         struct Best {
             const Path* byLink = nullptr;
             const Path* byDefinition = nullptr;
+            unsigned parts = 0;
         };
         std::unordered_map<std::string, Best> words;
         for (const auto& [id, path] : reach.best()) {
@@ -367,6 +429,7 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
             if (!synset) continue;
             for (const std::string& lemma : synset->words) {
                 Best& best = words[displayed(lemma)];
+                best.parts |= partBit(id.part);
                 const Path*& kind = path.byDefinition ? best.byDefinition : best.byLink;
                 if (!kind || kind->strength < path.strength) kind = &path;
             }
@@ -381,6 +444,7 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
             Relatedness& related = total[word];
             auto& [top, leadsHit] = strongest[word];
             related.score += score;
+            related.parts |= both.parts;
             ++leadsHit;
             if (score > top) {
                 top = score;
@@ -392,6 +456,7 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     // of its parts: "ocean" is large, a body, and water.
     for (auto& [word, related] : total)
         related.score *= 1.0 + 0.3 * static_cast<double>(strongest[word].second - 1);
+    agreeWithDefinition(parsed, wordnet_, own, total);
     return total;
 }
 

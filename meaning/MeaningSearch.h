@@ -16,7 +16,12 @@ namespace lettrix::meaning {
 struct Relatedness {
     double score = 0;
     std::string reason;
+    unsigned parts = 0;  // the parts of speech it was reached in, by partBit()
 };
+
+constexpr unsigned partBit(lexicon::PartOfSpeech part) {
+    return 1u << static_cast<unsigned>(part);
+}
 
 // Words (lower case; a multi-word entry with blanks, or hyphens where
 // WordNet has them) and how they relate to the meaning.

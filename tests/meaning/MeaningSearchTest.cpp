@@ -71,8 +71,8 @@ const RelationCase kRelations[] = {
     {"Pertainym", "angrily", "angry", "related to angrily"},
     {"TwoStepsDown", "body of water", "tarn", "a kind of lake (a kind of body of water)"},
     {"DefinitionUses", "hydrosphere", "ocean", "its definition uses hydrosphere"},
-    // The base form leads to the synsets; the reason quotes the text as typed.
-    {"InflectedText", "felines", "cat", "a kind of felines"},
+    // The base form leads to the synsets, and the reason names it.
+    {"InflectedText", "felines", "cat", "a kind of feline"},
     {"WholePhraseEntry", "the body of water", "ocean", "a kind of body of water"},
 };
 

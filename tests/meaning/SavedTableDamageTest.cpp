@@ -63,8 +63,7 @@ const TableDamage kTableDamages[] = {
              if (b[i] == '\0') b[i] = 'x';
      }},
     {"PoolLastNulGone", [](std::string& b, const TableLayout&) { b.back() = 'x'; }},
-    {"EmptyLemma",
-     [](std::string& b, const TableLayout& t) { b[t.pool] = '\0'; }},
+    {"EmptyLemma", [](std::string& b, const TableLayout& t) { b[t.pool] = '\0'; }},
     {"PartStartsOutOfOrder",
      [](std::string& b, const TableLayout& t) { setNumber(b, t.partStarts + 4, t.synsets + 1); }},
     {"PartStartsShifted",
@@ -86,7 +85,6 @@ const TableDamage kTableDamages[] = {
          setNumber(b, t.wordStarts, static_cast<std::uint32_t>(b.size() - t.pool));
      }},
 };
-
 
 class DamagedSavedFiles : public ::testing::Test {
   protected:
@@ -173,7 +171,6 @@ TEST_F(DamagedSavedFiles, ALinkToNoSynsetIsToldWhenRead) {
         EXPECT_TRUE(outcome.related.contains(word)) << word;
 }
 
-
 // A saved index of definitions: its header and size lines, its directory,
 // its postings; put back together with the directory's size recounted.
 struct GlossParts {
@@ -241,8 +238,10 @@ const GlossDamage kGlossDamages[] = {
     {"PostingsOutOfOrder",
      [](GlossParts& g) {
          for (char& c : g.postings)
-             if (c == 'n') c = 'v';
-             else if (c == 'N') c = 'a';
+             if (c == 'n')
+                 c = 'v';
+             else if (c == 'N')
+                 c = 'a';
      },
      false},
     {"LineEndInsideALine",

@@ -1,0 +1,104 @@
+// The search by meaning reads a definition as a crossword writes it: its
+// answers agree with it in number, tense and degree, and its idioms ("not
+// X", a hyphenated word) lead where WordNet has them. On a small WordNet of
+// one synset a case.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GlossIndex.h"
+#include "MeaningOrder.h"
+#include "MeaningSearch.h"
+#include "TestFiles.h"
+
+namespace lettrix::meaning {
+namespace {
+
+class FormsWordNet : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        auto open = lexicon::WordNet::open(testing::fixture("meaning-forms"));
+        ASSERT_NE(open.wordnet, nullptr) << open.error;
+        wordnet_ = std::move(open.wordnet);
+        glosses_ = std::make_unique<GlossIndex>(GlossIndex::build(*wordnet_));
+    }
+    static void TearDownTestSuite() {
+        glosses_.reset();
+        wordnet_.reset();
+    }
+    static RelatedWords related(const std::string& text) {
+        return MeaningSearch(*wordnet_, glosses_.get()).related(text);
+    }
+
+    static inline std::unique_ptr<lexicon::WordNet> wordnet_;
+    static inline std::unique_ptr<GlossIndex> glosses_;
+};
+
+struct Case {
+    const char* name;
+    const char* text;
+    const char* word;    // among the related words
+    const char* reason;  // its reason
+    const char* absent;  // a spelling that must not be offered
+};
+
+const Case kForms[] = {
+    {"RegularPlural", "big cats", "lions", "plural of lion, a kind of big cat", "lion's"},
+    {"IrregularPlural", "birds", "geese", "plural of goose, a kind of bird", "gooses"},
+    {"IrregularPluralOfAnother", "rodents", "mice", "plural of mouse, a kind of rodent", "mouses"},
+    {"RegularPast", "strolled", "sauntered", "past of saunter, synonym of stroll", ""},
+    {"PastOfABroaderTerm", "marched", "walked", "past of walk, broader than march", ""},
+    {"IrregularPast", "began", "started", "past of start, synonym of begin", ""},
+    {"Participle", "strolling", "sauntering", "-ing form of saunter, synonym of stroll", ""},
+    {"Comparative", "quicker", "faster", "comparative of fast, synonym of quick", ""},
+    {"Superlative", "quickest", "fastest", "superlative of fast, synonym of quick", ""},
+    {"IrregularComparative", "finer", "better", "comparative of good, similar to fine", "gooder"},
+    {"ConsonantY", "smaller", "tinier", "comparative of tiny, similar to small", "tinyer"},
+    {"Doubling", "bigger", "fatter", "comparative of fat, similar to big", ""},
+};
+
+class Forms : public FormsWordNet, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Forms, TheAnswerTakesTheDefinitionsForm) {
+    const Case& c = GetParam();
+    const RelatedWords found = related(c.text);
+    ASSERT_TRUE(found.contains(c.word)) << c.text;
+    EXPECT_EQ(found.at(c.word).reason, c.reason) << c.text;
+    if (*c.absent) EXPECT_FALSE(found.contains(c.absent)) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inflections, Forms, ::testing::ValuesIn(kForms),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A form ranks where its base would rank for the base definition, and ahead
+// of the base itself, which no longer agrees.
+TEST_F(FormsWordNet, AFormRanksWhereItsBaseRanks) {
+    const RelatedWords plural = related("big cats");
+    const RelatedWords birds = related("animals");
+    for (const auto* found : {&plural, &birds}) {
+        const double lion = found->at("lion").score, lions = found->at("lions").score;
+        EXPECT_GT(lions, lion);
+        EXPECT_DOUBLE_EQ(found->at("tigers").score / found->at("tiger").score, lions / lion);
+    }
+    EXPECT_DOUBLE_EQ(birds.at("geese").score / birds.at("goose").score,
+                     birds.at("lions").score / birds.at("lion").score);
+    EXPECT_FALSE(related("big cat").contains("lions"));
+
+    // Only the spellings the list has are answers.
+    const std::vector<std::string_view> list = {"lion", "lionses", "tigers", "lions"};
+    const auto order = orderByMeaning(list, plural, [](std::string_view) { return 0; });
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(list[order[2]], "lion");
+}
+
+// The definition's own words, in any form, are no answer to it.
+TEST_F(FormsWordNet, TheTextsOwnFormsAreNoAnswer) {
+    EXPECT_FALSE(related("big cats").contains("cats"));
+    EXPECT_FALSE(related("strolled").contains("strolled"));
+}
+
+}  // namespace
+}  // namespace lettrix::meaning
