@@ -102,12 +102,14 @@ struct WordNet::Files {
         // The index line of the word: the word itself, else the first base
         // form of its exception list that the index holds, else the first
         // form the detachment rules give that it holds.
-        std::string indexLine(PartOfSpeech part, const std::string& lemma) const {
+        std::string indexLine(PartOfSpeech part, const std::string& lemma,
+                              bool detach = true) const {
             if (auto line = index(lemma); !line.empty()) return line;
             SpaceFields bases(exceptions.find(lemma));
             bases.next();  // the inflected form itself
             for (auto base = bases.next(); !base.empty(); base = bases.next())
                 if (auto line = index(base); !line.empty()) return line;
+            if (!detach) return {};
             for (const std::string& form : detachedForms(part, lemma))
                 if (auto line = index(form); !line.empty()) return line;
             return {};
@@ -186,6 +188,30 @@ std::vector<SynsetId> WordNet::senses(std::string_view word) const {
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         const Files::Part& part = files_->parts[i];
         for (const std::uint64_t offset : synsetOffsets(part.indexLine(kParts[i], lemma)))
+            found.push_back({kParts[i], offset});
+    }
+    return found;
+}
+
+std::vector<PartOfSpeech> WordNet::partsListing(std::string_view word) const {
+    std::vector<PartOfSpeech> parts;
+    if (word.empty() || word.size() > kMaxWordLength) return parts;
+    const std::string lemma = lemmaOf(word);
+    for (std::size_t i = 0; i < kParts.size(); ++i)
+        if (!files_->parts[i].index(lemma).empty()) parts.push_back(kParts[i]);
+    return parts;
+}
+
+std::vector<SynsetId> WordNet::sensesAsListed(std::string_view word) const {
+    std::vector<SynsetId> found;
+    if (word.empty() || word.size() > kMaxWordLength) return found;
+    const std::string lemma = lemmaOf(word);
+    const bool listed =
+        std::any_of(files_->parts.begin(), files_->parts.end(),
+                    [&](const Files::Part& part) { return !part.index(lemma).empty(); });
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+        const Files::Part& part = files_->parts[i];
+        for (const std::uint64_t offset : synsetOffsets(part.indexLine(kParts[i], lemma, !listed)))
             found.push_back({kParts[i], offset});
     }
     return found;

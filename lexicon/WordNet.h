@@ -97,6 +97,15 @@ class WordNet {
     // in sense order, found as define() finds them (base forms included).
     std::vector<SynsetId> senses(std::string_view word) const;
 
+    // The same, except that a word that is itself a lemma of some part is
+    // not cut down by the detachment rules in the others ("settler" is no
+    // form of "settle", nor "number" of "numb"); the exception lists, which
+    // name real forms, still count ("thinner" is a form of "thin").
+    std::vector<SynsetId> sensesAsListed(std::string_view word) const;
+
+    // The parts whose index has the word itself as a lemma.
+    std::vector<PartOfSpeech> partsListing(std::string_view word) const;
+
     // The lemmas of every part's index that the word or its base forms are:
     // "cats" gives "cat"; "axes" gives "axe" and "axis". Case folded,
     // blanks as underscores.

@@ -14,8 +14,8 @@ constexpr std::array kParts = {lexicon::PartOfSpeech::Noun, lexicon::PartOfSpeec
 
 }  // namespace
 
-void agreeWithForm(RelatedWords& related, Form form, bool keepBases,
-                   const Inflections& inflections, const std::set<std::string>& own) {
+void agreeWithForm(RelatedWords& related, Form form, bool keepBases, const Inflections& inflections,
+                   const std::set<std::string>& own) {
     if (form == Form::Base) return;
     RelatedWords forms;
     for (const auto& [word, relatedness] : related)
@@ -27,8 +27,8 @@ void agreeWithForm(RelatedWords& related, Form form, bool keepBases,
                 added.parts |= partBit(part);
                 if (added.score >= relatedness.score) continue;
                 added.score = relatedness.score;
-                added.reason = std::string(formPhrase(form, part)) + " " + word + ", " +
-                               relatedness.reason;
+                added.reason =
+                    std::string(formPhrase(form, part)) + " " + word + ", " + relatedness.reason;
             }
         }
     // A word of a part that takes the form is weakened; one reached in

@@ -15,7 +15,7 @@ namespace lettrix::meaning {
 // cat"). The base words of the parts that take the form stay, weakened;
 // those reached in another part too keep their score, as do all of them
 // with `keepBases`. The text's own words (`own`) are never added.
-void agreeWithForm(RelatedWords& related, Form form, bool keepBases,
-                   const Inflections& inflections, const std::set<std::string>& own);
+void agreeWithForm(RelatedWords& related, Form form, bool keepBases, const Inflections& inflections,
+                   const std::set<std::string>& own);
 
 }  // namespace lettrix::meaning

@@ -53,8 +53,7 @@ bool mayDouble(std::string_view word) {
 void addSuffixed(std::string_view word, Form form, std::vector<std::string>& out) {
     const std::string w(word);
     const char last = word.empty() ? '\0' : word.back();
-    const bool consonantY =
-        last == 'y' && word.size() >= 2 && !isVowel(word[word.size() - 2]);
+    const bool consonantY = last == 'y' && word.size() >= 2 && !isVowel(word[word.size() - 2]);
     const auto stem = [&](std::size_t drop) { return w.substr(0, w.size() - drop); };
     const auto withSuffix = [&](std::string_view suffix) {
         if (consonantY && suffix.front() != 'i') return stem(1) + "i" + std::string(suffix);
@@ -91,8 +90,8 @@ void addSuffixed(std::string_view word, Form form, std::vector<std::string>& out
             break;
     }
     if (mayDouble(word)) {
-        const std::string_view suffix = form == Form::Ing    ? "ing"
-                                        : form == Form::Past ? "ed"
+        const std::string_view suffix = form == Form::Ing           ? "ing"
+                                        : form == Form::Past        ? "ed"
                                         : form == Form::Comparative ? "er"
                                                                     : "est";
         out.push_back(w + last + std::string(suffix));
@@ -136,12 +135,13 @@ bool takesForm(Form form, PartOfSpeech part) {
 }
 
 Inflections::Inflections(const lexicon::WordNet& wordnet) : wordnet_(wordnet) {
-    wordnet.forEachException([this](PartOfSpeech part, std::string_view form, std::string_view base) {
-        if (form == base) return;
-        const Form kind = irregularKind(part, form);
-        byBase_[std::string(base)].push_back({part, std::string(form), kind});
-        byForm_.try_emplace(std::string(form), kind);
-    });
+    wordnet.forEachException(
+        [this](PartOfSpeech part, std::string_view form, std::string_view base) {
+            if (form == base) return;
+            const Form kind = irregularKind(part, form);
+            byBase_[std::string(base)].push_back({part, std::string(form), kind});
+            byForm_.try_emplace(std::string(form), kind);
+        });
 }
 
 Form Inflections::formOf(std::string_view word) const {
@@ -162,7 +162,8 @@ std::vector<std::string> Inflections::spell(std::string_view base, Form form,
     std::vector<std::string> spellings;
     if (form == Form::Base || !takesForm(form, part) || base.empty()) return spellings;
     const std::size_t blank = base.rfind(' ');
-    const std::string head = blank == std::string_view::npos ? std::string() : std::string(base.substr(0, blank + 1));
+    const std::string head =
+        blank == std::string_view::npos ? std::string() : std::string(base.substr(0, blank + 1));
     const std::string_view last = base.substr(head.size());
     std::string key(last);
     std::replace(key.begin(), key.end(), ' ', '_');

@@ -206,10 +206,18 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
             reach.offer(target, Path{near, first, nullptr, {}, false});
             if (!first->followOn || !secondStep) continue;
             const Synset* middle = cache.get(target);
-            if (!middle || middle->links.size() > kHubLinks) continue;
+            if (!middle) continue;
+            // An adjective's similar words cluster round a head adjective
+            // with many links ("small": tiny, minuscule...): through it
+            // only the similar links are followed, however many.
+            const bool similarOnly = middle->links.size() > kHubLinks;
+            if (similarOnly &&
+                !(link == Link::Similar && sense.part == lexicon::PartOfSpeech::Adjective))
+                continue;
             for (const auto& [link2, target2] : middle->links) {
                 const LinkWeight* second = weightOf(link2);
-                if (!second || target2 == sense) continue;
+                if (!second || target2 == sense || (similarOnly && link2 != Link::Similar))
+                    continue;
                 reach.offer(target2, {near * second->weight * kSecondStep, first, second, target});
             }
         }
@@ -280,7 +288,9 @@ void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
             glosses.noteDamage();
             continue;
         }
-        const double strength = 0.75 * definitions.rarity[which] * (posting.leading ? 1.0 : 0.6);
+        // Below a broader or narrower term of the word's first sense: a
+        // definition that merely uses the word is weaker evidence.
+        const double strength = 0.6 * definitions.rarity[which] * (posting.leading ? 1.0 : 0.6);
         reach.offer(posting.synset, {strength, nullptr, nullptr, {}, true});
     }
 }
@@ -329,16 +339,56 @@ std::string baseLabel(const std::string& word, const lexicon::WordNet& wordnet) 
     return displayed(bases.front());
 }
 
+// A modifier's synonym and the head may make an entry of WordNet's that the
+// text's own words do not: "large cat" is no entry, "big cat" is, and its
+// kinds (lion, tiger) are the answers. Only the first senses of the word
+// just before the head are tried, so this costs a few lookups.
+constexpr std::size_t kSynonymSenses = 3;
+constexpr double kSynonymEntryWeight = 1.2;
+
+void addSynonymEntries(const MeaningText& text, std::size_t head, const lexicon::WordNet& wordnet,
+                       std::vector<Lead>& leads) {
+    if (head == text.words.size() || head == 0 || !text.content[head - 1]) return;
+    const std::string& modifier = text.words[head - 1];
+    std::vector<std::string> heads;
+    for (const std::string& base : wordnet.baseForms(text.words[head]))
+        if (displayed(base) != text.words[head]) heads.push_back(displayed(base));
+    heads.push_back(text.words[head]);
+    std::set<std::string> tried;
+    const auto senses = wordnet.sensesAsListed(modifier);
+    for (std::size_t i = 0; i < senses.size() && i < kSynonymSenses; ++i) {
+        const auto synset = wordnet.synset(senses[i]);
+        if (!synset) continue;
+        for (const std::string& lemma : synset->words) {
+            const std::string synonym = displayed(lemma);
+            if (synonym == modifier) continue;
+            for (const std::string& noun : heads) {
+                const std::string entry = synonym + " " + noun;
+                if (!tried.insert(entry).second) continue;
+                auto found = wordnet.senses(entry);
+                if (!found.empty())
+                    leads.push_back({baseLabel(entry, wordnet),
+                                     text.words[head - 1] + " " + text.words[head],
+                                     std::move(found),
+                                     {},
+                                     kSynonymEntryWeight});
+            }
+        }
+    }
+}
+
 std::vector<Lead> leadsOf(const MeaningText& text, const lexicon::WordNet& wordnet) {
     std::vector<Lead> leads;
     const std::size_t head = headOf(text, wordnet);
     for (std::size_t i = 0; i < text.words.size(); ++i) {
         if (!text.content[i]) continue;
-        Lead lead{baseLabel(text.words[i], wordnet), text.words[i], wordnet.senses(text.words[i]),
-                  wordnet.baseForms(text.words[i]), i == head ? 1.0 : kModifierWeight};
+        Lead lead{baseLabel(text.words[i], wordnet), text.words[i],
+                  wordnet.sensesAsListed(text.words[i]), wordnet.baseForms(text.words[i]),
+                  i == head ? 1.0 : kModifierWeight};
         if (lead.glossTerms.empty()) lead.glossTerms.push_back(text.words[i]);
         leads.push_back(std::move(lead));
     }
+    addSynonymEntries(text, head, wordnet, leads);
     // Runs of words, longest first, that start and end with a content word.
     for (std::size_t length = std::min(kLongestEntry, text.words.size()); length >= 2; --length) {
         for (std::size_t start = 0; start + length <= text.words.size(); ++start) {
@@ -392,7 +442,13 @@ void agreeWithDefinition(const MeaningText& text, const lexicon::WordNet& wordne
                     [&](const std::string& b) { return displayed(b) == word; }))
         return;
     const Inflections inflections(wordnet);
-    agreeWithForm(related, inflections.formOf(word), false, inflections, own);
+    const Form form = inflections.formOf(word);
+    // A form WordNet lists as a lemma of a part that takes it ("quicker" is
+    // an adverb) has synonyms of its own form, which stay as they are.
+    const auto listing = wordnet.partsListing(word);
+    const bool keepBases = std::any_of(listing.begin(), listing.end(),
+                                       [&](auto part) { return takesForm(form, part); });
+    agreeWithForm(related, form, keepBases, inflections, own);
 }
 
 }  // namespace
