@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "FormAgreement.h"
 #include "Inflection.h"
+#include "MeaningIdioms.h"
 #include "MeaningText.h"
 
 namespace lettrix::meaning {
@@ -339,6 +341,39 @@ std::string baseLabel(const std::string& word, const lexicon::WordNet& wordnet) 
     return displayed(bases.front());
 }
 
+// A hyphenated word as WordNet writes it: as it is, else with a blank, else
+// as one word ("ice-cream" is "ice cream", "e-mail" "email").
+std::string asWordNetWrites(const std::string& word, const lexicon::WordNet& wordnet) {
+    if (word.find('-') == std::string::npos || !wordnet.partsListing(word).empty()) return word;
+    for (const char* with : {" ", ""}) {
+        std::string written;
+        for (const char c : word)
+            if (c == '-')
+                written += with;
+            else
+                written += c;
+        if (!wordnet.partsListing(written).empty()) return written;
+    }
+    return word;
+}
+
+// Two words of the text that WordNet writes as one ("any more" is
+// "anymore", "sun rise" "sunrise") lead as that word.
+void addJoinedWords(const MeaningText& text, const lexicon::WordNet& wordnet,
+                    std::vector<Lead>& leads) {
+    for (std::size_t i = 0; i + 1 < text.words.size(); ++i) {
+        if (text.words[i].size() < 2 || text.words[i + 1].size() < 2) continue;
+        if (!text.content[i] && !text.content[i + 1]) continue;
+        const std::string joined = text.words[i] + text.words[i + 1];
+        if (wordnet.partsListing(joined).empty()) continue;
+        leads.push_back({joined,
+                         text.words[i] + " " + text.words[i + 1],
+                         wordnet.sensesAsListed(joined),
+                         {joined},
+                         kEntryWeight});
+    }
+}
+
 // A modifier's synonym and the head may make an entry of WordNet's that the
 // text's own words do not: "large cat" is no entry, "big cat" is, and its
 // kinds (lion, tiger) are the answers. Only the first senses of the word
@@ -382,13 +417,14 @@ std::vector<Lead> leadsOf(const MeaningText& text, const lexicon::WordNet& wordn
     const std::size_t head = headOf(text, wordnet);
     for (std::size_t i = 0; i < text.words.size(); ++i) {
         if (!text.content[i]) continue;
-        Lead lead{baseLabel(text.words[i], wordnet), text.words[i],
-                  wordnet.sensesAsListed(text.words[i]), wordnet.baseForms(text.words[i]),
-                  i == head ? 1.0 : kModifierWeight};
+        const std::string word = asWordNetWrites(text.words[i], wordnet);
+        Lead lead{baseLabel(word, wordnet), text.words[i], wordnet.sensesAsListed(word),
+                  wordnet.baseForms(word), i == head ? 1.0 : kModifierWeight};
         if (lead.glossTerms.empty()) lead.glossTerms.push_back(text.words[i]);
         leads.push_back(std::move(lead));
     }
     addSynonymEntries(text, head, wordnet, leads);
+    addJoinedWords(text, wordnet, leads);
     // Runs of words, longest first, that start and end with a content word.
     for (std::size_t length = std::min(kLongestEntry, text.words.size()); length >= 2; --length) {
         for (std::size_t start = 0; start + length <= text.words.size(); ++start) {
@@ -451,13 +487,78 @@ void agreeWithDefinition(const MeaningText& text, const lexicon::WordNet& wordne
     agreeWithForm(related, form, keepBases, inflections, own);
 }
 
+// The words opposite in meaning to `word`: its antonyms, strongest, then
+// the words similar to them or that WordNet says to see ("not wet": dry,
+// then arid; "not happy": unhappy, then sad). An adjective
+// satellite has no antonym of its own ("damp"), so the antonyms of the
+// head adjectives it is similar to count too, a step weaker.
+RelatedWords oppositesOf(const std::string& word, const lexicon::WordNet& wordnet,
+                         SynsetCache& cache) {
+    constexpr double kThroughSimilar = 0.85;
+    struct Reached {
+        double strength = 0;
+        std::string reason;
+    };
+    std::unordered_map<SynsetId, Reached, SynsetHash> reached;
+    const auto offer = [&](SynsetId id, double strength, const std::function<std::string()>& why) {
+        Reached& at = reached[id];
+        if (at.strength >= strength) return;
+        at.strength = strength;
+        at.reason = why();
+    };
+    const auto senses = wordnet.sensesAsListed(word);
+    for (std::size_t rank = 0; rank < senses.size() && rank < kMainSenses; ++rank) {
+        const Synset* sense = cache.get(senses[rank]);
+        if (!sense) continue;
+        std::vector<std::pair<const Synset*, double>> starts = {{sense, senseWeight(rank)}};
+        for (const auto& [link, target] : sense->links)
+            if (link == Link::Similar)
+                if (const Synset* similar = cache.get(target))
+                    starts.emplace_back(similar, senseWeight(rank) * kThroughSimilar);
+        for (const auto& [start, strength] : starts)
+            for (const auto& [link, target] : start->links) {
+                if (link != Link::Antonym) continue;
+                const std::string via = start == sense ? word : firstWord(*start);
+                offer(target, strength, [&] { return "opposite of " + via; });
+                const Synset* opposite = cache.get(target);
+                if (!opposite) continue;
+                for (const auto& [link2, target2] : opposite->links)
+                    if (link2 == Link::Similar || link2 == Link::AlsoSee)
+                        offer(target2, strength * kThroughSimilar, [&] {
+                            return "similar to " + firstWord(*opposite) + " (opposite of " + via +
+                                   ")";
+                        });
+            }
+    }
+    RelatedWords words;
+    for (const auto& [id, at] : reached) {
+        const Synset* synset = cache.get(id);
+        if (!synset) continue;
+        for (const std::string& lemma : synset->words) {
+            const std::string shown = displayed(lemma);
+            if (shown == word) continue;
+            Relatedness& related = words[shown];
+            related.parts |= partBit(id.part);
+            if (related.score >= at.strength) continue;
+            related.score = at.strength;
+            related.reason = at.reason;
+        }
+    }
+    return words;
+}
+
 }  // namespace
 
 RelatedWords MeaningSearch::related(std::string_view text) const {
     const MeaningText parsed = parseMeaningText(text);
+    SynsetCache cache(wordnet_, synsets_);
+    // "not wet" asks for the opposite of wet, not for words close to it;
+    // where WordNet has no opposite the words are searched as they are.
+    if (const auto opposed = oppositeAskedFor(parsed))
+        if (RelatedWords opposites = oppositesOf(*opposed, wordnet_, cache); !opposites.empty())
+            return opposites;
     const std::vector<Lead> leads = leadsOf(parsed, wordnet_);
     const std::set<std::string> own = ownWords(leads);
-    SynsetCache cache(wordnet_, synsets_);
     RelatedWords total;
     std::unordered_map<std::string, std::pair<double, std::size_t>> strongest;  // best lead, count
     const Definitions definitions = glosses_ ? lookUpDefinitions(leads, *glosses_) : Definitions{};

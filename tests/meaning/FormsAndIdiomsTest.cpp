@@ -73,6 +73,55 @@ TEST_P(Forms, TheAnswerTakesTheDefinitionsForm) {
 INSTANTIATE_TEST_SUITE_P(Inflections, Forms, ::testing::ValuesIn(kForms),
                          [](const auto& test) { return std::string(test.param.name); });
 
+const Case kLinks[] = {
+    // "large" is a synonym of "big", and "big cat" an entry.
+    {"ModifierSynonymMakesAnEntry", "large cats", "lions", "plural of lion, a kind of big cat", ""},
+    // "small" has more links than a hub may, yet its similar words are near.
+    {"SimilarTwoStepsThroughAHub", "tiny", "minuscule", "similar to small (similar to tiny)", ""},
+    // "settler" is itself a noun: no form of the verb "settle".
+    {"AListedWordIsNotStemmed", "settler", "colonist", "synonym of settler", "colonize"},
+};
+
+class Links : public FormsWordNet, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Links, LeadWhereWordNetLinks) {
+    const Case& c = GetParam();
+    const RelatedWords found = related(c.text);
+    ASSERT_TRUE(found.contains(c.word)) << c.text;
+    EXPECT_EQ(found.at(c.word).reason, c.reason) << c.text;
+    if (*c.absent) EXPECT_FALSE(found.contains(c.absent)) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Leads, Links, ::testing::ValuesIn(kLinks),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+const Case kIdioms[] = {
+    {"Not", "not happy", "sad", "opposite of happy", "glad"},
+    {"OppositeOf", "opposite of happy", "unhappy", "similar to sad (opposite of happy)", "glad"},
+    {"PossessiveOpposite", "happy's opposite", "sad", "opposite of happy", "glad"},
+    {"OppositeThroughASimilarWord", "not glad", "sad", "opposite of happy", "happy"},
+    {"HyphenAsABlank", "run-down", "shabby", "synonym of run down", ""},
+    {"HyphenAsNothing", "any-more", "any longer", "synonym of anymore", ""},
+    {"TwoWordsWordNetJoins", "any more", "any longer", "synonym of anymore", "anymore"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Idioms, Links, ::testing::ValuesIn(kIdioms),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Where WordNet has no opposite, the words are searched as they are.
+TEST_F(FormsWordNet, NoOppositeFallsBackToTheWords) {
+    EXPECT_TRUE(related("not tiny").contains("small"));
+}
+
+// A broader term is closer than a word whose definition merely uses the
+// text's word.
+TEST_F(FormsWordNet, ABroaderTermRanksAboveADefinitionThatUsesTheWord) {
+    const RelatedWords found = related("lion");
+    ASSERT_TRUE(found.contains("pride"));
+    EXPECT_EQ(found.at("pride").reason, "its definition uses lion");
+    EXPECT_GT(found.at("big cat").score, found.at("pride").score);
+}
+
 // A form ranks where its base would rank for the base definition, and ahead
 // of the base itself, which no longer agrees.
 TEST_F(FormsWordNet, AFormRanksWhereItsBaseRanks) {

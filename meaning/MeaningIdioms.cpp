@@ -1,0 +1,41 @@
+#include "MeaningIdioms.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace lettrix::meaning {
+namespace {
+
+// "not X", and "opposite of X" and its like: the words before X.
+constexpr std::array<std::string_view, 2> kNegations = {"not", "never"};
+constexpr std::array<std::string_view, 4> kOpposites = {"opposite", "reverse", "antonym",
+                                                        "contrary"};
+
+bool isOneOf(std::string_view word, auto const& words) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+std::string joined(const MeaningText& text, std::size_t from, std::size_t to) {
+    std::string words;
+    for (std::size_t i = from; i < to; ++i)
+        words.append(words.empty() ? "" : " ").append(text.words[i]);
+    return words;
+}
+
+}  // namespace
+
+std::optional<std::string> oppositeAskedFor(const MeaningText& text) {
+    const std::size_t n = text.words.size();
+    if (n < 2) return std::nullopt;
+    if (isOneOf(text.words[0], kNegations)) return joined(text, 1, n);
+    // "opposite of X", "contrary to X"
+    if (n >= 3 && isOneOf(text.words[0], kOpposites) &&
+        (text.words[1] == "of" || text.words[1] == "to"))
+        return joined(text, 2, n);
+    // "X's opposite", "X opposite"
+    if (isOneOf(text.words[n - 1], kOpposites)) return joined(text, 0, n - 1);
+    return std::nullopt;
+}
+
+}  // namespace lettrix::meaning
