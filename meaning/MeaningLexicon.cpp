@@ -5,7 +5,10 @@
 namespace lettrix::meaning {
 
 MeaningFiles meaningFilesIn(const std::filesystem::path& directory) {
-    return {directory / "wordnet-glosses.txt", directory / "wordnet-synsets.bin"};
+    const bool installedWordNet =
+        lexicon::defaultWordNetDirectory() == std::filesystem::path("/usr/share/wordnet");
+    return {directory / "wordnet-glosses.txt", directory / "wordnet-synsets.bin",
+            installedWordNet ? defaultThesaurusDirectory() : std::filesystem::path()};
 }
 
 const GlossIndex* MeaningLexicon::glosses() {
@@ -35,10 +38,21 @@ const SynsetTable* MeaningLexicon::synsets() {
     return *synsets_ ? &**synsets_ : nullptr;
 }
 
+const Thesaurus* MeaningLexicon::thesaurus() {
+    if (!thesaurus_) {
+        ThesaurusLoad load = Thesaurus::load(files_.thesaurus);
+        if (!load.damage.empty())
+            warnings_.push_back(load.damage +
+                                "; the search by meaning goes on without the thesaurus");
+        thesaurus_.emplace(std::move(load.thesaurus));
+    }
+    return *thesaurus_ ? &**thesaurus_ : nullptr;
+}
+
 std::optional<RelatedWords> MeaningLexicon::related(std::string_view text) {
     const lexicon::WordNet* wordnet = lexicon_.wordnet();
     if (!wordnet) return std::nullopt;
-    return MeaningSearch(*wordnet, glosses(), synsets()).related(text);
+    return MeaningSearch(*wordnet, glosses(), synsets(), thesaurus()).related(text);
 }
 
 bool MeaningLexicon::searchesDefinitions() {

@@ -10,6 +10,7 @@
 #include "Lexicon.h"
 #include "MeaningSearch.h"
 #include "SynsetTable.h"
+#include "Thesaurus.h"
 
 namespace lettrix::meaning {
 
@@ -17,9 +18,14 @@ namespace lettrix::meaning {
 struct MeaningFiles {
     std::filesystem::path glossIndex;   // which definitions use a word
     std::filesystem::path synsetTable;  // every synset's lemmas and links
+    // The thesaurus's folder: read when there, never required; empty for
+    // none.
+    std::filesystem::path thesaurus;
 };
 
-// The files as they are installed, in the programs' own folder.
+// The files as they are installed, in the programs' own folder, and the
+// installed thesaurus when WordNet is the installed one too: a database
+// chosen by $WNSEARCHDIR is searched alone, so that its answers are its own.
 MeaningFiles meaningFilesIn(const std::filesystem::path& directory);
 
 // The search by meaning over a Lexicon's WordNet, with the index of its
@@ -50,11 +56,13 @@ class MeaningLexicon {
   private:
     const GlossIndex* glosses();
     const SynsetTable* synsets();
+    const Thesaurus* thesaurus();
 
     lexicon::Lexicon& lexicon_;
     MeaningFiles files_;
     std::optional<std::optional<GlossIndex>> glosses_;   // outer: tried
     std::optional<std::optional<SynsetTable>> synsets_;  // outer: tried
+    std::optional<std::optional<Thesaurus>> thesaurus_;  // outer: tried
     bool glossesDamaged_ = false, glossesTold_ = false, synsetsTold_ = false;
     std::vector<std::string> warnings_;
 };

@@ -547,6 +547,31 @@ RelatedWords oppositesOf(const std::string& word, const lexicon::WordNet& wordne
     return words;
 }
 
+// The thesaurus's words for each lead, after every word WordNet relates:
+// mixed in, its looser links would push WordNet's closer ones down. They
+// keep the thesaurus's own order (closeness, summed over the leads as
+// WordNet's are) below the weakest of WordNet's words.
+void addThesaurusWords(const std::vector<Lead>& leads, const std::set<std::string>& own,
+                       const Thesaurus& thesaurus, RelatedWords& related) {
+    constexpr double kBelowWordNet = 0.5;
+    std::unordered_map<std::string, std::pair<double, std::string>> found;
+    for (const Lead& lead : leads)
+        for (const auto& [word, closeness] : thesaurus.related(lead.label)) {
+            if (own.contains(word) || related.contains(word)) continue;
+            auto& [total, reason] = found[word];
+            if (reason.empty()) reason = "in the thesaurus with " + lead.label;
+            total += lead.weight * closeness;
+        }
+    if (found.empty()) return;
+    double weakest = 1, most = 0;
+    for (const auto& [word, relatedness] : related)
+        weakest = std::min(weakest, relatedness.score);
+    for (const auto& [word, value] : found)
+        most = std::max(most, value.first);
+    for (auto& [word, value] : found)
+        related[word] = {kBelowWordNet * weakest * value.first / most, std::move(value.second), 0};
+}
+
 }  // namespace
 
 RelatedWords MeaningSearch::related(std::string_view text) const {
@@ -614,6 +639,7 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     for (auto& [word, related] : total)
         related.score *= 1.0 + 0.3 * static_cast<double>(strongest[word].second - 1);
     agreeWithDefinition(parsed, wordnet_, own, total);
+    if (thesaurus_) addThesaurusWords(leads, own, *thesaurus_, total);
     return total;
 }
 

@@ -6,6 +6,7 @@
 
 #include "GlossIndex.h"
 #include "SynsetTable.h"
+#include "Thesaurus.h"
 #include "WordNet.h"
 
 namespace lettrix::meaning {
@@ -40,9 +41,10 @@ class MeaningSearch {
     // `glosses` may be null: the definitions are then not searched.
     // `synsets` may be null: the records are then read from the data files,
     // which gives the same words at the cost of a read each.
+    // `thesaurus` may be null; its words come after all of WordNet's.
     MeaningSearch(const lexicon::WordNet& wordnet, const GlossIndex* glosses,
-                  const SynsetTable* synsets = nullptr)
-        : wordnet_(wordnet), glosses_(glosses), synsets_(synsets) {}
+                  const SynsetTable* synsets = nullptr, const Thesaurus* thesaurus = nullptr)
+        : wordnet_(wordnet), glosses_(glosses), synsets_(synsets), thesaurus_(thesaurus) {}
 
     RelatedWords related(std::string_view text) const;
 
@@ -50,6 +52,7 @@ class MeaningSearch {
     const lexicon::WordNet& wordnet_;
     const GlossIndex* glosses_;
     const SynsetTable* synsets_;
+    const Thesaurus* thesaurus_;
 };
 
 }  // namespace lettrix::meaning

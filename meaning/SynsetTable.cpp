@@ -175,20 +175,15 @@ bool SynsetTable::rowsAreWhole() const noexcept {
     return true;
 }
 
-// The pool is lemmas of at most kLongestLemma bytes, each ended by a NUL,
-// and every word starts one of them.
+// The pool ends with a NUL, so no lemma reads past it, and every word
+// starts a lemma that is not empty. A lemma's length is checked as it is
+// read: scanning the whole pool here would cost more than most searches.
 bool SynsetTable::wordsAreWhole() const noexcept {
     const std::string_view pool(bytes_.data() + poolAt_, poolBytes_);
     if (!pool.empty() && pool.back() != '\0') return false;
-    std::size_t start = 0;
-    while (start < pool.size()) {
-        const std::size_t end = pool.find('\0', start);
-        if (end == start || end - start > kLongestLemma) return false;
-        start = end + 1;
-    }
     for (std::uint32_t w = 0; w < words_; ++w) {
         const std::uint32_t at = number(wordsAt_ + w);
-        if (at >= pool.size() || (at > 0 && pool[at - 1] != '\0')) return false;
+        if (at >= pool.size() || pool[at] == '\0' || (at > 0 && pool[at - 1] != '\0')) return false;
     }
     return true;
 }
@@ -231,11 +226,12 @@ std::uint32_t SynsetTable::number(std::size_t index) const noexcept {
            std::uint32_t{b[3]} << 24;
 }
 
-std::string_view SynsetTable::lemma(std::uint32_t start) const noexcept {
-    if (start >= poolBytes_) return {};
+std::optional<std::string_view> SynsetTable::lemma(std::uint32_t start) const noexcept {
     const std::string_view pool(bytes_.data() + poolAt_, poolBytes_);
-    const std::string_view rest = pool.substr(start);
-    return rest.substr(0, rest.find('\0'));
+    const std::string_view rest = pool.substr(start, kLongestLemma + 1);
+    const std::size_t end = rest.find('\0');
+    if (end == std::string_view::npos) return std::nullopt;
+    return rest.substr(0, end);
 }
 
 std::optional<lexicon::Synset> SynsetTable::synset(lexicon::SynsetId id) const {
@@ -246,8 +242,16 @@ std::optional<lexicon::Synset> SynsetTable::synset(lexicon::SynsetId id) const {
     const std::uint32_t firstLink = number(row + 2), endLink = number(row + 5);
     lexicon::Synset synset{id, {}, {}, {}};
     synset.words.reserve(endWord - firstWord);
-    for (std::uint32_t w = firstWord; w < endWord; ++w)
-        synset.words.emplace_back(lemma(number(wordsAt_ + w)));
+    for (std::uint32_t w = firstWord; w < endWord; ++w) {
+        // A lemma longer than any of WordNet's is damage, told as a link
+        // to nowhere is.
+        const auto word = lemma(number(wordsAt_ + w));
+        if (!word) {
+            damaged_->store(true, std::memory_order_relaxed);
+            return std::nullopt;
+        }
+        synset.words.emplace_back(*word);
+    }
     synset.links.reserve(endLink - firstLink);
     for (std::uint32_t l = firstLink; l < endLink; ++l) {
         const std::uint32_t link = number(linksAt_ + l);

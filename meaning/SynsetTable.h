@@ -50,8 +50,8 @@ class SynsetTable {
 
     std::size_t size() const noexcept { return synsets_; }
 
-    // Whether a synset read had a link to no synset of the table (a
-    // damaged file): that synset was not given.
+    // Whether a synset read had a link to no synset of the table or a lemma
+    // longer than any (a damaged file): that synset was not given.
     bool damaged() const noexcept;
 
   private:
@@ -62,7 +62,7 @@ class SynsetTable {
     static lexicon::SynsetId target(std::uint32_t link) noexcept;
     std::optional<std::uint32_t> rowOf(lexicon::SynsetId id) const noexcept;
     std::uint32_t number(std::size_t index) const noexcept;
-    std::string_view lemma(std::uint32_t start) const noexcept;
+    std::optional<std::string_view> lemma(std::uint32_t start) const noexcept;
 
     lexicon::FileBytes bytes_;
     std::size_t body_ = 0;  // where the numbers start, past the header

@@ -3,6 +3,7 @@
 // thesaurus's files: the first byte chooses which. Loading either refuses
 // the bytes or gives a table every lookup of which is bounded; a search
 // through whatever loads never crashes, hangs or grows without end.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "GlossIndex.h"
 #include "MeaningSearch.h"
 #include "SynsetTable.h"
+#include "Thesaurus.h"
 #include "WordNet.h"
 
 namespace {
@@ -93,15 +95,37 @@ void fuzzGlosses(const Database& d, std::string_view body) {
     searchAll(meaning::MeaningSearch(*d.wordnet, &*glosses));
 }
 
+// The thesaurus's two files: the first two bytes give the length of
+// words.dat, the rest of the body follows as meanings.dat.
+void fuzzThesaurus(const Database& d, std::string_view body) {
+    if (body.size() < 2) return;
+    const std::size_t split =
+        std::min(body.size() - 2, std::size_t{static_cast<unsigned char>(body[0])} << 8 |
+                                      static_cast<unsigned char>(body[1]));
+    std::string damage;
+    const auto thesaurus = meaning::Thesaurus::parse(std::string(body.substr(2, split)),
+                                                     std::string(body.substr(2 + split)), damage);
+    check(thesaurus.has_value() == damage.empty());
+    if (!thesaurus) return;
+    for (const char* word : {"big", "large", "a", "water", "quick silver"})
+        for (const auto& [related, closeness] : thesaurus->related(word))
+            check(closeness > 0 && closeness <= 1 && !related.empty());
+    const meaning::MeaningSearch search(*d.wordnet, nullptr, nullptr, &*thesaurus);
+    searchAll(search);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const Database& d = database();
     const std::string_view body(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 2) {
+    switch (data[0] % 3) {
         case 0:
             fuzzTable(d, body);
+            break;
+        case 2:
+            fuzzThesaurus(d, body);
             break;
         default:
             fuzzGlosses(d, body);

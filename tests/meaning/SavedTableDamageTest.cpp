@@ -109,7 +109,8 @@ class DamagedSavedFiles : public ::testing::Test {
     };
     Outcome searchWith(const std::string& table, const std::string& glosses) {
         const MeaningFiles files{dir.write("wordnet-glosses.txt", glosses),
-                                 dir.write("wordnet-synsets.bin", table)};
+                                 dir.write("wordnet-synsets.bin", table),
+                                 dir.path() / "no-thesaurus"};
         lexicon::Lexicon lexicon(dir.path() / "no-commonness.txt", dir.path() / "wordnet");
         MeaningLexicon meanings(lexicon, files);
         Outcome outcome{*meanings.related(kText), meanings.takeWarnings(),

@@ -16,6 +16,7 @@
 #include "GlossIndex.h"
 #include "MeaningOrder.h"
 #include "MeaningSearch.h"
+#include "Thesaurus.h"
 #include "WordNet.h"
 
 namespace {
@@ -78,7 +79,12 @@ int main(int argc, char** argv) {
     std::optional<meaning::GlossIndex> glosses;
     if (argc > 5) glosses = meaning::GlossIndex::load(argv[5], *open.wordnet);
     if (!glosses) glosses = meaning::GlossIndex::build(*open.wordnet);
-    const meaning::MeaningSearch search(*open.wordnet, &*glosses);
+    // The installed thesaurus, unless LETTRIX_CLUE_EVAL_NO_THESAURUS is set.
+    const auto thesaurus = std::getenv("LETTRIX_CLUE_EVAL_NO_THESAURUS")
+                               ? meaning::ThesaurusLoad{}
+                               : meaning::Thesaurus::load(meaning::defaultThesaurusDirectory());
+    const meaning::MeaningSearch search(*open.wordnet, &*glosses, nullptr,
+                                        thesaurus.thesaurus ? &*thesaurus.thesaurus : nullptr);
 
     std::ifstream clues(argv[1]);
     std::size_t total = 0, inTen = 0, inThree = 0;

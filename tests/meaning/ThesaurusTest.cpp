@@ -1,0 +1,191 @@
+// The thesaurus read from files in libaiksaurus's format: a tiny one written
+// here, term by term. Its words come after WordNet's, in their own order;
+// a damaged file is refused by name; without the files nothing changes.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GlossIndex.h"
+#include "MeaningSearch.h"
+#include "TestFiles.h"
+#include "Thesaurus.h"
+
+namespace lettrix::meaning {
+namespace {
+
+void appendNumber(std::string& bytes, std::uint16_t number) {
+    bytes += static_cast<char>(number >> 8);
+    bytes += static_cast<char>(number & 0xff);
+}
+
+// Terms in the file's order (folded letters), each with its meanings; each
+// meaning as the terms that name it, then all of its terms.
+struct TinyThesaurus {
+    std::vector<std::pair<std::string, std::vector<std::uint16_t>>> terms;
+    std::vector<std::vector<std::uint16_t>> meanings;
+
+    std::string words() const {
+        std::string bytes;
+        for (const auto& [text, numbers] : terms) {
+            bytes += text;
+            bytes += '\0';
+            for (const std::uint16_t n : numbers)
+                appendNumber(bytes, n);
+            appendNumber(bytes, 0xffff);
+        }
+        return bytes;
+    }
+    std::string meaningBytes() const {
+        std::string bytes;
+        for (const auto& numbers : meanings) {
+            for (const std::uint16_t n : numbers)
+                appendNumber(bytes, n);
+            appendNumber(bytes, 0xffff);
+        }
+        return bytes;
+    }
+};
+
+// 0 big, 1 colossal, 2 great, 3 huge, 4 lion, 5 Mercury, 6 mercury,
+// 7 quicksilver, 8 sizable, 9 tiger.
+// Meaning 0 "huge, great": big colossal great huge sizable; meaning 1
+// "great, big": big great sizable; meaning 2: mercury quicksilver;
+// meaning 3 "lion": lion tiger.
+TinyThesaurus tiny() {
+    return {{{"big", {1, 0}},
+             {"colossal", {0}},
+             {"great", {0, 1}},
+             {"huge", {0}},
+             {"lion", {3}},
+             {"Mercury", {2}},
+             {"mercury", {2}},
+             {"quick:silver", {2}},
+             {"sizable", {0, 1}},
+             {"tiger", {3}}},
+            {{3, 2, 0, 1, 2, 3, 8}, {2, 0, 0, 2, 8}, {7, 6, 5, 6, 7}, {4, 9, 4, 9}}};
+}
+
+std::optional<Thesaurus> parsed(const TinyThesaurus& t, std::string& damage) {
+    return Thesaurus::parse(t.words(), t.meaningBytes(), damage);
+}
+
+TEST(Thesaurus, GivesTheTermsOfAWordsMeaningsClosestFirst) {
+    std::string damage;
+    const auto thesaurus = parsed(tiny(), damage);
+    ASSERT_TRUE(thesaurus.has_value()) << damage;
+    const auto found = thesaurus->related("big");
+    std::vector<std::string> words;
+    for (const auto& [word, closeness] : found) {
+        words.push_back(word);
+        EXPECT_GT(closeness, 0);
+        EXPECT_LE(closeness, 1);
+    }
+    // great names both meanings; sizable shares both; huge and colossal
+    // share only the larger one, huge naming it.
+    EXPECT_EQ(words, (std::vector<std::string>{"great", "sizable", "huge", "colossal"}));
+    EXPECT_EQ(found.front().second, 1.0);
+
+    // Blanks as the file writes them, capitals folded, both spellings of
+    // a term read as one.
+    const auto metal = thesaurus->related("mercury");
+    ASSERT_EQ(metal.size(), 1u);
+    EXPECT_EQ(metal[0].first, "quick silver");
+    EXPECT_EQ(thesaurus->related("quick silver")[0].first, "mercury");
+    EXPECT_TRUE(thesaurus->related("absent").empty());
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(TinyThesaurus&)> apply;
+    const char* file;
+};
+
+const Damage kDamages[] = {
+    {"TermMeaningOutOfRange", [](TinyThesaurus& t) { t.terms[0].second.push_back(4); },
+     "words.dat"},
+    {"MeaningTermOutOfRange", [](TinyThesaurus& t) { t.meanings[3].push_back(10); },
+     "meanings.dat"},
+    {"TermsOutOfOrder", [](TinyThesaurus& t) { std::swap(t.terms[0], t.terms[1]); },
+     "words.dat"},
+    {"EmptyTerm", [](TinyThesaurus& t) { t.terms[0].first.clear(); }, "words.dat"},
+    {"ControlByteInATerm", [](TinyThesaurus& t) { t.terms[0].first = "b\x01g"; }, "words.dat"},
+    {"LongTerm", [](TinyThesaurus& t) { t.terms[0].first = "a" + std::string(80, 'b'); },
+     "words.dat"},
+    {"MeaningWithoutItsNames", [](TinyThesaurus& t) { t.meanings[3] = {4}; }, "meanings.dat"},
+};
+
+TEST(Thesaurus, ADamagedFileIsRefusedByName) {
+    for (const Damage& d : kDamages) {
+        TinyThesaurus t = tiny();
+        d.apply(t);
+        std::string damage;
+        EXPECT_FALSE(parsed(t, damage)) << d.name;
+        EXPECT_EQ(damage, d.file) << d.name;
+    }
+    // Cut anywhere, neither file gives a thesaurus that reads past its end.
+    const TinyThesaurus t = tiny();
+    for (std::size_t cut = 0; cut < t.words().size(); ++cut) {
+        std::string damage;
+        if (auto cutShort = Thesaurus::parse(t.words().substr(0, cut), t.meaningBytes(), damage))
+            for (const char* word : {"big", "tiger", "mercury"})
+                cutShort->related(word);
+    }
+    for (std::size_t cut = 0; cut < t.meaningBytes().size(); ++cut) {
+        std::string damage;
+        EXPECT_FALSE(Thesaurus::parse(t.words(), t.meaningBytes().substr(0, cut), damage));
+    }
+}
+
+TEST(Thesaurus, LoadsFromItsFolderAndSaysNothingWithoutIt) {
+    testing::TempDir dir;
+    const ThesaurusLoad none = Thesaurus::load(dir.path() / "absent");
+    EXPECT_FALSE(none.thesaurus);
+    EXPECT_TRUE(none.damage.empty());
+
+    const TinyThesaurus t = tiny();
+    dir.write("words.dat", t.words());
+    dir.write("meanings.dat", t.meaningBytes());
+    const ThesaurusLoad load = Thesaurus::load(dir.path());
+    ASSERT_TRUE(load.thesaurus) << load.damage;
+    EXPECT_EQ(load.thesaurus->size(), t.terms.size());
+
+    dir.write("meanings.dat", t.meaningBytes().substr(1));
+    const ThesaurusLoad damaged = Thesaurus::load(dir.path());
+    EXPECT_FALSE(damaged.thesaurus);
+    EXPECT_NE(damaged.damage.find((dir.path() / "meanings.dat").string()), std::string::npos)
+        << damaged.damage;
+}
+
+// With the WordNet of the forms' tests: "lion" reaches tiger through WordNet
+// (big cat); the thesaurus adds nothing before WordNet's weakest word.
+TEST(Thesaurus, ItsWordsComeAfterWordNetsInTheirOwnOrder) {
+    auto open = lexicon::WordNet::open(testing::fixture("meaning-forms"));
+    ASSERT_NE(open.wordnet, nullptr) << open.error;
+    std::string damage;
+    const auto thesaurus = parsed(tiny(), damage);
+    ASSERT_TRUE(thesaurus);
+    const RelatedWords plain = MeaningSearch(*open.wordnet, nullptr).related("big");
+    const RelatedWords both = MeaningSearch(*open.wordnet, nullptr, nullptr, &*thesaurus).related("big");
+    double weakest = 1;
+    for (const auto& [word, related] : plain) {
+        ASSERT_TRUE(both.contains(word)) << word;
+        EXPECT_EQ(both.at(word).score, related.score) << word;
+        EXPECT_EQ(both.at(word).reason, related.reason) << word;
+        weakest = std::min(weakest, related.score);
+    }
+    ASSERT_TRUE(both.contains("huge"));
+    EXPECT_EQ(both.at("huge").reason, "in the thesaurus with big");
+    for (const char* word : {"great", "huge", "sizable", "colossal"})
+        EXPECT_LT(both.at(word).score, weakest) << word;
+    EXPECT_GT(both.at("great").score, both.at("sizable").score);
+    EXPECT_GT(both.at("sizable").score, both.at("huge").score);
+    EXPECT_GT(both.at("huge").score, both.at("colossal").score);
+}
+
+}  // namespace
+}  // namespace lettrix::meaning
