@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 #include "Gloss.h"
 #include "Morphology.h"
@@ -89,9 +90,26 @@ struct WordNet::Files {
         RecordFile dataFile;
         SortedLines exceptions;
 
+        // A search by meaning asks for the same lemma several times (its
+        // senses, its base forms, whether it is listed): the answers of the
+        // in-place searches are kept, so that a repeat costs no read and does
+        // not count towards reading the index whole.
+        static constexpr std::size_t kMostRemembered = 1024;
+        mutable std::mutex rememberedMutex;
+        mutable std::unordered_map<std::string, std::string> remembered;
+
         std::string index(std::string_view lemma) const {
-            if (lookups.fetch_add(1, std::memory_order_relaxed) < kLookupsInPlace)
-                return indexFile.findSorted(lemma);
+            if (lookups.load(std::memory_order_relaxed) < kLookupsInPlace) {
+                std::lock_guard lock(rememberedMutex);
+                if (auto known = remembered.find(std::string(lemma)); known != remembered.end())
+                    return known->second;
+            }
+            if (lookups.fetch_add(1, std::memory_order_relaxed) < kLookupsInPlace) {
+                std::string line = indexFile.findSorted(lemma);
+                std::lock_guard lock(rememberedMutex);
+                if (remembered.size() < kMostRemembered) remembered.emplace(lemma, line);
+                return line;
+            }
             std::call_once(readIndex, [this] {
                 readWholeFile(indexPath, kMaxDatabaseFileBytes, indexBytes);
                 wholeIndex = SortedLines(viewOf(indexBytes));
@@ -191,6 +209,11 @@ std::vector<SynsetId> WordNet::senses(std::string_view word) const {
             found.push_back({kParts[i], offset});
     }
     return found;
+}
+
+bool WordNet::lists(PartOfSpeech part, std::string_view word) const {
+    if (word.empty() || word.size() > kMaxWordLength) return false;
+    return !files_->parts[static_cast<std::size_t>(part)].index(lemmaOf(word)).empty();
 }
 
 std::vector<PartOfSpeech> WordNet::partsListing(std::string_view word) const {

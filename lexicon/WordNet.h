@@ -105,6 +105,8 @@ class WordNet {
 
     // The parts whose index has the word itself as a lemma.
     std::vector<PartOfSpeech> partsListing(std::string_view word) const;
+    // Whether that part's index has the word itself as a lemma.
+    bool lists(PartOfSpeech part, std::string_view word) const;
 
     // The lemmas of every part's index that the word or its base forms are:
     // "cats" gives "cat"; "axes" gives "axe" and "axis". Case folded,

@@ -45,27 +45,35 @@ bool wholeNumber(std::string_view field, std::uint64_t& value) noexcept {
     return !field.empty() && error == std::errc() && end == field.data() + field.size();
 }
 
+// A directory line "term start length": its three fields.
+struct DirectoryLine {
+    std::string_view term;
+    std::uint64_t start = 0, length = 0;
+};
+
+std::optional<DirectoryLine> directoryLine(std::string_view line) {
+    lexicon::SpaceFields fields(line);
+    DirectoryLine parsed{fields.next()};
+    if (parsed.term.empty() || !wholeNumber(fields.next(), parsed.start) ||
+        !wholeNumber(fields.next(), parsed.length) || !fields.next().empty())
+        return std::nullopt;
+    return parsed;
+}
+
 // The directory's lines are "term start length", the terms in rising byte
 // order, and each term's postings line starts where the one before it ended
-// (past its line end), the last ending with the file: so every lookup reads
-// exactly one whole line of postings, and no other term's.
-bool directoryIsWhole(std::string_view directory, std::uint64_t postingsSize) {
-    std::string_view previous;
-    std::uint64_t expected = 0;
-    if (!directory.empty() && directory.back() != '\n') return false;
-    while (!directory.empty()) {
-        const std::string_view line = directory.substr(0, directory.find('\n'));
-        directory.remove_prefix(line.size() + 1);
-        lexicon::SpaceFields fields(line);
-        const std::string_view term = fields.next();
-        std::uint64_t start = 0, length = 0;
-        if (term.empty() || (!previous.empty() && term <= previous)) return false;
-        if (!wholeNumber(fields.next(), start) || !wholeNumber(fields.next(), length)) return false;
-        if (!fields.next().empty() || start != expected || length > postingsSize) return false;
-        expected = start + length + 1;
-        previous = term;
-    }
-    return expected == postingsSize;
+// (past its line end), the first at the start, the last ending with the
+// file. The ends are checked when the file is loaded; each line, with its
+// neighbours, when it is looked up, since checking all 47,000 would cost
+// more than most searches.
+bool directoryEndsAreWhole(std::string_view directory, std::uint64_t postingsSize) {
+    if (directory.empty()) return postingsSize == 0;
+    if (directory.back() != '\n') return false;
+    const auto first = directoryLine(directory.substr(0, directory.find('\n')));
+    directory.remove_suffix(1);
+    const auto last = directoryLine(directory.substr(directory.rfind('\n') + 1));
+    return first && last && first->start == 0 && last->start < postingsSize &&
+           last->length < postingsSize && last->start + last->length + 1 == postingsSize;
 }
 
 // A posting's field: the part letter, upper case for a leading word, and
@@ -159,7 +167,8 @@ std::optional<GlossIndex> GlossIndex::load(const std::filesystem::path& file,
     index.adoptDirectory(index.file_.bytesAt(directoryStart, directorySize));
     if (index.directoryBytes_->size() != directorySize) return std::nullopt;
     index.postingsStart_ = directoryStart + directorySize;
-    if (!directoryIsWhole(*index.directoryBytes_, index.file_.openedSize() - index.postingsStart_))
+    if (!directoryEndsAreWhole(*index.directoryBytes_,
+                               index.file_.openedSize() - index.postingsStart_))
         return std::nullopt;
     index.inFile_ = true;
     damaged = false;
@@ -174,15 +183,44 @@ void GlossIndex::save(std::ostream& out) const {
         out << file_.bytesAt(postingsStart_, file_.openedSize() - postingsStart_);
 }
 
-// The postings line of a term, found in the directory, with its line end.
+// The postings line of a term, found in the directory, with the line end
+// before it and its own; empty, and the index told damaged, when the line
+// or its neighbours do not hold together.
 std::string GlossIndex::postingsText(std::string_view term) const {
-    lexicon::SpaceFields fields(directory_.find(term));
-    fields.next();  // the term
-    std::uint64_t start = 0, length = 0;
-    if (!wholeNumber(fields.next(), start) || !wholeNumber(fields.next(), length)) return {};
-    if (inFile_) return file_.bytesAt(postingsStart_ + start, static_cast<std::size_t>(length) + 1);
-    if (start > postings_.size()) return {};
-    return postings_.substr(start, length + 1);
+    const std::string_view directory = *directoryBytes_;
+    const std::string_view line = directory_.find(term);
+    if (line.empty()) return {};
+    const std::size_t lineStart = static_cast<std::size_t>(line.data() - directory.data());
+    const std::size_t lineEnd = lineStart + line.size();
+    const auto self = directoryLine(line);
+    const std::uint64_t size = inFile_ ? file_.openedSize() - postingsStart_ : postings_.size();
+    bool whole = self && lineEnd < directory.size() && directory[lineEnd] == '\n';
+    if (whole && lineEnd + 1 < directory.size()) {
+        const std::string_view rest = directory.substr(lineEnd + 1);
+        const auto next = directoryLine(rest.substr(0, rest.find('\n')));
+        whole = next && next->term > self->term && next->start == self->start + self->length + 1;
+    } else if (whole) {
+        whole = self->start + self->length + 1 == size;
+    }
+    if (whole && lineStart > 0) {
+        const std::size_t before = directory.rfind('\n', lineStart - 2);
+        const std::size_t from = before == std::string_view::npos ? 0 : before + 1;
+        const auto previous = directoryLine(directory.substr(from, lineStart - 1 - from));
+        whole = previous && previous->term < self->term &&
+                previous->start + previous->length + 1 == self->start;
+    }
+    if (!whole || self->start + self->length >= size) {
+        noteDamage();
+        return {};
+    }
+    // One byte before the line, which ends the line before it (or the
+    // directory), and the line with its end.
+    const std::uint64_t from = self->start == 0 ? 0 : self->start - 1;
+    const auto count = static_cast<std::size_t>(self->start + self->length + 1 - from);
+    std::string text = inFile_ ? file_.bytesAt(postingsStart_ + from, count)
+                               : postings_.substr(static_cast<std::size_t>(from), count);
+    if (self->start == 0) text.insert(text.begin(), '\n');
+    return text;
 }
 
 std::vector<GlossPosting> GlossIndex::postings(std::string_view term) const {
@@ -194,7 +232,8 @@ std::vector<GlossPosting> GlossIndex::postings(std::string_view term) const {
     // its line end: anything else is a damaged file, which gives nothing
     // rather than some other term's definitions.
     std::string_view rest(line);
-    bool whole = rest.back() == '\n';
+    bool whole = line.size() >= 2 && rest.front() == '\n' && rest.back() == '\n';
+    rest.remove_prefix(1);
     rest.remove_suffix(1);
     while (whole && !rest.empty()) {
         whole = rest.front() == ' ';

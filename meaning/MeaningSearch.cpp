@@ -399,8 +399,10 @@ void addSynonymEntries(const MeaningText& text, std::size_t head, const lexicon:
             if (synonym == modifier) continue;
             for (const std::string& noun : heads) {
                 const std::string entry = synonym + " " + noun;
-                if (!tried.insert(entry).second) continue;
-                auto found = wordnet.senses(entry);
+                if (!tried.insert(entry).second ||
+                    !wordnet.lists(lexicon::PartOfSpeech::Noun, entry))
+                    continue;
+                auto found = wordnet.sensesAsListed(entry);
                 if (!found.empty())
                     leads.push_back({baseLabel(entry, wordnet),
                                      text.words[head - 1] + " " + text.words[head],

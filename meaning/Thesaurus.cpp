@@ -38,13 +38,14 @@ std::uint16_t numberAt(const std::string& bytes, std::size_t at) noexcept {
 // Walks the numbers from `at` to their end mark, each checked below
 // `limit`; the position past the mark, or nothing when they run off the
 // end or one is out of range.
-std::optional<std::size_t> skipNumbers(const std::string& bytes, std::size_t at,
-                                       std::size_t limit, std::size_t& count) {
+std::optional<std::size_t> skipNumbers(const std::string& bytes, std::size_t at, std::size_t limit,
+                                       std::size_t& count, std::uint16_t& largest) {
     count = 0;
     for (; at + 1 < bytes.size(); at += 2) {
         const std::uint16_t number = numberAt(bytes, at);
         if (number == kEnd) return at + 2;
         if (number >= limit) return std::nullopt;
+        largest = std::max(largest, number);
         ++count;
     }
     return std::nullopt;
@@ -64,8 +65,8 @@ ThesaurusLoad Thesaurus::load(const std::filesystem::path& directory) {
     ThesaurusLoad load;
     const auto wordsFile = directory / "words.dat", meaningsFile = directory / "meanings.dat";
     std::error_code error;
-    if (directory.empty() ||
-        (!std::filesystem::exists(wordsFile, error) && !std::filesystem::exists(meaningsFile, error)))
+    if (directory.empty() || (!std::filesystem::exists(wordsFile, error) &&
+                              !std::filesystem::exists(meaningsFile, error)))
         return load;  // not installed: nothing to say
     std::string words, meanings;
     for (const auto& each : {std::pair{&wordsFile, &words}, std::pair{&meaningsFile, &meanings}}) {
@@ -84,8 +85,7 @@ ThesaurusLoad Thesaurus::load(const std::filesystem::path& directory) {
     }
     std::string damage;
     load.thesaurus = parse(std::move(words), std::move(meanings), damage);
-    if (!load.thesaurus)
-        load.damage = "\"" + (directory / damage).string() + "\" is damaged";
+    if (!load.thesaurus) load.damage = "\"" + (directory / damage).string() + "\" is damaged";
     return load;
 }
 
@@ -102,9 +102,10 @@ std::optional<Thesaurus> Thesaurus::parse(std::string words, std::string meaning
     // against their count; their own numbers are checked against the
     // terms' count afterwards.
     std::size_t count = 0;
+    std::uint16_t largestTerm = 0, largestMeaning = 0;
     for (std::size_t at = 0; at < m.size();) {
         thesaurus.meaningStarts_.push_back(static_cast<std::uint32_t>(at));
-        const auto next = skipNumbers(m, at, kEnd, count);
+        const auto next = skipNumbers(m, at, kEnd, count, largestTerm);
         damage = "meanings.dat";
         if (!next || count < 2 || thesaurus.meaningStarts_.size() >= kEnd) return std::nullopt;
         at = *next;
@@ -124,14 +125,15 @@ std::optional<Thesaurus> Thesaurus::parse(std::string words, std::string meaning
                               std::string_view(w).substr(term.text, term.length)) > 0)
                 return std::nullopt;
         }
-        const auto next = skipNumbers(w, nul + 1, thesaurus.meaningStarts_.size(), count);
+        const auto next =
+            skipNumbers(w, nul + 1, thesaurus.meaningStarts_.size(), count, largestMeaning);
         if (!next || thesaurus.terms_.size() >= kEnd) return std::nullopt;
         thesaurus.terms_.push_back(term);
         at = *next;
     }
     damage = "meanings.dat";
-    for (const std::uint32_t start : thesaurus.meaningStarts_)
-        if (!skipNumbers(m, start, thesaurus.terms_.size(), count)) return std::nullopt;
+    if (!thesaurus.meaningStarts_.empty() && largestTerm >= thesaurus.terms_.size())
+        return std::nullopt;
     damage.clear();
     return thesaurus;
 }
@@ -165,9 +167,8 @@ std::vector<std::pair<std::string, double>> Thesaurus::related(std::string_view 
     // Every term of these letters, whatever its capitals ("Mercury",
     // "mercury"), in the file's order.
     std::vector<std::uint16_t> meanings, selves;
-    for (std::uint32_t t = *first; t < terms_.size() &&
-                                   compareFolded(textOf(t), textOf(*first)) == 0;
-         ++t) {
+    for (std::uint32_t t = *first;
+         t < terms_.size() && compareFolded(textOf(t), textOf(*first)) == 0; ++t) {
         const auto more = numbersAt(words_, terms_[t].numbers);
         meanings.insert(meanings.end(), more.begin(), more.end());
         selves.push_back(static_cast<std::uint16_t>(t));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -217,7 +218,21 @@ const GlossDamage kGlossDamages[] = {
          const std::size_t end = g.directory.find('\n');
          g.directory.insert(end, "0");
      },
-     true},
+     false},
+    // Two terms' lines swapped whole: each points at the other's postings.
+    {"LinesSwappedInTheMiddle",
+     [](GlossParts& g) {
+         std::vector<std::string> lines;
+         std::istringstream in(g.directory);
+         for (std::string line; std::getline(in, line);)
+             lines.push_back(line);
+         const std::size_t a = lines.size() / 2;
+         std::swap(lines[a], lines[a + 1]);
+         g.directory.clear();
+         for (const std::string& line : lines)
+             g.directory += line + "\n";
+     },
+     false},
     {"TermsOutOfOrder",
      [](GlossParts& g) {
          const std::size_t first = g.directory.find('\n') + 1;
@@ -264,6 +279,14 @@ TEST_F(DamagedSavedFiles, ADamagedIndexOfDefinitionsIsToldByName) {
         EXPECT_EQ(loaded.has_value(), !damage.refusedOnLoad) << damage.name;
         EXPECT_EQ(damaged, damage.refusedOnLoad) << damage.name;
 
+        if (loaded) {
+            // Found as the terms are looked up: some term tells the damage,
+            // or the search finds its postings name no synset.
+            std::istringstream lines(GlossParts(glossBytes).directory);
+            for (std::string term, start, length; lines >> term >> start >> length;)
+                loaded->postings(term);
+            if (loaded->damaged()) continue;
+        }
         const Outcome outcome = searchWith(tableBytes, bytes);
         ASSERT_EQ(outcome.warnings.size(), 1u) << damage.name;
         EXPECT_NE(outcome.warnings[0].find("wordnet-glosses.txt"), std::string::npos)

@@ -110,8 +110,7 @@ const Damage kDamages[] = {
      "words.dat"},
     {"MeaningTermOutOfRange", [](TinyThesaurus& t) { t.meanings[3].push_back(10); },
      "meanings.dat"},
-    {"TermsOutOfOrder", [](TinyThesaurus& t) { std::swap(t.terms[0], t.terms[1]); },
-     "words.dat"},
+    {"TermsOutOfOrder", [](TinyThesaurus& t) { std::swap(t.terms[0], t.terms[1]); }, "words.dat"},
     {"EmptyTerm", [](TinyThesaurus& t) { t.terms[0].first.clear(); }, "words.dat"},
     {"ControlByteInATerm", [](TinyThesaurus& t) { t.terms[0].first = "b\x01g"; }, "words.dat"},
     {"LongTerm", [](TinyThesaurus& t) { t.terms[0].first = "a" + std::string(80, 'b'); },
@@ -170,7 +169,8 @@ TEST(Thesaurus, ItsWordsComeAfterWordNetsInTheirOwnOrder) {
     const auto thesaurus = parsed(tiny(), damage);
     ASSERT_TRUE(thesaurus);
     const RelatedWords plain = MeaningSearch(*open.wordnet, nullptr).related("big");
-    const RelatedWords both = MeaningSearch(*open.wordnet, nullptr, nullptr, &*thesaurus).related("big");
+    const RelatedWords both =
+        MeaningSearch(*open.wordnet, nullptr, nullptr, &*thesaurus).related("big");
     double weakest = 1;
     for (const auto& [word, related] : plain) {
         ASSERT_TRUE(both.contains(word)) << word;
