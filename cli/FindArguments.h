@@ -50,6 +50,7 @@ struct FindArguments {
     bool sortGiven = false;            // any --sort
     bool showRelation = false;         // --relation
     bool wordnetPhrases = false;       // --phrases
+    bool wordnetNames = false;         // --names
 
     // Word games: multi-word anagrams of the --anagram letters (--phrase N
     // or --enum), and the columns of --hooks, --score and --blanks.

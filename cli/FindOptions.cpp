@@ -242,6 +242,11 @@ constexpr FindOption kOptions[] = {
      "a phrase's level is its rarest word's. Not with --within\n"
      "or --reversals",
      setFlag<&FindArguments::wordnetPhrases>},
+    {"--names", "", Query,
+     "add WordNet's proper names (\"Paris\") after the list's\n"
+     "words, matched by their letters; with --phrases names of\n"
+     "several words too (\"Elton John\")",
+     setFlag<&FindArguments::wordnetNames>},
 
     {"--sort", "ORDER", Output,
      "list (the default: the order of the word list), common\n"

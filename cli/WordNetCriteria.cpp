@@ -2,6 +2,7 @@
 
 #include "MeaningLexicon.h"
 #include "MeaningOrder.h"
+#include "WordNetNames.h"
 
 namespace lettrix::cli {
 namespace {
@@ -14,10 +15,13 @@ std::optional<WordNetCriteria> WordNetCriteria::prepare(
     const FindArguments& arguments, lexicon::Lexicon& lexicon,
     const std::filesystem::path& programDirectory, std::ostream& err) {
     WordNetCriteria criteria(arguments, lexicon);
-    if (!arguments.means && !arguments.wordnetPhrases) return criteria;
+    if (!arguments.means && !arguments.wordnetPhrases && !arguments.wordnetNames) return criteria;
     const lexicon::WordNet* wordnet = lexicon.wordnet();
     if (!wordnet) {
-        err << kProgram << (arguments.means ? "--means" : "--phrases")
+        err << kProgram
+            << (arguments.means            ? "--means"
+                : arguments.wordnetPhrases ? "--phrases"
+                                           : "--names")
             << " needs the WordNet database\n";
         return std::nullopt;
     }
@@ -32,6 +36,10 @@ std::optional<WordNetCriteria> WordNetCriteria::prepare(
                    "WordNet's links but does not search its definitions\n";
     }
     if (arguments.wordnetPhrases) criteria.phrases_ = lexicon::wordNetPhrases(*wordnet);
+    if (arguments.wordnetNames)
+        meaning::addNames(criteria.phrases_, meaning::MeaningLexicon(
+                                                 lexicon, meaning::meaningFilesIn(programDirectory))
+                                                 .names(arguments.wordnetPhrases));
     return criteria;
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "WordNetNames.h"
+
 namespace lettrix::meaning {
 
 MeaningFiles meaningFilesIn(const std::filesystem::path& directory) {
@@ -53,6 +55,12 @@ std::optional<RelatedWords> MeaningLexicon::related(std::string_view text) {
     const lexicon::WordNet* wordnet = lexicon_.wordnet();
     if (!wordnet) return std::nullopt;
     return MeaningSearch(*wordnet, glosses(), synsets(), thesaurus()).related(text);
+}
+
+std::vector<lexicon::Phrase> MeaningLexicon::names(bool manyWords) {
+    const lexicon::WordNet* wordnet = lexicon_.wordnet();
+    if (!wordnet) return {};
+    return wordNetNames(*wordnet, synsets(), manyWords);
 }
 
 bool MeaningLexicon::searchesDefinitions() {

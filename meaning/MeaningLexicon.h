@@ -11,6 +11,7 @@
 #include "MeaningSearch.h"
 #include "SynsetTable.h"
 #include "Thesaurus.h"
+#include "WordNetPhrases.h"
 
 namespace lettrix::meaning {
 
@@ -42,6 +43,10 @@ class MeaningLexicon {
     // Whether the definitions are searched: false when the index is missing
     // or was made from another WordNet (the links are still followed).
     bool searchesDefinitions();
+
+    // WordNet's proper names as answers (see WordNetNames.h); none when
+    // WordNet cannot be opened.
+    std::vector<lexicon::Phrase> names(bool manyWords);
 
     // Whether the index of definitions was found damaged, when loaded or
     // since (it then gives nothing, or nothing more, for the damaged part).

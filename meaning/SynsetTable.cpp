@@ -211,6 +211,15 @@ std::optional<std::uint32_t> SynsetTable::rowOf(lexicon::SynsetId id) const noex
     return low;
 }
 
+void SynsetTable::forEachLemma(const std::function<void(std::string_view)>& visit) const {
+    std::string_view pool(bytes_.data() + poolAt_, poolBytes_);
+    while (!pool.empty()) {
+        const std::size_t end = pool.find('\0');
+        visit(pool.substr(0, end));
+        pool.remove_prefix(std::min(end + 1, pool.size()));
+    }
+}
+
 bool SynsetTable::damaged() const noexcept {
     return damaged_->load(std::memory_order_relaxed);
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -49,6 +50,10 @@ class SynsetTable {
     bool contains(lexicon::SynsetId id) const noexcept { return rowOf(id).has_value(); }
 
     std::size_t size() const noexcept { return synsets_; }
+
+    // Calls `visit` with every lemma of the table once, as the data files
+    // write it.
+    void forEachLemma(const std::function<void(std::string_view)>& visit) const;
 
     // Whether a synset read had a link to no synset of the table or a lemma
     // longer than any (a damaged file): that synset was not given.

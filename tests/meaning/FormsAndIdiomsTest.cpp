@@ -12,7 +12,9 @@
 #include "GlossIndex.h"
 #include "MeaningOrder.h"
 #include "MeaningSearch.h"
+#include "SynsetTable.h"
 #include "TestFiles.h"
+#include "WordNetNames.h"
 
 namespace lettrix::meaning {
 namespace {
@@ -147,6 +149,57 @@ TEST_F(FormsWordNet, AFormRanksWhereItsBaseRanks) {
 TEST_F(FormsWordNet, TheTextsOwnFormsAreNoAnswer) {
     EXPECT_FALSE(related("big cats").contains("cats"));
     EXPECT_FALSE(related("strolled").contains("strolled"));
+}
+
+}  // namespace
+}  // namespace lettrix::meaning
+
+namespace lettrix::meaning {
+namespace {
+
+// WordNet's proper names: the lemmas it writes with a capital, as written.
+TEST_F(FormsWordNet, NamesAreTheCapitalisedLemmasAsWritten) {
+    const auto texts = [](const std::vector<lexicon::Phrase>& names) {
+        std::vector<std::string> shown;
+        for (const lexicon::Phrase& name : names)
+            shown.push_back(name.text + "/" + name.letters);
+        return shown;
+    };
+    const std::vector<std::string> single = {"France/france", "Italy/italy", "Paris/paris",
+                                             "Rome/rome"};
+    EXPECT_EQ(texts(wordNetNames(*wordnet_, nullptr, false)), single);
+    const auto table = SynsetTable::build(*wordnet_);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(texts(wordNetNames(*wordnet_, &*table, false)), single);
+    const std::vector<std::string> many = {"City of Light/cityoflight",
+                                           "Elton John/eltonjohn",
+                                           "France/france",
+                                           "Italy/italy",
+                                           "Paris/paris",
+                                           "Rome/rome"};
+    EXPECT_EQ(texts(wordNetNames(*wordnet_, &*table, true)), many);
+
+    // A phrase that is a name in lower case gives way to the name.
+    std::vector<lexicon::Phrase> phrases = {{"big cat", "bigcat"}, {"elton john", "eltonjohn"}};
+    addNames(phrases, wordNetNames(*wordnet_, nullptr, true));
+    EXPECT_EQ(phrases.size(), 7u);
+    EXPECT_EQ(std::count_if(phrases.begin(), phrases.end(),
+                            [](const auto& p) { return p.letters == "eltonjohn"; }),
+              1);
+}
+
+// A name takes part in the search through its instance and part links:
+// Paris is an instance of a national capital and part of France.
+TEST_F(FormsWordNet, ANameIsReachedByItsInstanceAndPartLinks) {
+    const RelatedWords found = related("capital of France");
+    ASSERT_TRUE(found.contains("paris"));
+    ASSERT_TRUE(found.contains("rome"));
+    EXPECT_GT(found.at("paris").score, found.at("rome").score);
+    const auto order =
+        orderByMeaning({"Rome", "Paris", "Italy"}, found, [](std::string_view) { return 0; });
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), 1u);
+    EXPECT_TRUE(related("singer").contains("elton john"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // length by the clue, and prints how often the answer is among the first 10,
 // and, when its first letter is known too, among the first 3, then each
 // clue that misses a goal with the answer's place.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "MeaningSearch.h"
 #include "Thesaurus.h"
 #include "WordNet.h"
+#include "WordNetNames.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: clue_eval CLUES WORDS COMMONNESS [WORDNET_DIR [GLOSS_INDEX]]\n";
         return 2;
     }
-    const auto words = readWords(argv[2]);
+    auto words = readWords(argv[2]);
     const auto levels = lexicon::loadCommonness(argv[3]);
     const auto reading = lexicon::WordNet::Reading::Whole;
     const auto open = argc > 4
@@ -85,6 +87,15 @@ int main(int argc, char** argv) {
                                : meaning::Thesaurus::load(meaning::defaultThesaurusDirectory());
     const meaning::MeaningSearch search(*open.wordnet, &*glosses, nullptr,
                                         thesaurus.thesaurus ? &*thesaurus.thesaurus : nullptr);
+
+    // Set by LETTRIX_CLUE_EVAL_NAMES: WordNet's proper names are answers
+    // too, as with --names, by their letters.
+    if (std::getenv("LETTRIX_CLUE_EVAL_NAMES")) {
+        for (const auto& name : meaning::wordNetNames(*open.wordnet, nullptr, false))
+            words.push_back(name.letters);
+        std::sort(words.begin(), words.end());
+        words.erase(std::unique(words.begin(), words.end()), words.end());
+    }
 
     std::ifstream clues(argv[1]);
     std::size_t total = 0, inTen = 0, inThree = 0;
