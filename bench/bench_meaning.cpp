@@ -15,6 +15,7 @@
 #include "MeaningOrder.h"
 #include "MeaningSearch.h"
 #include "SynsetTable.h"
+#include "Thesaurus.h"
 #include "WordListLoader.h"
 #include "WordNet.h"
 
@@ -27,7 +28,10 @@ struct Opened {
     std::unique_ptr<lexicon::WordNet> wordnet;
     std::optional<GlossIndex> glosses;
     std::optional<SynsetTable> synsets;
+    // The installed thesaurus, when there is one: searched after WordNet.
+    std::optional<Thesaurus> thesaurus;
 
+    const Thesaurus* thesaurusOrNone() const { return thesaurus ? &*thesaurus : nullptr; }
     bool complete() const { return wordnet && glosses && synsets; }
 };
 
@@ -39,6 +43,7 @@ Opened openForMeaning() {
     if (opened.wordnet) {
         opened.glosses = GlossIndex::load(kFiles.glossIndex, *opened.wordnet);
         opened.synsets = SynsetTable::load(kFiles.synsetTable, *opened.wordnet);
+        opened.thesaurus = Thesaurus::load(kFiles.thesaurus).thesaurus;
     }
     return opened;
 }
@@ -72,7 +77,8 @@ void BM_MeansLargeBodyOfWater(benchmark::State& state) {
         return;
     }
     const auto candidates = wordsOfLength(5);
-    const MeaningSearch search(*opened.wordnet, &*opened.glosses, &*opened.synsets);
+    const MeaningSearch search(*opened.wordnet, &*opened.glosses, &*opened.synsets,
+                               opened.thesaurusOrNone());
     for (auto _ : state) {
         const auto related = search.related("large body of water");
         const auto order = orderByMeaning(candidates, related, [](std::string_view) { return 0; });
@@ -102,22 +108,39 @@ void BM_MeansLargeBodyOfWaterFromNothing(benchmark::State& state) {
 }
 BENCHMARK(BM_MeansLargeBodyOfWaterFromNothing)->Unit(benchmark::kMillisecond);
 
-// Clues of one word, of a head and a modifier, and with a linking word.
+// Clues of one word, of a head and a modifier, with a linking word, and
+// inflected ones and an opposite, whose answers are given the clue's form.
 void BM_MeansClues(benchmark::State& state) {
     static const Opened opened = openForMeaning();
     if (!opened.complete()) {
         state.SkipWithError(kIncomplete);
         return;
     }
-    const MeaningSearch search(*opened.wordnet, &*opened.glosses, &*opened.synsets);
-    const char* const clues[] = {"angry", "small dog", "fruit of the oak", "musical drama",
-                                 "walk unsteadily"};
+    const MeaningSearch search(*opened.wordnet, &*opened.glosses, &*opened.synsets,
+                               opened.thesaurusOrNone());
+    const char* const clues[] = {"angry",         "small dog",       "fruit of the oak",
+                                 "musical drama", "walk unsteadily", "large cats",
+                                 "strolled",      "not happy"};
     for (auto _ : state)
         for (const char* clue : clues)
             benchmark::DoNotOptimize(search.related(clue).size());
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(clues)));
 }
 BENCHMARK(BM_MeansClues)->Unit(benchmark::kMillisecond);
+
+// Reading and checking the installed thesaurus, which a search by meaning
+// does once.
+void BM_OpenThesaurus(benchmark::State& state) {
+    for (auto _ : state) {
+        const ThesaurusLoad load = Thesaurus::load(defaultThesaurusDirectory());
+        if (!load.thesaurus) {
+            state.SkipWithError("no thesaurus installed (libaiksaurus-1.2-data)");
+            break;
+        }
+        benchmark::DoNotOptimize(load.thesaurus->size());
+    }
+}
+BENCHMARK(BM_OpenThesaurus)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lettrix::meaning

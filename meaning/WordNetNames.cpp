@@ -44,8 +44,8 @@ std::optional<lexicon::Phrase> nameOf(std::string_view lemma, bool manyWords) {
 
 }  // namespace
 
-std::vector<lexicon::Phrase> wordNetNames(const lexicon::WordNet& wordnet,
-                                          const SynsetTable* table, bool manyWords) {
+std::vector<lexicon::Phrase> wordNetNames(const lexicon::WordNet& wordnet, const SynsetTable* table,
+                                          bool manyWords) {
     std::vector<lexicon::Phrase> names;
     const auto add = [&](std::string_view lemma) {
         if (auto name = nameOf(lemma, manyWords)) names.push_back(std::move(*name));

@@ -16,8 +16,8 @@ namespace lettrix::meaning {
 // besides the capitals, and at least one lower-case letter (no "NATO").
 // Each name once, in byte order of its text. From the table when there is
 // one (a pass over its lemmas), else from the data files.
-std::vector<lexicon::Phrase> wordNetNames(const lexicon::WordNet& wordnet,
-                                          const SynsetTable* table, bool manyWords);
+std::vector<lexicon::Phrase> wordNetNames(const lexicon::WordNet& wordnet, const SynsetTable* table,
+                                          bool manyWords);
 
 // Adds `names` to `phrases`, each after dropping the phrase that is the
 // same name in lower case (WordNet's index writes "edith_piaf"): the name
