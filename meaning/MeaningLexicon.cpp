@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "QuotedPath.h"
 #include "WordNetNames.h"
 
 namespace lettrix::meaning {
@@ -33,8 +34,8 @@ const SynsetTable* MeaningLexicon::synsets() {
         synsets_.emplace(wordnet ? SynsetTable::load(files_.synsetTable, *wordnet, damaged)
                                  : std::nullopt);
         if (damaged)
-            warnings_.push_back("\"" + files_.synsetTable.string() +
-                                "\" is damaged; the search by meaning reads WordNet's own records "
+            warnings_.push_back(quoted(files_.synsetTable) +
+                                " is damaged; the search by meaning reads WordNet's own records "
                                 "instead, which is slower");
     }
     return *synsets_ ? &**synsets_ : nullptr;
@@ -74,14 +75,14 @@ bool MeaningLexicon::glossIndexDamaged() {
 std::vector<std::string> MeaningLexicon::takeWarnings() {
     if (synsets() && (*synsets_)->damaged() && !synsetsTold_) {
         synsetsTold_ = true;
-        warnings_.push_back("\"" + files_.synsetTable.string() +
-                            "\" is damaged; the search by meaning reads WordNet's own records "
+        warnings_.push_back(quoted(files_.synsetTable) +
+                            " is damaged; the search by meaning reads WordNet's own records "
                             "where it is");
     }
     if (glossIndexDamaged() && !glossesTold_) {
         glossesTold_ = true;
-        warnings_.push_back("\"" + files_.glossIndex.string() +
-                            "\" is damaged; the search by meaning follows WordNet's links but "
+        warnings_.push_back(quoted(files_.glossIndex) +
+                            " is damaged; the search by meaning follows WordNet's links but "
                             "does not search its definitions");
     }
     return std::exchange(warnings_, {});

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "MappedFile.h"
+#include "QuotedPath.h"
 
 namespace lettrix::meaning {
 namespace {
@@ -80,12 +81,12 @@ ThesaurusLoad Thesaurus::load(const std::filesystem::path& directory) {
                 return bytes->data();
             },
             size);
-        if (!reason.empty()) return {std::nullopt, "\"" + file->string() + "\": " + reason};
+        if (!reason.empty()) return {std::nullopt, quoted(*file) + ": " + reason};
         bytes->resize(size);
     }
     std::string damage;
     load.thesaurus = parse(std::move(words), std::move(meanings), damage);
-    if (!load.thesaurus) load.damage = "\"" + (directory / damage).string() + "\" is damaged";
+    if (!load.thesaurus) load.damage = quoted(directory / damage) + " is damaged";
     return load;
 }
 
