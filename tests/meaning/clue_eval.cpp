@@ -20,6 +20,7 @@
 #include "Thesaurus.h"
 #include "WordNet.h"
 #include "WordNetNames.h"
+#include "WordNetPhrases.h"
 
 namespace {
 
@@ -97,6 +98,10 @@ int main(int argc, char** argv) {
         words.erase(std::unique(words.begin(), words.end()), words.end());
     }
 
+    std::vector<std::string> phraseTexts;
+    for (const auto& phrase : lexicon::wordNetPhrases(*open.wordnet))
+        phraseTexts.push_back(phrase.text);
+
     std::ifstream clues(argv[1]);
     std::size_t total = 0, inTen = 0, inThree = 0;
     std::vector<std::string> misses;
@@ -109,10 +114,29 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         const auto related = search.related(clue);
         spent += std::chrono::steady_clock::now() - start;
-        const auto byLength = placeOf(words, answer, related, levels.levels,
-                                      [&](const auto& w) { return w.size() == answer.size(); });
-        const auto byLetter = placeOf(words, answer, related, levels.levels, [&](const auto& w) {
-            return w.size() == answer.size() && w.front() == answer.front();
+        // A phrase answer is ranked among WordNet's phrases of its
+        // enumeration, as --phrases --enum ranks it.
+        const bool phrase = answer.find(' ') != std::string::npos;
+        const std::vector<std::string>& pool = phrase ? phraseTexts : words;
+        const auto shape = [](const std::string& w) {
+            std::string lengths;
+            std::size_t run = 0;
+            for (const char c : w)
+                if (c == ' ' || c == '-') {
+                    lengths += std::to_string(run) + ",";
+                    run = 0;
+                } else {
+                    ++run;
+                }
+            return lengths + std::to_string(run);
+        };
+        const std::string answerShape = shape(answer);
+        const auto byLength = placeOf(pool, answer, related, levels.levels, [&](const auto& w) {
+            return w.size() == answer.size() && shape(w) == answerShape;
+        });
+        const auto byLetter = placeOf(pool, answer, related, levels.levels, [&](const auto& w) {
+            return w.size() == answer.size() && w.front() == answer.front() &&
+                   shape(w) == answerShape;
         });
         ++total;
         inTen += byLength >= 1 && byLength <= 10;
