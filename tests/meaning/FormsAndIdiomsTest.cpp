@@ -69,7 +69,9 @@ TEST_P(Forms, TheAnswerTakesTheDefinitionsForm) {
     const RelatedWords found = related(c.text);
     ASSERT_TRUE(found.contains(c.word)) << c.text;
     EXPECT_EQ(found.at(c.word).reason, c.reason) << c.text;
-    if (*c.absent) EXPECT_FALSE(found.contains(c.absent)) << c.text;
+    if (*c.absent) {
+        EXPECT_FALSE(found.contains(c.absent)) << c.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inflections, Forms, ::testing::ValuesIn(kForms),
@@ -91,7 +93,9 @@ TEST_P(Links, LeadWhereWordNetLinks) {
     const RelatedWords found = related(c.text);
     ASSERT_TRUE(found.contains(c.word)) << c.text;
     EXPECT_EQ(found.at(c.word).reason, c.reason) << c.text;
-    if (*c.absent) EXPECT_FALSE(found.contains(c.absent)) << c.text;
+    if (*c.absent) {
+        EXPECT_FALSE(found.contains(c.absent)) << c.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Leads, Links, ::testing::ValuesIn(kLinks),
