@@ -71,6 +71,30 @@ std::string lemmaOf(std::string_view word) {
     return lemma;
 }
 
+// What is wrong with an index file as a whole, or "": cut short (its last
+// line has no line end) or out of order, which a few lines read at spread
+// places show without reading it all (lookups are binary searches, so an
+// index out of order loses senses without a word).
+std::string indexDamage(const RecordFile& index) {
+    constexpr std::uint64_t kProbes = 8;
+    const std::uint64_t size = index.openedSize();
+    if (size == 0) return {};
+    if (index.bytesAt(size - 1, 1) != "\n") return "is cut short";
+    std::string previous;
+    for (std::uint64_t probe = 1; probe <= kProbes; ++probe) {
+        // The first whole line after the probe's place.
+        const std::uint64_t at = size * probe / (kProbes + 1);
+        const std::uint64_t next = at + index.lineAt(at).size() + 1;
+        if (next >= size) break;
+        const std::string line = index.lineAt(next);
+        if (line.empty() || line.front() == ' ') continue;  // the licence header
+        std::string key(firstField(line));
+        if (key < previous) return "is out of order";
+        previous = std::move(key);
+    }
+    return {};
+}
+
 }  // namespace
 
 struct WordNet::Files {
@@ -135,6 +159,7 @@ struct WordNet::Files {
     };
     std::array<Part, 4> parts;
     std::filesystem::path directory;
+    std::string indexDamage;  // the first damaged index file and what is wrong
 };
 
 std::filesystem::path defaultWordNetDirectory() {
@@ -168,11 +193,18 @@ WordNetOpen WordNet::open(const std::filesystem::path& directory, Reading readin
         if (part.indexFile.openedSize() == 0) return cannotOpen(indexPath, "it is empty");
         if (part.dataFile.openedSize() == 0) return cannotOpen(dataPath, "it is empty");
         if (reading == Reading::Whole) part.dataFile.keepInMemory();
+        if (const std::string damage = indexDamage(part.indexFile);
+            !damage.empty() && files->indexDamage.empty())
+            files->indexDamage =
+                std::string(1, '"').append(indexPath.string()).append("\" ") + damage;
         // Without its exception list a part still answers regular forms.
         readWholeFile(directory / (suffix + ".exc"), kMaxDatabaseFileBytes, part.exceptionBytes);
         part.exceptions = SortedLines(viewOf(part.exceptionBytes));
     }
-    return {std::unique_ptr<WordNet>(new WordNet(std::move(files))), {}};
+    const bool damagedIndex = !files->indexDamage.empty();
+    auto wordnet = std::unique_ptr<WordNet>(new WordNet(std::move(files)));
+    if (damagedIndex) wordnet->noteBadRecord();
+    return {std::move(wordnet), {}};
 }
 
 std::vector<PartDefinitions> WordNet::define(std::string_view word, std::size_t maxSenses) const {
@@ -339,6 +371,8 @@ void WordNet::noteBadRecord() const noexcept {
 std::string WordNet::takeWarning() const {
     int pending = 1;
     if (!warning_.compare_exchange_strong(pending, 2)) return {};
+    if (!files_->indexDamage.empty())
+        return "The WordNet index file " + files_->indexDamage + ", so some words are not found.";
     return "The WordNet database in \"" + files_->directory.string() +
            "\" is damaged or of another version: an index line points at no valid record, "
            "so some definitions are missing.";

@@ -138,10 +138,11 @@ class WordNet {
     // what a precomputed index of this database was made from.
     std::vector<std::uintmax_t> dataSizes() const;
 
-    // A warning, once: the first time a lookup met an index line that points
-    // at no valid record (random bytes, a file of another version, a data
-    // file cut short), this returns a line naming the folder; every other
-    // call returns an empty string.
+    // A warning, once: when an index file was found cut short or out of
+    // order on opening, a line naming it; else the first time a lookup met
+    // an index line that points at no valid record (random bytes, a file of
+    // another version, a data file cut short), a line naming the folder;
+    // every other call returns an empty string.
     std::string takeWarning() const;
 
   private:

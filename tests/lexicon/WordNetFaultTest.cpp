@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,38 @@ TEST_F(DamagedDatabase, RandomDataFilesWarnOnce) {
     const std::string warning = open.wordnet->takeWarning();
     EXPECT_NE(warning.find(path().string()), std::string::npos) << warning;
     EXPECT_EQ(open.wordnet->takeWarning(), "");
+}
+
+// An index file cut short or out of order loses words to the binary
+// search: told once on opening, naming the file.
+TEST_F(DamagedDatabase, AnIndexCutShortOrOutOfOrderIsTold) {
+    const std::string original = readAll(path() / "index.noun");
+    // The licence header stays first; the lemmas' lines are reversed.
+    std::string header;
+    std::vector<std::string> lines;
+    std::istringstream in(original);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("  "))
+            header += line + "\n";
+        else
+            lines.push_back(line + "\n");
+    std::string reversed = header;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        reversed += *line;
+    const std::pair<std::string, const char*> cases[] = {
+        {original.substr(0, original.size() - 3), "cut short"},
+        {reversed, "out of order"},
+    };
+    for (const auto& [bytes, told] : cases) {
+        replace("index.noun", bytes);
+        const WordNetOpen open = WordNet::open(path());
+        ASSERT_NE(open.wordnet, nullptr) << open.error;
+        const std::string warning = open.wordnet->takeWarning();
+        EXPECT_NE(warning.find((path() / "index.noun").string()), std::string::npos) << warning;
+        EXPECT_NE(warning.find(told), std::string::npos) << warning;
+        EXPECT_EQ(open.wordnet->takeWarning(), "");
+    }
+    replace("index.noun", original);
 }
 
 TEST_F(DamagedDatabase, AnIntactDatabaseGivesNoWarning) {
