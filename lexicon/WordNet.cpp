@@ -188,10 +188,6 @@ WordNetOpen WordNet::open(const std::filesystem::path& directory, Reading readin
             return cannotOpen(indexPath, reason);
         if (auto reason = part.dataFile.open(dataPath, kMaxDatabaseFileBytes); !reason.empty())
             return cannotOpen(dataPath, reason);
-        // An empty file (a package cut short, a folder of placeholders)
-        // would only make every lookup miss without a word.
-        if (part.indexFile.openedSize() == 0) return cannotOpen(indexPath, "it is empty");
-        if (part.dataFile.openedSize() == 0) return cannotOpen(dataPath, "it is empty");
         if (reading == Reading::Whole) part.dataFile.keepInMemory();
         if (const std::string damage = indexDamage(part.indexFile);
             !damage.empty() && files->indexDamage.empty())
@@ -201,6 +197,11 @@ WordNetOpen WordNet::open(const std::filesystem::path& directory, Reading readin
         readWholeFile(directory / (suffix + ".exc"), kMaxDatabaseFileBytes, part.exceptionBytes);
         part.exceptions = SortedLines(viewOf(part.exceptionBytes));
     }
+    // A folder of empty files (a package cut short, placeholders) would only
+    // make every lookup miss without a word. One part may be empty.
+    if (std::all_of(files->parts.begin(), files->parts.end(),
+                    [](const Files::Part& part) { return part.indexFile.openedSize() == 0; }))
+        return cannotOpen(directory, "every index file in it is empty");
     const bool damagedIndex = !files->indexDamage.empty();
     auto wordnet = std::unique_ptr<WordNet>(new WordNet(std::move(files)));
     if (damagedIndex) wordnet->noteBadRecord();

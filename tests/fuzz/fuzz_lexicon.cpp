@@ -9,6 +9,7 @@
 // the parts come in order with no more glosses than asked for.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,7 +52,11 @@ std::map<std::string, int> referenceLevels(std::string_view content) {
             good = good && c >= 'a' && c <= 'z';
         for (const char c : number)
             good = good && c >= '0' && c <= '9';
-        if (!good || std::stoi(number) > kUnlistedLevel) continue;
+        // Only SCOWL's sizes are levels, written without a leading zero.
+        static constexpr int kSizes[] = {10, 20, 35, 40, 50, 55, 60, 70, 80, 95};
+        if (!good || number.front() == '0' ||
+            std::find(std::begin(kSizes), std::end(kSizes), std::stoi(number)) == std::end(kSizes))
+            continue;
         const int level = std::stoi(number);
         const auto [it, added] = levels.emplace(word, level);
         if (!added && level < it->second) it->second = level;
@@ -119,7 +124,10 @@ void fuzzWordNet(FuzzedDataProvider& input) {
     write("data.noun", data);
     write("noun.exc", exceptions);
     const WordNetOpen open = WordNet::open(databaseDirectory());
-    check(open.wordnet != nullptr);
+    // The other parts' files are empty: with an empty noun index too the
+    // folder is no database, and is refused.
+    check((open.wordnet != nullptr) == !index.empty());
+    if (!open.wordnet) return;
     const std::size_t senses = input.ConsumeIntegralInRange<std::size_t>(0, 4);
 
     std::vector<std::string> words;

@@ -87,14 +87,6 @@ class DamagedDatabase : public ::testing::Test {
     void checkAnswers(const std::string& damagedFile, Damage damage,
                       const std::string& what) const {
         const WordNetOpen open = WordNet::open(dir_.path());
-        // An index or data file cut to nothing is refused, by name.
-        if (std::filesystem::file_size(dir_.path() / damagedFile) == 0 &&
-            !damagedFile.ends_with(".exc")) {
-            ASSERT_EQ(open.wordnet, nullptr) << what;
-            EXPECT_NE(open.error.find(damagedFile), std::string::npos) << open.error;
-            EXPECT_NE(open.error.find("is empty"), std::string::npos) << open.error;
-            return;
-        }
         ASSERT_NE(open.wordnet, nullptr) << what << ": " << open.error;
         const PartOfSpeech damaged = partOfFile(damagedFile);
         for (const auto& [word, parts] : askAll(*open.wordnet)) {

@@ -302,7 +302,9 @@ TEST_F(DamagedSavedFiles, AFolderOfEmptyFilesIsNoDatabase) {
         std::ofstream(entry.path(), std::ios::trunc);
     const auto empty = lexicon::WordNet::open(dir.path() / "wordnet");
     EXPECT_EQ(empty.wordnet, nullptr);
-    EXPECT_NE(empty.error.find("is empty"), std::string::npos) << empty.error;
+    EXPECT_NE(empty.error.find("empty"), std::string::npos) << empty.error;
+    EXPECT_NE(empty.error.find((dir.path() / "wordnet").string()), std::string::npos)
+        << empty.error;
 }
 
 }  // namespace
