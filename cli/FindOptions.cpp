@@ -245,7 +245,7 @@ constexpr FindOption kOptions[] = {
     {"--names", "", Query,
      "add WordNet's proper names (\"Paris\") after the list's\n"
      "words, matched by their letters; with --phrases names of\n"
-     "several words too (\"Elton John\")",
+     "several words too (\"Edith Piaf\")",
      setFlag<&FindArguments::wordnetNames>},
 
     {"--sort", "ORDER", Output,
