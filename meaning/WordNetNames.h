@@ -10,8 +10,8 @@ namespace lettrix::meaning {
 
 // WordNet's proper names as answers: the lemmas it writes with a capital
 // (its instances, cities, people and works, and the places they are part
-// of), as written ("Paris", "Elton John") with their letters run together
-// ("paris", "eltonjohn") for a grid, a pattern or tiles. One word each,
+// of), as written ("Paris", "Edith Piaf") with their letters run together
+// ("paris", "edithpiaf") for a grid, a pattern or tiles. One word each,
 // and with `manyWords` the names of several words too; letters a-z only
 // besides the capitals, and at least one lower-case letter (no "NATO").
 // Each name once, in byte order of its text. From the table when there is
