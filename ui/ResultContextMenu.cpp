@@ -217,7 +217,8 @@ void ResultContextMenu::setMeaningFiles(meaning::MeaningFiles files) {
 void ResultContextMenu::askForMeaning() {
     const QString text = askMeaning_(view_.window(), lastMeaning_).trimmed();
     view_.activateWindow();
-    // Cancelled, or no WordNet: the order in effect stays, and stays checked.
+    // Cancelled, no WordNet, or nothing related: the order in effect stays,
+    // and stays checked.
     if (text.isEmpty() || !orderByMeaning(text))
         (byMeaning_ ? meaning_ : orderAction(order_))->setChecked(true);
 }
