@@ -6,15 +6,15 @@
 
 namespace lettrix::cli {
 
-GameColumns::GameColumns(const FindArguments& arguments, const WordList* hookList)
-    : score_(arguments.showScore), blanks_(arguments.showBlanks) {
-    const auto tiles =
-        std::find_if(arguments.tiles.begin(), arguments.tiles.end(), [](const TileArgument& t) {
-            return t.rule == query::TileRule::Anagram || t.rule == query::TileRule::Rack;
-        });
-    if (tiles != arguments.tiles.end())
-        tiles_ = query::LetterTiles::parse(tiles->rule, tiles->letters).tiles;
-    if (arguments.showHooks && hookList) hooks_.emplace(*hookList);
+GameColumns::GameColumns(const query::CompiledQuery& query, bool score, bool blanks,
+                         const WordList* hookList)
+    : score_(score), blanks_(blanks) {
+    const std::vector<query::LetterTiles>& tiles = query.filter().tiles();
+    const auto spelled = std::find_if(tiles.begin(), tiles.end(), [](const query::LetterTiles& t) {
+        return t.rule() == query::TileRule::Anagram || t.rule() == query::TileRule::Rack;
+    });
+    if (spelled != tiles.end()) tiles_ = *spelled;
+    if (hookList) hooks_.emplace(*hookList);
 }
 
 std::string GameColumns::blanksOf(std::string_view word) const {

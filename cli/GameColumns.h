@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "FindArguments.h"
+#include "CompiledQuery.h"
 #include "LetterTiles.h"
 #include "LineWriter.h"
 #include "WordHooks.h"
@@ -18,9 +18,10 @@ namespace lettrix::cli {
 // scores nothing.
 class GameColumns {
   public:
-    // `hookList` is the list the hooks are looked up in; needed only for
-    // --hooks, and it must outlive this.
-    GameColumns(const FindArguments& arguments, const WordList* hookList);
+    // The tiles are the query's; `hookList` is the list the hooks are
+    // looked up in, null for no hooks, and it must outlive this.
+    GameColumns(const query::CompiledQuery& query, bool score, bool blanks,
+                const WordList* hookList);
 
     void append(std::string_view word, LineWriter& writer) const;
     int scoreOf(std::string_view word) const;

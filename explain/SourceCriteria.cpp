@@ -48,6 +48,7 @@ WordSource wordListSource(const WordList& words, const ScanRange& range, int str
 Criterion sourceCriterion(WordSource source) {
     Criterion criterion;
     criterion.okText = "in " + source.name;
+    criterion.onSpelling = true;
     const WordTest read = [holds = source.holds, read = source.read](std::string_view word) {
         return holds(word) && (!read || read(word));
     };

@@ -38,10 +38,7 @@ void SearchRun::stop() {
 }
 
 bool SearchRun::hasCriterion() const {
-    if (!window_.readOptions().lengthText.empty()) return true;
-    for (const SlotEntry& slot : window_.readSlots())
-        if (!slot.letterText.empty()) return true;
-    return false;
+    return gridHasCriterion(window_.readSlots(), window_.readOptions());
 }
 
 void SearchRun::run() {

@@ -30,8 +30,7 @@ std::string readFile(const std::filesystem::path& path, std::string& content) {
     const std::size_t got = std::fread(content.data(), 1, content.size(), file.get());
     if (std::ferror(file.get())) return describeWordFileError(path, std::strerror(errno));
     content.resize(got);  // the file may have shrunk since we asked its size
-    if (content.find('\0') != std::string::npos)
-        return describeWordFileError(path, kNulBytesReason);
+    if (holdsNul(content)) return describeWordFileError(path, kNulBytesReason);
     return {};
 }
 

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Commands.h"
 #include "FindArguments.h"
-#include "WhyCommand.h"
 
 namespace lettrix::cli {
 namespace {

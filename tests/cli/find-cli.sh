@@ -381,9 +381,9 @@ meaning)
         --words "$words" --sort meaning
     expect_error "relation needs a text" "--relation needs --means" -- --words "$words" --relation x
     expect_error "no content word" "no word to look up" -- --words "$words" --means "of the"
-    expect_error "phrases within a set" "--phrases does not search a --within set" -- \
+    expect_error "phrases within a set" "--phrases cannot be combined with --within" -- \
         --phrases --within -
-    expect_error "phrases and reversals" "--reversals does not take --phrases" -- --phrases --reversals
+    expect_error "phrases and reversals" "--phrases cannot be combined with --reversals" -- --phrases --reversals
     expect_error "bad enumeration" "--enum: " -- --words "$words" --enum 3,x
     # A damaged database: definitions where it still has them, and one warning.
     cp -r "$fixtures/meaning" "$scratch/damaged"

@@ -1,0 +1,45 @@
+#include "TextFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace lettrix {
+namespace {
+
+std::string tooLarge(std::size_t maxBytes) {
+    return "it is too large (at most " + std::to_string(maxBytes) + " bytes are read)";
+}
+
+}  // namespace
+
+TextRead readTextStream(std::istream& in, std::size_t maxBytes) {
+    TextRead read;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        read.text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (read.text.size() > maxBytes) return {{}, tooLarge(maxBytes)};
+    }
+    if (in.bad()) return {{}, "read error"};
+    if (holdsNul(read.text)) return {{}, kNulBytesReason};
+    return read;
+}
+
+TextRead readTextFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec) return {{}, ec.message()};
+    if (std::filesystem::is_directory(status)) return {{}, "it is a directory"};
+    if (std::filesystem::is_regular_file(status)) {
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (ec) return {{}, ec.message()};
+        if (size > maxBytes) return {{}, tooLarge(maxBytes)};
+    }
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {{}, errno ? std::strerror(errno) : "cannot open it"};
+    return readTextStream(file, maxBytes);
+}
+
+}  // namespace lettrix
