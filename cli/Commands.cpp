@@ -165,4 +165,20 @@ Command commandOf(FindMode mode) {
     return runFind;
 }
 
+int runLettrixFind(const std::vector<std::string>& args,
+                   const std::filesystem::path& programDirectory, FindStreams streams,
+                   std::string_view version) {
+    const FindArgumentsResult parsed = parseFindArguments(args);
+    if (!parsed.ok()) return failWith(streams.err, parsed.error + " (see lettrix-find --help)");
+    // The usage and the version fail like any other output: with the reason.
+    const auto printed = [&streams](std::string_view text) {
+        streams.out << text << std::flush;
+        return statusOf(static_cast<bool>(streams.out), 1, streams.err);
+    };
+    if (parsed.arguments.mode == FindMode::Help) return printed(findUsage());
+    if (parsed.arguments.mode == FindMode::Version)
+        return printed("lettrix-find " + std::string(version) + "\n");
+    return commandOf(parsed.arguments.mode)(parsed.arguments, programDirectory, streams);
+}
+
 }  // namespace lettrix::cli

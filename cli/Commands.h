@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "FindArguments.h"
 #include "Output.h"
@@ -45,5 +48,12 @@ int runHistogram(const FindArguments& arguments, const std::filesystem::path& pr
 
 // The command the arguments' mode names.
 Command commandOf(FindMode mode);
+
+// lettrix-find as a whole: the arguments after the program's name read,
+// then --help, --version or the command they ask for. `version` is what
+// --version prints after the program's name.
+int runLettrixFind(const std::vector<std::string>& args,
+                   const std::filesystem::path& programDirectory, FindStreams streams,
+                   std::string_view version);
 
 }  // namespace lettrix::cli
