@@ -25,7 +25,7 @@
 #include "LettrixProgram.h"
 #include "ResultListView.h"
 #include "ScanChoice.h"
-#include "ScanWords.h"
+#include "RunScan.h"
 #include "WordMatcher.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "CriteriaCompiler.h"
 #include "ScanChoice.h"
-#include "ScanWords.h"
+#include "RunScan.h"
 #include "WordListLoader.h"
 
 namespace lettrix {

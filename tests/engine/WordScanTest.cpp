@@ -15,7 +15,7 @@
 #include "FieldReader.h"
 #include "LetterIndex.h"
 #include "ScanChoice.h"
-#include "ScanWords.h"
+#include "RunScan.h"
 #include "TestFiles.h"
 #include "WordBlockReader.h"
 #include "WordData.h"
