@@ -11,6 +11,7 @@
 #include <QMenu>
 
 #include "Lexicon.h"
+#include "MeaningFilter.h"
 #include "MeaningOrder.h"
 #include "ResultListView.h"
 #include "WordFile.h"
@@ -203,18 +204,14 @@ bool ResultContextMenu::orderByMeaning(const QString& text) {
     lastMeaning_ = text;
     byMeaning_ = true;
     meaning_->setChecked(true);
-    auto shared = std::make_shared<meaning::RelatedWords>(std::move(*related));
+    auto filter = std::make_shared<const meaning::MeaningFilter>(text.toStdString(),
+                                                                 std::move(*related));
     const bool withLevels = lexicon_.commonness().ok();
     view_.setArrange(
-        [shared, withLevels, lexicon = &lexicon_](std::vector<std::string_view>& words) {
-            const auto order = meaning::orderByMeaning(words, *shared, [&](std::string_view word) {
+        [filter, withLevels, lexicon = &lexicon_](std::vector<std::string_view>& words) {
+            meaning::reorderByMeaning(words, *filter, [&](std::string_view word) {
                 return withLevels ? lexicon->levelOf(word) : 0;
             });
-            std::vector<std::string_view> closest;
-            closest.reserve(order.size());
-            for (const std::size_t i : order)
-                closest.push_back(words[i]);
-            words = std::move(closest);
         });
     return true;
 }
