@@ -27,7 +27,7 @@ bool scanWords(QuerySession& session, const Accept& accept, Found&& found) {
 
 int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                       FindStreams streams) {
-    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath);
+    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
     if (!session.ready()) return kExitError;
     FoundOutput output = session.output();
     const query::PhraseOutcome outcome = query::findQueryPhrases(
@@ -77,7 +77,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
 
 int runWhy(const FindArguments& arguments, const std::filesystem::path& programDirectory,
            FindStreams streams) {
-    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath);
+    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
     if (!session.ready()) return kExitError;
     session.source().warnOfDisorder();
     const explain::Explainer explainer = explain::explainerFor(session.query(), session.words());
@@ -89,7 +89,7 @@ int runWhy(const FindArguments& arguments, const std::filesystem::path& programD
 
 int runNear(const FindArguments& arguments, const std::filesystem::path& programDirectory,
             FindStreams streams) {
-    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath);
+    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
     if (!session.ready()) return kExitError;
     session.source().warnOfDisorder();
     const explain::QueryWords words = session.words();
@@ -115,7 +115,7 @@ int runNear(const FindArguments& arguments, const std::filesystem::path& program
 
 int runReversals(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                  FindStreams streams) {
-    QuerySession session(arguments, programDirectory, streams, true);
+    QuerySession session(arguments, programDirectory, streams, true, false);
     if (!session.ready()) return kExitError;
     session.source().warnOfDisorder();
     const WordList& list = *session.source().list();

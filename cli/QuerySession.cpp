@@ -28,7 +28,7 @@ constexpr const char* kNoCriterion =
 
 QuerySession::QuerySession(const FindArguments& arguments,
                            const std::filesystem::path& programDirectory, FindStreams streams,
-                           bool wholeList)
+                           bool wholeList, bool scanned)
     : arguments_(arguments),
       streams_(streams),
       query_(arguments.query),
@@ -44,7 +44,7 @@ QuerySession::QuerySession(const FindArguments& arguments,
                                            ? std::filesystem::path(*arguments.wordsPath)
                                            : programDirectory / "wordm.txt";
     std::string error;
-    source_ = WordSource::open({list, arguments.withinPath, wholeList}, streams.in, error);
+    source_ = WordSource::open({list, arguments.withinPath, wholeList, scanned}, streams.in, error);
     if (!source_) {
         say(streams.err, error);
         return;

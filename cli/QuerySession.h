@@ -25,8 +25,9 @@ namespace lettrix::cli {
 // function over it.
 class QuerySession {
   public:
+    // `scanned` false: the words are read whole and never scanned.
     QuerySession(const FindArguments& arguments, const std::filesystem::path& programDirectory,
-                 FindStreams streams, bool wholeList);
+                 FindStreams streams, bool wholeList, bool scanned = true);
     QuerySession(const QuerySession&) = delete;
     QuerySession& operator=(const QuerySession&) = delete;
 

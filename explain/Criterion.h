@@ -30,7 +30,7 @@ struct Criterion {
     std::string okText = "ok";
     // When set, the line of the criterion met, from the word: "a kind of
     // big cat".
-    std::function<std::string(std::string_view word)> okTextOf;
+    std::function<std::string(std::string_view word)> okTextOf = {};
     // Asked of the word's spelling ("ice cream") rather than its letters
     // ("icecream"): the enumeration, the meaning, the level, the source.
     bool onSpelling = false;

@@ -55,7 +55,7 @@ std::optional<WordSource> WordSource::open(const Request& request, std::istream&
                     : describeWordFileError(source.listPath_, read.error);
         return std::nullopt;
     }
-    if (!source.withinSet_) source.text_ = read.text;
+    if (!source.withinSet_ && request.scanned) source.text_ = read.text;
     if (request.wholeList) {
         WordListLoad load = parseWordList(std::move(read.text));
         source.list_ = std::move(load.words);

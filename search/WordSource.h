@@ -24,6 +24,7 @@ class WordSource {
         std::filesystem::path listPath;         // "-" is standard input
         std::optional<std::string> withinPath;  // the set, instead; "-" standard input
         bool wholeList = false;                 // load the whole list too
+        bool scanned = true;                    // scan() is asked for
     };
 
     // Nothing, with `error` set to one line, when the source cannot be read.
