@@ -82,7 +82,7 @@ FoundOutput QuerySession::output() {
         columns,
         {level,
          [this](std::string_view word) { return lexicon::definitionLine(lexicon_.define(word)); },
-         [this](std::string_view word, LineWriter& writer) { columns_->append(word, writer); },
+         [this](std::string_view word, std::string& line) { columns_->append(word, line); },
          [this](std::string_view word) { return columns_->scoreOf(word); },
          [this](std::string_view word) { return meaning_ ? meaning_->relation(word) : ""; },
          [this, level](std::vector<std::string_view>& words) {

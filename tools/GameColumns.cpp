@@ -4,7 +4,7 @@
 
 #include "WordScore.h"
 
-namespace lettrix::cli {
+namespace lettrix {
 
 GameColumns::GameColumns(const query::CompiledQuery& query, bool score, bool blanks,
                          const WordList* hookList)
@@ -25,23 +25,23 @@ int GameColumns::scoreOf(std::string_view word) const {
     return query::wordScore(word, blanksOf(word));
 }
 
-void GameColumns::append(std::string_view word, LineWriter& writer) const {
+void GameColumns::append(std::string_view word, std::string& line) const {
     if (hooks_) {
         const Hooks hooks = hooks_->of(word);
-        writer.append('\t');
-        writer.append(hooks.front);
-        writer.append('\t');
-        writer.append(hooks.back);
+        line += '\t';
+        line += hooks.front;
+        line += '\t';
+        line += hooks.back;
     }
     if (score_) {
-        writer.append('\t');
-        writer.append(std::to_string(scoreOf(word)));
+        line += '\t';
+        line += std::to_string(scoreOf(word));
     }
     if (blanks_) {
         const std::string blanks = blanksOf(word);
-        writer.append('\t');
-        writer.append(blanks.empty() ? std::string_view("-") : std::string_view(blanks));
+        line += '\t';
+        line += blanks.empty() ? std::string_view("-") : std::string_view(blanks);
     }
 }
 
-}  // namespace lettrix::cli
+}  // namespace lettrix

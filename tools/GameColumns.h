@@ -6,11 +6,10 @@
 
 #include "CompiledQuery.h"
 #include "LetterTiles.h"
-#include "LineWriter.h"
 #include "WordHooks.h"
 #include "WordList.h"
 
-namespace lettrix::cli {
+namespace lettrix {
 
 // The word-game columns of an output line, each after a tab: the hooks
 // (front, then back), the score, and the letters the blanks stood for. The
@@ -23,7 +22,8 @@ class GameColumns {
     GameColumns(const query::CompiledQuery& query, bool score, bool blanks,
                 const WordList* hookList);
 
-    void append(std::string_view word, LineWriter& writer) const;
+    // Appends the columns of `word` to `line`, each after a tab.
+    void append(std::string_view word, std::string& line) const;
     int scoreOf(std::string_view word) const;
 
   private:
@@ -35,4 +35,4 @@ class GameColumns {
     bool blanks_ = false;
 };
 
-}  // namespace lettrix::cli
+}  // namespace lettrix
