@@ -18,11 +18,14 @@ TextRead readTextStream(std::istream& in, std::size_t maxBytes) {
     TextRead read;
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        read.text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        const std::string_view block(buffer, static_cast<std::size_t>(in.gcount()));
+        // Refused at the first block that shows it: an endless stream of
+        // zeros is not read to the size limit.
+        if (holdsNul(block)) return {{}, kNulBytesReason};
+        read.text.append(block);
         if (read.text.size() > maxBytes) return {{}, tooLarge(maxBytes)};
     }
     if (in.bad()) return {{}, "read error"};
-    if (holdsNul(read.text)) return {{}, kNulBytesReason};
     return read;
 }
 
