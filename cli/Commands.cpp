@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,17 +43,20 @@ int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::pat
     return session.finish(written, output.count());
 }
 
-// The word of the source a --why asks about: as given, or else the word
-// the source spells with other capitals, as the search matches it.
-std::string askedWord(QuerySession& session, const std::string& word) {
-    const std::vector<std::string_view> words = session.source().views();
-    if (std::find(words.begin(), words.end(), word) != words.end()) return word;
-    const auto sameLetters = [&word](std::string_view other) {
-        return std::equal(word.begin(), word.end(), other.begin(), other.end(),
-                          [](char a, char b) { return lowerCased(a) == lowerCased(b); });
-    };
-    const auto found = std::find_if(words.begin(), words.end(), sameLetters);
-    return found == words.end() ? word : std::string(*found);
+// The word a --why asks about: as given, or else the word or phrase the
+// search would find with other capitals, as the search matches it.
+std::string askedWord(const query::CompiledQuery& query, const explain::QueryWords& words,
+                      const std::string& word) {
+    bool exact = false;
+    std::optional<std::string> other;
+    explain::forEachCandidate(query, words, [&](std::string_view candidate) {
+        if (candidate == word) exact = true;
+        if (exact || other || candidate.size() != word.size()) return;
+        if (std::equal(word.begin(), word.end(), candidate.begin(),
+                       [](char a, char b) { return lowerCased(a) == lowerCased(b); }))
+            other.emplace(candidate);
+    });
+    return exact || !other ? word : *other;
 }
 
 }  // namespace
@@ -80,8 +84,9 @@ int runWhy(const FindArguments& arguments, const std::filesystem::path& programD
     QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
     if (!session.ready()) return kExitError;
     session.source().warnOfDisorder();
-    const explain::Explainer explainer = explain::explainerFor(session.query(), session.words());
-    const std::string word = askedWord(session, arguments.why);
+    const explain::QueryWords words = session.words();
+    const explain::Explainer explainer = explain::explainerFor(session.query(), words);
+    const std::string word = askedWord(session.query(), words, arguments.why);
     const explain::Explanation explanation = explainer.explain(word);
     streams.out << explanation.text(word) << std::flush;
     return session.finish(static_cast<bool>(streams.out), explanation.fits ? 1 : 0);
