@@ -34,15 +34,26 @@ TextRead readTextFile(const std::filesystem::path& path, std::size_t maxBytes) {
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
     if (ec) return {{}, ec.message()};
     if (std::filesystem::is_directory(status)) return {{}, "it is a directory"};
-    if (std::filesystem::is_regular_file(status)) {
-        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::uintmax_t size = 0;
+    const bool regular = std::filesystem::is_regular_file(status);
+    if (regular) {
+        size = std::filesystem::file_size(path, ec);
         if (ec) return {{}, ec.message()};
         if (size > maxBytes) return {{}, tooLarge(maxBytes)};
     }
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) return {{}, errno ? std::strerror(errno) : "cannot open it"};
-    return readTextStream(file, maxBytes);
+    if (!regular) return readTextStream(file, maxBytes);
+    // A measured file is read in one piece, up to the size measured: one
+    // that grew since is read as it was.
+    TextRead read;
+    read.text.resize(static_cast<std::size_t>(size));
+    file.read(read.text.data(), static_cast<std::streamsize>(size));
+    read.text.resize(static_cast<std::size_t>(file.gcount()));
+    if (file.bad()) return {{}, "read error"};
+    if (holdsNul(read.text)) return {{}, kNulBytesReason};
+    return read;
 }
 
 }  // namespace lettrix
