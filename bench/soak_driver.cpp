@@ -24,8 +24,8 @@
 #include "CriteriaCompiler.h"
 #include "LettrixProgram.h"
 #include "ResultListView.h"
-#include "ScanChoice.h"
 #include "RunScan.h"
+#include "ScanChoice.h"
 #include "WordMatcher.h"
 
 namespace {

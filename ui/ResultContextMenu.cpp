@@ -204,8 +204,8 @@ bool ResultContextMenu::orderByMeaning(const QString& text) {
     lastMeaning_ = text;
     byMeaning_ = true;
     meaning_->setChecked(true);
-    auto filter = std::make_shared<const meaning::MeaningFilter>(text.toStdString(),
-                                                                 std::move(*related));
+    auto filter =
+        std::make_shared<const meaning::MeaningFilter>(text.toStdString(), std::move(*related));
     const bool withLevels = lexicon_.commonness().ok();
     view_.setArrange(
         [filter, withLevels, lexicon = &lexicon_](std::vector<std::string_view>& words) {

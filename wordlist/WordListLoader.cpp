@@ -1,8 +1,8 @@
 #include "WordListLoader.h"
 
 #include <algorithm>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 #include "ByteOrder.h"
 #include "WordFields.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CriteriaCompiler.h"
-#include "ScanChoice.h"
 #include "RunScan.h"
+#include "ScanChoice.h"
 #include "WordListLoader.h"
 
 namespace lettrix {
