@@ -1,13 +1,11 @@
 #include "Commands.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Explainer.h"
 #include "LengthHistogram.h"
-#include "LetterCase.h"
 #include "LetterIndex.h"
 #include "QueryPhrases.h"
 #include "QuerySession.h"
@@ -43,22 +41,6 @@ int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::pat
     return session.finish(written, output.count());
 }
 
-// The word a --why asks about: as given, or else the word or phrase the
-// search would find with other capitals, as the search matches it.
-std::string askedWord(const query::CompiledQuery& query, const explain::QueryWords& words,
-                      const std::string& word) {
-    bool exact = false;
-    std::optional<std::string> other;
-    explain::forEachCandidate(query, words, [&](std::string_view candidate) {
-        if (candidate == word) exact = true;
-        if (exact || other || candidate.size() != word.size()) return;
-        if (std::equal(word.begin(), word.end(), candidate.begin(),
-                       [](char a, char b) { return lowerCased(a) == lowerCased(b); }))
-            other.emplace(candidate);
-    });
-    return exact || !other ? word : *other;
-}
-
 }  // namespace
 
 int runFind(const FindArguments& arguments, const std::filesystem::path& programDirectory,
@@ -86,7 +68,7 @@ int runWhy(const FindArguments& arguments, const std::filesystem::path& programD
     session.source().warnOfDisorder();
     const explain::QueryWords words = session.words();
     const explain::Explainer explainer = explain::explainerFor(session.query(), words);
-    const std::string word = askedWord(session.query(), words, arguments.why);
+    const std::string word = explain::wordAsked(session.query(), words, arguments.why);
     const explain::Explanation explanation = explainer.explain(word);
     streams.out << explanation.text(word) << std::flush;
     return session.finish(static_cast<bool>(streams.out), explanation.fits ? 1 : 0);
@@ -111,8 +93,7 @@ int runNear(const FindArguments& arguments, const std::filesystem::path& program
         ++count;
         writer.append(word);
         writer.append('\t');
-        writer.append(miss->criterion.empty() ? miss->failure
-                                              : miss->criterion + ": " + miss->failure);
+        writer.append(miss->text());
         writer.endLine();
     });
     return session.finish(writer.finish(), count);

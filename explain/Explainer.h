@@ -26,6 +26,9 @@ struct Explanation {
 struct NearMiss {
     std::string criterion;  // the criterion's name
     std::string failure;    // why the word fails it
+
+    // "criterion: failure", or the failure alone for a criterion without a name.
+    std::string text() const { return criterion.empty() ? failure : criterion + ": " + failure; }
 };
 
 // The criteria of one search, all of which a word must meet, asked of one

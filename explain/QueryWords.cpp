@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "LetterCase.h"
 #include "QueryExplainer.h"
 #include "QueryPhrases.h"
 #include "ScanChoice.h"
@@ -163,6 +165,20 @@ void forEachCandidate(const query::CompiledQuery& query, const QueryWords& words
     if (words.phrases)
         for (const lexicon::Phrase& phrase : *words.phrases)
             each(phrase.text);
+}
+
+std::string wordAsked(const query::CompiledQuery& query, const QueryWords& words,
+                      const std::string& word) {
+    bool exact = false;
+    std::optional<std::string> other;
+    forEachCandidate(query, words, [&](std::string_view candidate) {
+        if (candidate == word) exact = true;
+        if (exact || other || candidate.size() != word.size()) return;
+        if (std::equal(word.begin(), word.end(), candidate.begin(),
+                       [](char a, char b) { return lowerCased(a) == lowerCased(b); }))
+            other.emplace(candidate);
+    });
+    return exact || !other ? word : *other;
 }
 
 }  // namespace lettrix::explain

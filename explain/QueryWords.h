@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,5 +33,11 @@ Explainer explainerFor(const query::CompiledQuery& query, const QueryWords& word
 // anagrams of the query's letters that meet its word count.
 void forEachCandidate(const query::CompiledQuery& query, const QueryWords& words,
                       const std::function<void(std::string_view)>& each);
+
+// The word an explanation is about: `word` as given, or else the word or
+// phrase the search would find in other capitals, since matching ignores
+// case ("Bristle" is answered for bristle).
+std::string wordAsked(const query::CompiledQuery& query, const QueryWords& words,
+                      const std::string& word);
 
 }  // namespace lettrix::explain
