@@ -14,6 +14,7 @@
 #include "LengthHistogram.h"
 #include "ListEncoding.h"
 #include "NoSettings.h"
+#include "ProgramLexicon.h"
 #include "ResultContextMenu.h"
 #include "ResultListView.h"
 #include "ReversalSearch.h"
@@ -64,8 +65,7 @@ LettrixProgram::LettrixProgram(Options options)
       output_(*window_.controls().richTextBox1, *window_.controls().canvas,
               std::filesystem::path(options_.programDirectory.toStdString())),
       run_(data_, state_, window_, output_),
-      lexicon_(pathIn(options_.programDirectory, "commonness.txt"),
-               lexicon::defaultWordNetDirectory()) {
+      lexicon_(lexicon::lexiconBeside(options_.programDirectory.toStdString())) {
     keepNoSettings();
 }
 

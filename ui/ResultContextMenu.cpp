@@ -11,6 +11,7 @@
 #include <QMenu>
 
 #include "Lexicon.h"
+#include "MeaningFilter.h"
 #include "MeaningOrder.h"
 #include "ResultListView.h"
 #include "WordFile.h"
@@ -53,19 +54,15 @@ QString meaningItemText(const QString& text) {
 }
 
 // The meaning order of the results: only the words related to the text,
-// closest first, the most common first among equals.
-ResultListModel::Arrange closestInMeaning(std::shared_ptr<const meaning::RelatedWords> related,
+// closest first, the most common first among equals, by the engine's one
+// reorder by meaning.
+ResultListModel::Arrange closestInMeaning(std::shared_ptr<const meaning::MeaningFilter> filter,
                                           lexicon::Lexicon& lexicon) {
     const bool withLevels = lexicon.commonness().ok();
-    return [related, withLevels, lexicon = &lexicon](std::vector<std::string_view>& words) {
-        const auto order = meaning::orderByMeaning(words, *related, [&](std::string_view word) {
+    return [filter, withLevels, lexicon = &lexicon](std::vector<std::string_view>& words) {
+        meaning::reorderByMeaning(words, *filter, [&](std::string_view word) {
             return withLevels ? lexicon->levelOf(word) : 0;
         });
-        std::vector<std::string_view> closest;
-        closest.reserve(order.size());
-        for (const std::size_t i : order)
-            closest.push_back(words[i]);
-        words = std::move(closest);
     };
 }
 
@@ -233,8 +230,9 @@ bool ResultContextMenu::orderByMeaning(const QString& text) {
         return false;
     }
     lastMeaning_ = text;
-    ResultListModel::Arrange arrange =
-        closestInMeaning(std::make_shared<meaning::RelatedWords>(std::move(*related)), lexicon_);
+    ResultListModel::Arrange arrange = closestInMeaning(
+        std::make_shared<const meaning::MeaningFilter>(text.toStdString(), std::move(*related)),
+        lexicon_);
     // An empty view would look like a search that found nothing: the view
     // keeps its words and their order, and the user is told instead.
     std::vector<std::string_view> shown(view_.lines().begin(), view_.lines().end());
