@@ -12,7 +12,6 @@
 
 #include "Lexicon.h"
 #include "MeaningFilter.h"
-#include "MeaningOrder.h"
 #include "ResultListView.h"
 #include "WordFile.h"
 #include "WordInfo.h"
