@@ -62,7 +62,7 @@ class QuerySession {
     std::ostream& out() { return streams_.out; }
 
   private:
-    bool openWordNet(const std::filesystem::path& programDirectory);
+    bool openLexiconCriteria(const std::filesystem::path& programDirectory);
     void warn();
 
     const FindArguments& arguments_;
