@@ -1,17 +1,24 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Lexicon.h"
+#include "MeaningLexicon.h"
 #include "MeaningSearch.h"
 #include "NamedFilter.h"
 
 namespace lettrix::meaning {
 
-// --means as a criterion of a query: a word passes when it is related to the
-// text, its explanation and relation are the reason the search gives ("plural
-// of lion, a kind of big cat"), and closer words rank first. The words are
-// searched once, by whoever makes the filter; the filter only answers.
+// --means TEXT as a criterion of the query: a word passes when WordNet (or
+// the thesaurus after it) relates it to the text, and says how ("synonym of
+// angry", "plural of lion, a kind of big cat") or that it is not related.
+// Its own order is the closest in meaning first. The words are searched
+// once, by whoever makes the filter; the filter only answers.
 class MeaningFilter final : public query::NamedFilter {
   public:
     MeaningFilter(std::string text, RelatedWords related)
@@ -32,5 +39,23 @@ class MeaningFilter final : public query::NamedFilter {
     std::string text_;
     RelatedWords related_;
 };
+
+// The meaning filter of `text`, from the lexicon's WordNet and the meaning
+// files beside the program; null when WordNet cannot be opened. `warn` is
+// told, one line each, of a meaning file found damaged (naming it) and when
+// the definitions cannot be searched.
+std::shared_ptr<const MeaningFilter> openMeaningFilter(
+    lexicon::Lexicon& lexicon, const std::filesystem::path& programDirectory, std::string text,
+    const DamageWarning& warn);
+// The same from meaning files already open, which other answers (the
+// proper names) read too: each file is loaded and told of once.
+std::shared_ptr<const MeaningFilter> openMeaningFilter(MeaningLexicon& meanings, std::string text,
+                                                       const DamageWarning& warn);
+
+// Orders words closest in meaning first, ties by level (lower first), then
+// as given; words the filter does not relate are left out. The command line
+// and the window reorder through this one rule.
+void reorderByMeaning(std::vector<std::string_view>& words, const MeaningFilter& filter,
+                      const std::function<int(std::string_view)>& levelOf);
 
 }  // namespace lettrix::meaning

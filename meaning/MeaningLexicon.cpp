@@ -88,4 +88,16 @@ std::vector<std::string> MeaningLexicon::takeWarnings() {
     return std::exchange(warnings_, {});
 }
 
+void tellDamage(MeaningLexicon& meanings, const DamageWarning& warn) {
+    for (const std::string& warning : meanings.takeWarnings())
+        warn("warning: " + warning);
+}
+
+std::vector<lexicon::Phrase> openNames(MeaningLexicon& meanings, bool manyWords,
+                                       const DamageWarning& warn) {
+    std::vector<lexicon::Phrase> names = meanings.names(manyWords);
+    tellDamage(meanings, warn);
+    return names;
+}
+
 }  // namespace lettrix::meaning

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,5 +72,17 @@ class MeaningLexicon {
     bool glossesDamaged_ = false, glossesTold_ = false, synsetsTold_ = false;
     std::vector<std::string> warnings_;
 };
+
+// A line for the user, such as "warning: ... is damaged; ...".
+using DamageWarning = std::function<void(const std::string&)>;
+
+// Tells `warn`, one line each and prefixed "warning: ", of the files
+// `meanings` found damaged since the last call.
+void tellDamage(MeaningLexicon& meanings, const DamageWarning& warn);
+
+// WordNet's proper names as answers (MeaningLexicon::names), `warn` told
+// of a damaged file.
+std::vector<lexicon::Phrase> openNames(MeaningLexicon& meanings, bool manyWords,
+                                       const DamageWarning& warn);
 
 }  // namespace lettrix::meaning

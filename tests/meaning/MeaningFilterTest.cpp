@@ -21,7 +21,8 @@ TEST(MeaningFilter, AnswersFromTheSearchsWords) {
     EXPECT_FALSE(face.matches("tabby"));
     EXPECT_EQ(face.relation("lions"), "plural of lion, a kind of big cat");
     EXPECT_EQ(face.relation("tabby"), "");
-    EXPECT_EQ(face.explain("tabby"), "tabby is not related to \"big cats\"");
+    EXPECT_EQ(face.explain("tabby"), "tabby is not related");
+    EXPECT_EQ(MeaningFilter("say \"no\"", {}).name(), "--means \"say \\\"no\\\"\"");
     EXPECT_LT(face.rank("lions"), face.rank("Paris"));
 }
 

@@ -4,13 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "FindArguments.h"
+#include "CompiledQuery.h"
 #include "LetterTiles.h"
-#include "LineWriter.h"
 #include "WordHooks.h"
 #include "WordList.h"
 
-namespace lettrix::cli {
+namespace lettrix {
 
 // The word-game columns of an output line, each after a tab: the hooks
 // (front, then back), the score, and the letters the blanks stood for. The
@@ -18,11 +17,13 @@ namespace lettrix::cli {
 // scores nothing.
 class GameColumns {
   public:
-    // `hookList` is the list the hooks are looked up in; needed only for
-    // --hooks, and it must outlive this.
-    GameColumns(const FindArguments& arguments, const WordList* hookList);
+    // The tiles are the query's; `hookList` is the list the hooks are
+    // looked up in, null for no hooks, and it must outlive this.
+    GameColumns(const query::CompiledQuery& query, bool score, bool blanks,
+                const WordList* hookList);
 
-    void append(std::string_view word, LineWriter& writer) const;
+    // Appends the columns of `word` to `line`, each after a tab.
+    void append(std::string_view word, std::string& line) const;
     int scoreOf(std::string_view word) const;
 
   private:
@@ -34,4 +35,4 @@ class GameColumns {
     bool blanks_ = false;
 };
 
-}  // namespace lettrix::cli
+}  // namespace lettrix
