@@ -1,7 +1,8 @@
 // --why against the search itself, over the shipped word list and the
 // installed WordNet: for every query of the table, the explanation says
 // "fits" of exactly the words and phrases the search prints, for the
-// meaning, enumerations, WordNet's phrases and phrase anagrams alike.
+// meaning, enumerations, WordNet's phrases and proper names and phrase
+// anagrams alike.
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -77,6 +78,8 @@ const DifferentialCase kCases[] = {
     {"PhrasesByMeaning", {"--phrases", "--means", "frozen dessert", "--enum", "3,5", "--sort", "list"}},
     {"PhrasesAndTiles", {"--phrases", "--length", "8", "--with", "qu"}},
     {"HyphenatedPhrases", {"--phrases", "--enum", "5-4"}},
+    {"NamesByMeaning", {"--names", "--means", "capital of France", "--length", "5", "--sort", "list"}},
+    {"NamesOfSeveralWords", {"--names", "--phrases", "e*", "--enum", "5,4"}},
     {"PhraseAnagramsByEnumeration", {"--anagram", "astronomer", "--enum", "4,6", "m*", "--max-results", "100000"}},
     {"PhraseAnagramsOfTwoWords", {"--anagram", "astronomer", "--phrase", "2", "--common", "35", "--max-results", "100000"}},
     {"PhraseAnagramsPastTheLimit", {"--anagram", "clinteastwood", "--phrase", "3"}},
