@@ -216,7 +216,7 @@ const GlossDamage kGlossDamages[] = {
     {"LengthTooLong",
      [](GlossParts& g) {
          const std::size_t end = g.directory.find('\n');
-         g.directory.insert(end, "0");
+         g.directory.insert(end, 1, '0');
      },
      false},
     // Two terms' lines swapped whole: each points at the other's postings.
