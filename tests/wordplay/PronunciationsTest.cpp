@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Pronunciations.h"
+#include "SoundsLike.h"
+
+namespace lettrix {
+namespace {
+
+const std::filesystem::path kFixture =
+    std::filesystem::path(LETTRIX_FIXTURES_DIR) / "pronunciations.dict";
+
+using Words = std::vector<std::string>;
+
+TEST(Pronunciations, HomophonesShareAPronunciationWhateverTheStress) {
+    const lexicon::PronunciationsRead read = lexicon::Pronunciations::read(kFixture);
+    ASSERT_TRUE(read.ok()) << read.error;
+    const lexicon::Pronunciations& dictionary = *read.pronunciations;
+    struct Case {
+        const char* word;
+        Words alike;
+    };
+    const Case cases[] = {
+        {"sale", {"sail"}},
+        {"SAIL", {"sale"}},
+        {"read", {"reed", "red"}},  // both of its pronunciations
+        {"red", {"read"}},
+        {"loan", {"lone"}},  // the stress digit dropped
+        {"sails", {}},
+        {"unknown", {}},
+        {"nosound", {}},  // a line with no phonemes is no entry
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dictionary.homophones(c.word), c.alike) << c.word;
+    EXPECT_FALSE(dictionary.contains("nosound"));
+}
+
+TEST(Pronunciations, AMissingOrBinaryFileIsAnErrorLine) {
+    const lexicon::PronunciationsRead missing =
+        lexicon::Pronunciations::read(kFixture.parent_path() / "no-such.dict");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error.find("cannot read"), std::string::npos);
+    const lexicon::Pronunciations parsed = lexicon::Pronunciations::parse(std::string("a\0b", 3));
+    EXPECT_EQ(parsed.size(), 0u);
+}
+
+TEST(SoundsLikeFilter, KeepsTheWordsThatSoundAlike) {
+    const lexicon::Pronunciations dictionary =
+        lexicon::Pronunciations::parse("sale S EY L\nsail S EY L\nsell S EH L\n");
+    const wordplay::SoundsLikeFilter filter("Sale", dictionary);
+    EXPECT_TRUE(filter.matches("sail"));
+    EXPECT_TRUE(filter.matches("Sail"));
+    EXPECT_FALSE(filter.matches("sale"));
+    EXPECT_FALSE(filter.matches("sell"));
+    EXPECT_EQ(filter.explain("sail"), "sounds like Sale");
+    EXPECT_EQ(filter.name(), "--sounds-like \"Sale\"");
+}
+
+}  // namespace
+}  // namespace lettrix
