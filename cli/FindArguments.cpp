@@ -6,6 +6,7 @@
 
 #include "FindOptions.h"
 #include "OptionRules.h"
+#include "WordplayOptions.h"
 
 namespace lettrix::cli {
 namespace {
@@ -57,7 +58,7 @@ std::string checkGames(const FindArguments& a) {
     if (a.showBlanks && anagrams + racks == 0) return "--blanks needs --rack or --anagram";
     if (a.phraseWords && a.enumeration) return "--phrase and --enum cannot be combined";
     if (!a.phrases()) {
-        if (a.maxResults) return "--max-results limits --phrase or --enum";
+        if (a.maxResults && !a.wordplay.cryptic) return "--max-results limits --phrase or --enum";
         return {};
     }
     const char* option = a.phraseWords ? "--phrase" : "--enum";
@@ -87,7 +88,8 @@ bool FindArguments::hasCriterion() const {
     return withinPath.has_value() || !options.lengthText.empty() ||
            std::any_of(slots.begin(), slots.end(),
                        [](const SlotEntry& slot) { return !slot.letterText.empty(); }) ||
-           !query.filter().empty() || query.commonLimit().has_value() || means || enumeration;
+           !query.filter().empty() || query.commonLimit().has_value() || means || enumeration ||
+           wordplay.any() || wordplay.cryptic;
 }
 
 namespace {
@@ -95,7 +97,8 @@ namespace {
 // Options that only make sense together; an error line, or "".
 std::string checkCombinations(const FindArguments& a) {
     if (a.meaningOrder && !a.means) return "--sort meaning needs --means TEXT";
-    if (a.showRelation && !a.means) return "--relation needs --means TEXT";
+    if (a.showRelation && !a.means && !a.wordplay.any() && !a.wordplay.cryptic)
+        return "--relation needs --means TEXT, a wordplay helper or --cryptic";
     if (a.wordnetPhrases && a.withinPath)
         return "--phrases does not search a --within set: the phrases are WordNet's";
     if (a.wordnetPhrases && a.mode == FindMode::Reversals)
@@ -105,8 +108,11 @@ std::string checkCombinations(const FindArguments& a) {
 
 }  // namespace
 
-FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
+FindArgumentsResult parseFindArguments(const std::vector<std::string>& typed) {
     FindArgumentsResult result;
+    const FoldedArguments folded = foldFodderOptions(typed);
+    if (!folded.error.empty()) return {{}, folded.error};
+    const std::vector<std::string>& args = folded.args;
     FindArguments& parsed = result.arguments;
     bool operandsOnly = false;  // after "--", every argument is a pattern
     std::set<std::string_view> given;

@@ -9,6 +9,7 @@
 #include "Enumeration.h"
 #include "LetterTiles.h"
 #include "SearchCriteria.h"
+#include "WordplayRequest.h"
 
 namespace lettrix::cli {
 
@@ -59,6 +60,7 @@ struct FindArguments {
     bool showHooks = false;
     bool showScore = false;
     bool showBlanks = false;
+    WordplayRequest wordplay;  // the cryptic helpers and --cryptic
 
     static constexpr std::size_t kMaxResults = 1000;
 

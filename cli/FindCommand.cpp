@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "CrypticCommand.h"
 #include "DefinitionText.h"
 #include "PhraseCommand.h"
 #include "QuerySource.h"
@@ -62,7 +63,8 @@ std::optional<std::string> readListText(FindStreams streams) {
 
 OutputColumns columnsOf(const FindArguments& arguments) {
     return {arguments.countOnly,     arguments.showLevels,   arguments.define,
-            arguments.query.order(), arguments.showRelation, arguments.ordersByMeaning()};
+            arguments.query.order(), arguments.showRelation,
+            arguments.ordersByMeaning() || (!arguments.sortGiven && arguments.wordplay.hidden)};
 }
 
 }  // namespace
@@ -173,6 +175,7 @@ QueryRun::QueryRun(const FindArguments& arguments, const std::filesystem::path& 
       lexicon_(programDirectory / "commonness.txt", lexicon::defaultWordNetDirectory(),
                lexiconWarnings(streams.err)),
       wordnet_(WordNetCriteria::prepare(arguments, lexicon_, programDirectory, streams.err)),
+      wordplay_(WordplayCriteria::prepare(arguments, programDirectory, streams)),
       columns_(arguments, hookList),
       output_(
           columnsOf(arguments),
@@ -180,9 +183,19 @@ QueryRun::QueryRun(const FindArguments& arguments, const std::filesystem::path& 
            [this](std::string_view word) { return lexicon::definitionLine(lexicon_.define(word)); },
            [this](std::string_view word, LineWriter& writer) { columns_.append(word, writer); },
            [this](std::string_view word) { return columns_.scoreOf(word); },
-           [this](std::string_view word) { return wordnet_->relation(word); },
-           [this](std::vector<std::string_view>& words) { wordnet_->orderByMeaning(words); }},
+           [this](std::string_view word) { return joinedRelation(word); },
+           [this](std::vector<std::string_view>& words) {
+               wordplay_->orderByRank(words);
+               wordnet_->orderByMeaning(words);
+           }},
           streams.out) {}
+
+std::string QueryRun::joinedRelation(std::string_view word) const {
+    std::string meaning = wordnet_->relation(word);
+    const std::string wordplay = wordplay_->relation(word);
+    if (!meaning.empty() && !wordplay.empty()) meaning += "; ";
+    return meaning + wordplay;
+}
 
 int QueryRun::finish(bool scanned) {
     if (!scanned) {
@@ -211,6 +224,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         streams.err << noCriterionLine() << '\n';
         return kExitError;
     }
+    if (arguments.wordplay.cryptic) return runCryptic(arguments, programDirectory, streams);
     if (arguments.phrases()) return runPhrases(arguments, programDirectory, streams);
     std::optional<QuerySource> source = QuerySource::open(arguments, programDirectory, streams);
     if (!source) return kExitError;

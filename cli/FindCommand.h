@@ -14,6 +14,7 @@
 #include "Lexicon.h"
 #include "WordList.h"
 #include "WordNetCriteria.h"
+#include "WordplayCriteria.h"
 
 namespace lettrix::cli {
 
@@ -68,12 +69,12 @@ class QueryRun {
 
     // False, after one line on the error stream, when --means or --phrases
     // needs WordNet and it cannot be opened.
-    bool ready() const noexcept { return wordnet_.has_value(); }
+    bool ready() const noexcept { return wordnet_.has_value() && wordplay_.has_value(); }
 
     bool accepts(std::string_view word) {
         return arguments_.query.matches(word, [this](std::string_view w) {
             return wordnet_->levelOf(w);
-        }) && wordnet_->accepts(word);
+        }) && wordnet_->accepts(word) && wordplay_->accepts(word);
     }
     void found(std::string_view word) { output_.add(word); }
 
@@ -88,11 +89,13 @@ class QueryRun {
 
   private:
     void warnOfDamage();
+    std::string joinedRelation(std::string_view word) const;
 
     const FindArguments& arguments_;
     FindStreams streams_;
     lexicon::Lexicon lexicon_;
     std::optional<WordNetCriteria> wordnet_;
+    std::optional<WordplayCriteria> wordplay_;
     GameColumns columns_;
     FoundOutput output_;
 };

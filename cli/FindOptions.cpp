@@ -10,6 +10,7 @@
 #include "PhraseAnagrams.h"
 #include "Quoted.h"
 #include "SlotOption.h"
+#include "WordplayOptions.h"
 
 namespace lettrix::cli {
 namespace {
@@ -242,6 +243,39 @@ constexpr FindOption kOptions[] = {
      "a phrase's level is its rarest word's. Not with --within\n"
      "or --reversals",
      setFlag<&FindArguments::wordnetPhrases>},
+
+    {"--hidden", "TEXT", Query,
+     "words hidden in TEXT's letters run together, forwards\n"
+     "or reversed, TEXT's own words left out; those that span\n"
+     "two or more of its words first",
+     applyHidden},
+    {"--alternate", "TEXT", Query, "words in TEXT's odd letters or in its even ones",
+     applyAlternate},
+    {"--minus", "LETTERS", Query, "take these letters out of the --anagram letters",
+     applyFodderWithoutAnagram, false, true},
+    {"--plus", "LETTERS", Query, "add these letters to the --anagram letters",
+     applyFodderWithoutAnagram, false, true},
+    {"--charade", "", Query,
+     "words that split into two or three words of the list or\n"
+     "cryptic abbreviations (n, s, c for about...): sun+flower",
+     applyCharade},
+    {"--container", "", Query,
+     "words made of one word or abbreviation inside another:\n"
+     "w(ash)ed",
+     applyContainer},
+    {"--deletion", "WORD", Query,
+     "WORD without its first, last or middle letters\n"
+     "(headless, endless, heartless)",
+     applyDeletion},
+    {"--sounds-like", "WORD", Query,
+     "words that sound like WORD (the CMU pronouncing\n"
+     "dictionary of pocketsphinx-en-us)",
+     applySoundsLike},
+    {"--cryptic", "CLUE", Query,
+     "answers to a cryptic CLUE, best first: a definition at\n"
+     "one end and wordplay on the rest; needs --enum or a\n"
+     "pattern of crossing letters; --relation gives readings",
+     applyCryptic},
 
     {"--sort", "ORDER", Output,
      "list (the default: the order of the word list), common\n"

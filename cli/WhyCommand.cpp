@@ -12,6 +12,7 @@
 #include "ScanChoice.h"
 #include "SourceCriteria.h"
 #include "WordSet.h"
+#include "WordplayCriteria.h"
 
 namespace lettrix::cli {
 namespace {
@@ -77,7 +78,11 @@ int runWhy(const FindArguments& arguments, const std::filesystem::path& programD
     const std::optional<LoadedWords> words = wordsToExplain(arguments, programDirectory, streams);
     if (!words) return kExitError;
     lexicon::Lexicon lexicon = lexiconFor(programDirectory, streams.err);
-    const explain::Explainer explainer = explainerFor(arguments, *words, lexicon);
+    explain::Explainer explainer = explainerFor(arguments, *words, lexicon);
+    const std::optional<WordplayCriteria> wordplay =
+        WordplayCriteria::prepare(arguments, programDirectory, streams);
+    if (!wordplay) return kExitError;
+    wordplay->explainIn(explainer);
     const std::string& word = arguments.why;
     const explain::Explanation explanation = explainer.explain(word);
     streams.out << explanation.text(word) << std::flush;
@@ -93,7 +98,11 @@ int runNear(const FindArguments& arguments, const std::filesystem::path& program
     const std::optional<LoadedWords> words = wordsToExplain(arguments, programDirectory, streams);
     if (!words) return kExitError;
     lexicon::Lexicon lexicon = lexiconFor(programDirectory, streams.err);
-    const explain::Explainer explainer = explainerFor(arguments, *words, lexicon);
+    explain::Explainer explainer = explainerFor(arguments, *words, lexicon);
+    const std::optional<WordplayCriteria> wordplay =
+        WordplayCriteria::prepare(arguments, programDirectory, streams);
+    if (!wordplay) return kExitError;
+    wordplay->explainIn(explainer);
     LineWriter writer(streams.out);
     std::size_t count = 0;
     const auto tell = [&](std::string_view word) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <unordered_set>
 
 namespace lettrix::lexicon {
 namespace {
@@ -53,8 +54,9 @@ void Pronunciations::add(std::string word, std::string phonemes) {
     words_[std::move(phonemes)].push_back(std::move(word));
 }
 
-Pronunciations Pronunciations::parse(std::string_view text) {
-    Pronunciations dictionary;
+template <typename Visit>
+void forEachEntry(std::string_view text, Visit&& visit) {
+    std::string word;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
@@ -63,16 +65,39 @@ Pronunciations Pronunciations::parse(std::string_view text) {
         const std::size_t blank = line.find_first_of(" \t");
         // A comment, a blank line or a word with no sounds says nothing.
         if (blank == std::string_view::npos || blank == 0 || line.starts_with(";;;")) continue;
-        std::string phonemes = phonemesOf(line.substr(blank));
-        if (phonemes.empty()) continue;
-        std::string word(headword(line.substr(0, blank)));
+        word.assign(headword(line.substr(0, blank)));
         std::transform(word.begin(), word.end(), word.begin(), folded);
-        dictionary.add(std::move(word), std::move(phonemes));
+        visit(word, line.substr(blank));
     }
+}
+
+Pronunciations Pronunciations::parse(std::string_view text,
+                                     const std::vector<std::string>* wanted) {
+    Pronunciations dictionary;
+    const auto addEntry = [&dictionary](const std::string& word, std::string_view rest) {
+        if (std::string phonemes = phonemesOf(rest); !phonemes.empty())
+            dictionary.add(word, std::move(phonemes));
+    };
+    if (!wanted) {
+        forEachEntry(text, addEntry);
+        return dictionary;
+    }
+    const std::unordered_set<std::string> words(wanted->begin(), wanted->end());
+    std::unordered_set<std::string> sounds;
+    forEachEntry(text, [&](const std::string& word, std::string_view rest) {
+        if (words.contains(word))
+            if (std::string phonemes = phonemesOf(rest); !phonemes.empty()) sounds.insert(phonemes);
+    });
+    forEachEntry(text, [&](const std::string& word, std::string_view rest) {
+        // Only a line whose sounds could be wanted is read closely.
+        if (std::string phonemes = phonemesOf(rest); sounds.contains(phonemes))
+            dictionary.add(word, std::move(phonemes));
+    });
     return dictionary;
 }
 
-PronunciationsRead Pronunciations::read(const std::filesystem::path& file) {
+PronunciationsRead Pronunciations::read(const std::filesystem::path& file,
+                                        const std::vector<std::string>* wanted) {
     // Appends, not a + chain on a literal: gcc 12 warns of an overlap that
     // cannot happen in that form.
     std::string name(1, '"');
@@ -86,7 +111,7 @@ PronunciationsRead Pronunciations::read(const std::filesystem::path& file) {
     if (!in && !in.eof()) return {std::nullopt, "cannot read " + name};
     if (text.find('\0') != std::string::npos)
         return {std::nullopt, name + " is not a text file"};
-    return {parse(text), {}};
+    return {parse(text, wanted), {}};
 }
 
 std::vector<std::string> Pronunciations::of(std::string_view word) const {

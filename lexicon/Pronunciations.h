@@ -20,9 +20,14 @@ struct PronunciationsRead;
 // so that words sound alike when their phonemes are the same.
 class Pronunciations {
   public:
-    static PronunciationsRead read(const std::filesystem::path& file);
+    // `wanted`, when given, keeps only the entries of those words and of
+    // the words that sound like one of them: one pass for their sounds, one
+    // for the words of those sounds, far quicker than the whole table.
+    static PronunciationsRead read(const std::filesystem::path& file,
+                                   const std::vector<std::string>* wanted = nullptr);
     // The dictionary in a text of its format, for tests and the fuzz target.
-    static Pronunciations parse(std::string_view text);
+    static Pronunciations parse(std::string_view text,
+                                const std::vector<std::string>* wanted = nullptr);
 
     // The word's pronunciations, each its phonemes joined by blanks.
     std::vector<std::string> of(std::string_view word) const;

@@ -1,0 +1,340 @@
+#include "ClueReadings.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "Abbreviations.h"
+#include "ClueText.h"
+
+namespace lettrix::wordplay {
+namespace {
+
+// The synonyms of a word worth trying as pieces, the closest first.
+constexpr std::size_t kMostSynonyms = 120;
+// The most words a run of anagram fodder or of a reversal takes.
+constexpr std::size_t kMostFodderWords = 4;
+
+std::string quotedWords(const std::vector<ClueWord>& words, std::size_t first, std::size_t end) {
+    std::string text = "'";
+    for (std::size_t i = first; i < end; ++i) {
+        if (i > first) text.push_back(' ');
+        text += words[i].letters;
+    }
+    return text + "'";
+}
+
+std::string lettersOfRun(const std::vector<ClueWord>& words, std::size_t first, std::size_t end) {
+    std::string letters;
+    for (std::size_t i = first; i < end; ++i)
+        letters += words[i].letters;
+    return letters;
+}
+
+std::string reversedOf(std::string_view letters) {
+    return std::string(letters.rbegin(), letters.rend());
+}
+
+// An indicator of `kind` at word i: its width in words (one or two), or 0.
+std::size_t indicatorAt(const std::vector<ClueWord>& words, std::size_t i, IndicatorKind kind,
+                        const IndicatorLists& lists, const Indicator** found = nullptr) {
+    if (i + 1 < words.size()) {
+        const std::string two = words[i].letters + " " + words[i + 1].letters;
+        if (const Indicator* indicator = lists.find(kind, two)) {
+            if (found) *found = indicator;
+            return 2;
+        }
+    }
+    if (const Indicator* indicator = lists.find(kind, words[i].letters)) {
+        if (found) *found = indicator;
+        return 1;
+    }
+    return 0;
+}
+
+bool isArticle(std::string_view letters) {
+    return letters == "a" || letters == "an" || letters == "the";
+}
+
+// The runs of words next to an indicator at [at, at + width): those that
+// end just before it and those that start just after it, each [first, end).
+std::vector<std::pair<std::size_t, std::size_t>> runsBeside(std::size_t count, std::size_t at,
+                                                            std::size_t width,
+                                                            std::size_t most) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t n = 1; n <= most && n <= at; ++n)
+        runs.emplace_back(at - n, at);
+    for (std::size_t n = 1; n <= most && at + width + n <= count; ++n)
+        runs.emplace_back(at + width, at + width + n);
+    return runs;
+}
+
+// The single words beside an indicator, reaching past an article ("around
+// a tree"), with the number of words the reach takes.
+std::vector<std::pair<std::size_t, std::size_t>> wordsBeside(const std::vector<ClueWord>& words,
+                                                             std::size_t at, std::size_t width,
+                                                             bool before, bool after) {
+    std::vector<std::pair<std::size_t, std::size_t>> near;  // word, words used
+    if (before && at >= 1) {
+        near.emplace_back(at - 1, 1);
+        if (at >= 2 && isArticle(words[at - 1].letters)) near.emplace_back(at - 2, 2);
+    }
+    const std::size_t next = at + width;
+    if (after && next < words.size()) {
+        near.emplace_back(next, 1);
+        if (next + 1 < words.size() && isArticle(words[next].letters))
+            near.emplace_back(next + 1, 2);
+    }
+    return near;
+}
+
+class WordplayReader {
+  public:
+    WordplayReader(const std::vector<ClueWord>& part, const ClueSources& sources, PieceBox& box,
+                   const lexicon::Pronunciations* sounds)
+        : words_(part), sources_(sources), answers_(sources.answers), box_(box), sounds_(sounds) {}
+
+    std::vector<Reading> read() {
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            readHidden(i);
+            readAnagram(i);
+            readReversal(i);
+            readContainer(i);
+            readDeletion(i);
+            readHomophone(i);
+        }
+        for (std::size_t start = 0; start < words_.size(); ++start)
+            readCharade(start, start, {}, {}, 0);
+        return std::move(readings_);
+    }
+
+  private:
+    void add(std::string answer, std::string text, std::size_t used, bool indicated = true) {
+        if (std::any_of(words_.begin(), words_.end(),
+                        [&](const ClueWord& w) { return w.letters == answer; }))
+            return;
+        readings_.push_back({std::move(answer), std::move(text), used, indicated});
+    }
+
+    std::size_t at(std::size_t i, IndicatorKind kind, const Indicator** found = nullptr) const {
+        return indicatorAt(words_, i, kind, sources_.indicators, found);
+    }
+
+    // Hidden forwards after or before a hidden indicator; reversed beside
+    // a reversal indicator. The words the answer spans count as used.
+    void readHidden(std::size_t i) {
+        const std::size_t hidden = at(i, IndicatorKind::Hidden);
+        const std::size_t reversal = at(i, IndicatorKind::Reversal);
+        for (const bool reversed : {false, true}) {
+            const std::size_t width = reversed ? reversal : hidden;
+            if (width == 0) continue;
+            hideIn(i + width, words_.size(), reversed, width);
+            hideIn(0, i, reversed, width);
+        }
+    }
+
+    void hideIn(std::size_t first, std::size_t end, bool reversed, std::size_t indicatorWords) {
+        if (first >= end) return;
+        std::vector<std::size_t> wordOf;
+        std::string letters;
+        for (std::size_t w = first; w < end; ++w) {
+            letters += words_[w].letters;
+            wordOf.insert(wordOf.end(), words_[w].letters.size(), w);
+        }
+        if (reversed) {
+            std::reverse(letters.begin(), letters.end());
+            std::reverse(wordOf.begin(), wordOf.end());
+        }
+        for (std::size_t length = answers_.shortest(); length <= answers_.longest(); ++length)
+            for (std::size_t s = 0; s + length <= letters.size(); ++s) {
+                const std::string_view candidate = std::string_view(letters).substr(s, length);
+                if (!answers_.contains(candidate)) continue;
+                const std::size_t a = std::min(wordOf[s], wordOf[s + length - 1]);
+                const std::size_t b = std::max(wordOf[s], wordOf[s + length - 1]);
+                // A word inside one word of the clue is a weaker reading.
+                const std::size_t used = b > a ? b - a + 1 + indicatorWords : indicatorWords;
+                add(std::string(candidate),
+                    (reversed ? "reversed in " : "hidden in ") + quotedWords(words_, a, b + 1),
+                    used);
+            }
+    }
+
+    void readAnagram(std::size_t i) {
+        const std::size_t width = at(i, IndicatorKind::Anagram);
+        if (width == 0) return;
+        for (const auto& [first, end] : runsBeside(words_.size(), i, width, kMostFodderWords)) {
+            const std::string fodder = lettersOfRun(words_, first, end);
+            for (const std::string_view answer : answers_.anagramsOf(fodder))
+                if (answer != fodder)
+                    add(std::string(answer), "anagram of " + quotedWords(words_, first, end),
+                        end - first + width);
+        }
+    }
+
+    void readReversal(std::size_t i) {
+        const std::size_t width = at(i, IndicatorKind::Reversal);
+        if (width == 0) return;
+        for (const auto& [first, end] : runsBeside(words_.size(), i, width, 2)) {
+            const std::string back = reversedOf(lettersOfRun(words_, first, end));
+            if (answers_.contains(back))
+                add(back, "reversal of " + quotedWords(words_, first, end), end - first + width);
+        }
+        for (const auto& [w, used] : wordsBeside(words_, i, width, true, true))
+            for (const Piece& piece : box_.piecesOf(words_[w])) {
+                const std::string back = reversedOf(piece.letters);
+                if (piece.letters != words_[w].letters && answers_.contains(back))
+                    add(back, "reversal of " + piece.shown, used + width);
+            }
+    }
+
+    void readContainer(std::size_t i) {
+        const Indicator* indicator = nullptr;
+        const std::size_t width = at(i, IndicatorKind::Container, &indicator);
+        if (width == 0 || i == 0) return;
+        for (const auto& [before, usedBefore] : wordsBeside(words_, i, width, true, false))
+            for (const auto& [after, usedAfter] : wordsBeside(words_, i, width, false, true)) {
+                const std::size_t outer = indicator->outerFirst ? before : after;
+                const std::size_t inner = indicator->outerFirst ? after : before;
+                contain(outer, inner, usedBefore + usedAfter + width);
+            }
+    }
+
+    void contain(std::size_t outerWord, std::size_t innerWord, std::size_t used) {
+        const std::vector<Piece>& outers = box_.piecesOf(words_[outerWord]);
+        const std::vector<Piece>& inners = box_.piecesOf(words_[innerWord]);
+        for (const Piece& outer : outers)
+            for (const Piece& inner : inners) {
+                const std::size_t length = outer.letters.size() + inner.letters.size();
+                if (outer.letters.size() < 2 || !answers_.fitsLength(length)) continue;
+                for (std::size_t cut = 1; cut < outer.letters.size(); ++cut) {
+                    std::string answer = outer.letters.substr(0, cut) + inner.letters +
+                                         outer.letters.substr(cut);
+                    if (!answers_.contains(answer)) continue;
+                    add(std::move(answer),
+                        outer.letters.substr(0, cut) + "(" + inner.letters + ")" +
+                            outer.letters.substr(cut) + ": " + inner.shown + " in " + outer.shown,
+                        used);
+                }
+            }
+    }
+
+    void readDeletion(std::size_t i) {
+        const Indicator* indicator = nullptr;
+        const std::size_t width = at(i, IndicatorKind::Deletion, &indicator);
+        if (width == 0) return;
+        for (const auto& [w, used] : wordsBeside(words_, i, width, true, true))
+            for (const Piece& piece : box_.piecesOf(words_[w]))
+                for (const Deleted& deleted : deletionsOf(piece.letters))
+                    if (deleted.kind == indicator->deletes && answers_.contains(deleted.letters))
+                        add(deleted.letters,
+                            std::string(deletionName(deleted.kind)) + " " + piece.shown,
+                            used + width);
+    }
+
+    void readHomophone(std::size_t i) {
+        const std::size_t width = at(i, IndicatorKind::Homophone);
+        if (width == 0 || !sounds_) return;
+        for (const auto& [w, used] : wordsBeside(words_, i, width, true, true))
+            for (const Piece& piece : box_.piecesOf(words_[w]))
+                for (const std::string& alike : sounds_->homophones(piece.letters))
+                    if (answers_.contains(alike))
+                        add(alike, "sounds like " + piece.shown, used + width);
+    }
+
+    // Pieces of consecutive words from `start`, each word giving one, the
+    // link words between them free to give none.
+    void readCharade(std::size_t start, std::size_t next, const std::string& letters,
+                     const std::string& shown, std::size_t pieces) {
+        if (pieces >= 2 && answers_.contains(letters))
+            add(letters, "charade " + shown, next - start, false);
+        if (pieces == 3 || next >= words_.size()) return;
+        if (pieces > 0 && isLinkWord(words_[next].letters))
+            readCharade(start, next + 1, letters, shown, pieces);
+        for (const Piece& piece : box_.piecesOf(words_[next])) {
+            const std::string joined = letters + piece.letters;
+            if (joined.size() > answers_.longest() || !answers_.hasPrefix(joined)) continue;
+            readCharade(start, next + 1, joined, shown.empty() ? piece.shown : shown + "+" + piece.shown,
+                        pieces + 1);
+        }
+    }
+
+    const std::vector<ClueWord>& words_;
+    const ClueSources& sources_;
+    const CrypticWords& answers_;
+    PieceBox& box_;
+    const lexicon::Pronunciations* sounds_;
+    std::vector<Reading> readings_;
+};
+
+}  // namespace
+
+bool isLinkWord(std::string_view letters) {
+    static constexpr std::array<std::string_view, 34> kLinks = {
+        "a",     "an",    "the",  "for",  "is",     "in",     "of",   "to",    "and",
+        "with",  "from",  "by",   "gives", "give",  "makes",  "make", "making", "giving",
+        "as",    "at",    "on",   "that", "its",    "being",  "has",  "having", "get",
+        "gets",  "here",  "s",    "some", "producing", "yields", "so"};
+    return std::find(kLinks.begin(), kLinks.end(), letters) != kLinks.end();
+}
+
+std::vector<ClueWord> clueWordsOf(std::string_view clue) {
+    // The enumeration in brackets at the end is no part of the wordplay.
+    if (const std::size_t open = clue.rfind('('); open != std::string_view::npos) {
+        const std::string_view inside = clue.substr(open + 1);
+        if (!inside.empty() && inside.front() >= '0' && inside.front() <= '9')
+            clue = clue.substr(0, open);
+    }
+    std::vector<ClueWord> words;
+    std::size_t i = 0;
+    while (i < clue.size()) {
+        while (i < clue.size() && (clue[i] == ' ' || clue[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < clue.size() && clue[i] != ' ' && clue[i] != '\t') ++i;
+        std::string_view token = clue.substr(start, i - start);
+        // Punctuation around a word is not shown with it.
+        const auto isLetter = [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        };
+        while (!token.empty() && !isLetter(token.front())) token.remove_prefix(1);
+        while (!token.empty() && !isLetter(token.back())) token.remove_suffix(1);
+        // "one's" reads as "ones", "set-up" as "setup".
+        std::string letters = lettersOf(token);
+        if (!letters.empty()) words.push_back({std::string(token), std::move(letters)});
+    }
+    return words;
+}
+
+const meaning::RelatedWords& PieceBox::related(const std::string& text) {
+    auto found = related_cache_.find(text);
+    if (found == related_cache_.end()) found = related_cache_.emplace(text, related_(text)).first;
+    return found->second;
+}
+
+const std::vector<Piece>& PieceBox::piecesOf(const ClueWord& word) {
+    auto found = pieces_.find(word.letters);
+    if (found != pieces_.end()) return found->second;
+    std::vector<Piece> pieces{{word.letters, word.letters}};
+    for (const std::string_view letters : abbreviationsOf(word.letters))
+        pieces.push_back({std::string(letters), std::string(letters) + " (" + word.letters + ")"});
+    // Synonyms, closest first; multi-word entries are not pieces.
+    const meaning::RelatedWords& related = this->related(word.letters);
+    std::vector<std::pair<double, const std::string*>> closest;
+    for (const auto& [key, relatedness] : related)
+        if (key.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
+            closest.emplace_back(relatedness.score, &key);
+    std::sort(closest.begin(), closest.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : *a.second < *b.second;
+    });
+    if (closest.size() > kMostSynonyms) closest.resize(kMostSynonyms);
+    for (const auto& [score, key] : closest)
+        pieces.push_back({*key, *key + " (" + word.letters + ")"});
+    return pieces_.emplace(word.letters, std::move(pieces)).first->second;
+}
+
+std::vector<Reading> readWordplay(const std::vector<ClueWord>& part, const ClueSources& sources,
+                                  PieceBox& pieces, const lexicon::Pronunciations* sounds) {
+    if (sources.answers.empty() || part.empty()) return {};
+    return WordplayReader(part, sources, pieces, sounds).read();
+}
+
+}  // namespace lettrix::wordplay
