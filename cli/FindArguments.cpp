@@ -101,6 +101,8 @@ std::string checkCombinations(const FindArguments& a) {
         return "--relation needs --means TEXT, a wordplay helper or --cryptic";
     if (a.wordnetPhrases && a.withinPath)
         return "--phrases does not search a --within set: the phrases are WordNet's";
+    if ((a.wordplay.charade || a.wordplay.container) && a.wordsPath == "-")
+        return "--charade and --container cannot read their pieces from a list on standard input";
     if (a.wordnetPhrases && a.mode == FindMode::Reversals)
         return "--reversals does not take --phrases";
     return {};
