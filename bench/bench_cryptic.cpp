@@ -32,7 +32,8 @@ int run(const std::vector<std::string>& args) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, kProgram.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid, kProgram.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;
@@ -60,8 +61,8 @@ void BM_MeansBaseline(benchmark::State& state) {
 BENCHMARK(BM_MeansBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CrypticCharade(benchmark::State& state) {
-    timeProcess(state, {"--cryptic", "Dairy spread and insect make a colourful creature",
-                        "--enum", "9"});
+    timeProcess(state,
+                {"--cryptic", "Dairy spread and insect make a colourful creature", "--enum", "9"});
 }
 BENCHMARK(BM_CrypticCharade)->Unit(benchmark::kMillisecond)->UseRealTime();
 

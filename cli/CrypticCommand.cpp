@@ -61,8 +61,8 @@ int runCryptic(const FindArguments& arguments, const std::filesystem::path& prog
         return std::move(read.pronunciations);
     };
     const auto levelOf = [&lexicon](std::string_view word) { return lexicon.levelOf(word); };
-    const std::vector<wordplay::ClueAnswer> found = wordplay::solveClue(
-        *arguments.wordplay.cryptic, {answers, related, pronounce, levelOf});
+    const std::vector<wordplay::ClueAnswer> found =
+        wordplay::solveClue(*arguments.wordplay.cryptic, {answers, related, pronounce, levelOf});
     const std::size_t shown = std::min(found.size(), arguments.maxResults.value_or(kShownAnswers));
     LineWriter writer(streams.out);
     for (std::size_t i = 0; i < shown && !arguments.countOnly; ++i) {

@@ -62,9 +62,11 @@ std::optional<std::string> readListText(FindStreams streams) {
 }
 
 OutputColumns columnsOf(const FindArguments& arguments) {
+    // A hidden word's own order, spans of words first, unless --sort says otherwise.
+    const bool ranked =
+        arguments.ordersByMeaning() || (!arguments.sortGiven && arguments.wordplay.hidden);
     return {arguments.countOnly,     arguments.showLevels,   arguments.define,
-            arguments.query.order(), arguments.showRelation,
-            arguments.ordersByMeaning() || (!arguments.sortGiven && arguments.wordplay.hidden)};
+            arguments.query.order(), arguments.showRelation, ranked};
 }
 
 }  // namespace

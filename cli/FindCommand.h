@@ -72,9 +72,9 @@ class QueryRun {
     bool ready() const noexcept { return wordnet_.has_value() && wordplay_.has_value(); }
 
     bool accepts(std::string_view word) {
-        return arguments_.query.matches(word, [this](std::string_view w) {
-            return wordnet_->levelOf(w);
-        }) && wordnet_->accepts(word) && wordplay_->accepts(word);
+        return arguments_.query.matches(
+                   word, [this](std::string_view w) { return wordnet_->levelOf(w); }) &&
+               wordnet_->accepts(word) && wordplay_->accepts(word);
     }
     void found(std::string_view word) { output_.add(word); }
 

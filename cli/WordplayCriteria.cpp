@@ -27,7 +27,8 @@ std::optional<WordplayCriteria> WordplayCriteria::prepare(
         criteria.ranked_ = true;
     }
     if (request.alternate)
-        criteria.filters_.push_back(std::make_unique<wordplay::AlternateFilter>(*request.alternate));
+        criteria.filters_.push_back(
+            std::make_unique<wordplay::AlternateFilter>(*request.alternate));
     if (request.deletion)
         criteria.filters_.push_back(std::make_unique<wordplay::DeletionFilter>(*request.deletion));
     if (request.charade || request.container) {
@@ -39,7 +40,8 @@ std::optional<WordplayCriteria> WordplayCriteria::prepare(
             words.push_back((*criteria.list_)[i]);
         criteria.pieces_ = std::make_unique<wordplay::WordPieces>(words);
         if (request.charade)
-            criteria.filters_.push_back(std::make_unique<wordplay::CharadeFilter>(*criteria.pieces_));
+            criteria.filters_.push_back(
+                std::make_unique<wordplay::CharadeFilter>(*criteria.pieces_));
         if (request.container)
             criteria.filters_.push_back(
                 std::make_unique<wordplay::ContainerFilter>(*criteria.pieces_));
@@ -52,7 +54,8 @@ std::optional<WordplayCriteria> WordplayCriteria::prepare(
             streams.err << missingPronunciationsLine(read.error) << '\n';
             return std::nullopt;
         }
-        criteria.sounds_ = std::make_unique<lexicon::Pronunciations>(std::move(*read.pronunciations));
+        criteria.sounds_ =
+            std::make_unique<lexicon::Pronunciations>(std::move(*read.pronunciations));
         criteria.filters_.push_back(
             std::make_unique<wordplay::SoundsLikeFilter>(*request.soundsLike, *criteria.sounds_));
     }

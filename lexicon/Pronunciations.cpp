@@ -105,12 +105,12 @@ PronunciationsRead Pronunciations::read(const std::filesystem::path& file,
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(file, error);
     if (error) return {std::nullopt, "cannot read " + name + ": " + error.message()};
-    if (bytes > kMostBytes) return {std::nullopt, name + " is too large to be a pronouncing dictionary"};
+    if (bytes > kMostBytes)
+        return {std::nullopt, name + " is too large to be a pronouncing dictionary"};
     std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in && !in.eof()) return {std::nullopt, "cannot read " + name};
-    if (text.find('\0') != std::string::npos)
-        return {std::nullopt, name + " is not a text file"};
+    if (text.find('\0') != std::string::npos) return {std::nullopt, name + " is not a text file"};
     return {parse(text, wanted), {}};
 }
 

@@ -22,8 +22,8 @@ std::string AlternateFilter::name() const {
 
 bool AlternateFilter::matches(std::string_view word) const {
     const std::string letters = lettersOf(word);
-    return !letters.empty() && (odd_.find(letters) != std::string::npos ||
-                                even_.find(letters) != std::string::npos);
+    return !letters.empty() &&
+           (odd_.find(letters) != std::string::npos || even_.find(letters) != std::string::npos);
 }
 
 std::string AlternateFilter::explain(std::string_view word) const {

@@ -59,8 +59,7 @@ bool isArticle(std::string_view letters) {
 // The runs of words next to an indicator at [at, at + width): those that
 // end just before it and those that start just after it, each [first, end).
 std::vector<std::pair<std::size_t, std::size_t>> runsBeside(std::size_t count, std::size_t at,
-                                                            std::size_t width,
-                                                            std::size_t most) {
+                                                            std::size_t width, std::size_t most) {
     std::vector<std::pair<std::size_t, std::size_t>> runs;
     for (std::size_t n = 1; n <= most && n <= at; ++n)
         runs.emplace_back(at - n, at);
@@ -207,8 +206,8 @@ class WordplayReader {
                 const std::size_t length = outer.letters.size() + inner.letters.size();
                 if (outer.letters.size() < 2 || !answers_.fitsLength(length)) continue;
                 for (std::size_t cut = 1; cut < outer.letters.size(); ++cut) {
-                    std::string answer = outer.letters.substr(0, cut) + inner.letters +
-                                         outer.letters.substr(cut);
+                    std::string answer =
+                        outer.letters.substr(0, cut) + inner.letters + outer.letters.substr(cut);
                     if (!answers_.contains(answer)) continue;
                     add(std::move(answer),
                         outer.letters.substr(0, cut) + "(" + inner.letters + ")" +
@@ -253,8 +252,8 @@ class WordplayReader {
         for (const Piece& piece : box_.piecesOf(words_[next])) {
             const std::string joined = letters + piece.letters;
             if (joined.size() > answers_.longest() || !answers_.hasPrefix(joined)) continue;
-            readCharade(start, next + 1, joined, shown.empty() ? piece.shown : shown + "+" + piece.shown,
-                        pieces + 1);
+            readCharade(start, next + 1, joined,
+                        shown.empty() ? piece.shown : shown + "+" + piece.shown, pieces + 1);
         }
     }
 
@@ -270,10 +269,10 @@ class WordplayReader {
 
 bool isLinkWord(std::string_view letters) {
     static constexpr std::array<std::string_view, 34> kLinks = {
-        "a",     "an",    "the",  "for",  "is",     "in",     "of",   "to",    "and",
-        "with",  "from",  "by",   "gives", "give",  "makes",  "make", "making", "giving",
-        "as",    "at",    "on",   "that", "its",    "being",  "has",  "having", "get",
-        "gets",  "here",  "s",    "some", "producing", "yields", "so"};
+        "a",    "an",   "the", "for",   "is",        "in",     "of",   "to",     "and",
+        "with", "from", "by",  "gives", "give",      "makes",  "make", "making", "giving",
+        "as",   "at",   "on",  "that",  "its",       "being",  "has",  "having", "get",
+        "gets", "here", "s",   "some",  "producing", "yields", "so"};
     return std::find(kLinks.begin(), kLinks.end(), letters) != kLinks.end();
 }
 
@@ -287,16 +286,20 @@ std::vector<ClueWord> clueWordsOf(std::string_view clue) {
     std::vector<ClueWord> words;
     std::size_t i = 0;
     while (i < clue.size()) {
-        while (i < clue.size() && (clue[i] == ' ' || clue[i] == '\t')) ++i;
+        while (i < clue.size() && (clue[i] == ' ' || clue[i] == '\t'))
+            ++i;
         const std::size_t start = i;
-        while (i < clue.size() && clue[i] != ' ' && clue[i] != '\t') ++i;
+        while (i < clue.size() && clue[i] != ' ' && clue[i] != '\t')
+            ++i;
         std::string_view token = clue.substr(start, i - start);
         // Punctuation around a word is not shown with it.
         const auto isLetter = [](char c) {
             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         };
-        while (!token.empty() && !isLetter(token.front())) token.remove_prefix(1);
-        while (!token.empty() && !isLetter(token.back())) token.remove_suffix(1);
+        while (!token.empty() && !isLetter(token.front()))
+            token.remove_prefix(1);
+        while (!token.empty() && !isLetter(token.back()))
+            token.remove_suffix(1);
         // "one's" reads as "ones", "set-up" as "setup".
         std::string letters = lettersOf(token);
         if (!letters.empty()) words.push_back({std::string(token), std::move(letters)});

@@ -51,9 +51,10 @@ double definitionScore(const meaning::RelatedWords& related, const std::string& 
 double coverage(const Reading& reading, const std::vector<ClueWord>& part) {
     const auto links = static_cast<std::size_t>(std::count_if(
         part.begin(), part.end(), [](const ClueWord& w) { return isLinkWord(w.letters); }));
-    const double spare = 0.5 * static_cast<double>(std::min(links, part.size() - std::min(part.size(), reading.used)));
-    return std::min(1.0, (static_cast<double>(reading.used) + spare) /
-                             static_cast<double>(part.size()));
+    const double spare = 0.5 * static_cast<double>(std::min(
+                                   links, part.size() - std::min(part.size(), reading.used)));
+    return std::min(1.0,
+                    (static_cast<double>(reading.used) + spare) / static_cast<double>(part.size()));
 }
 
 // A definition end and the wordplay part the rest of the clue is.
@@ -129,8 +130,9 @@ std::vector<ClueAnswer> solveClue(std::string_view clue, const ClueSources& sour
     const std::optional<lexicon::Pronunciations> sounds = soundsFor(words, sources, box);
     std::unordered_map<std::string, ClueAnswer> best;
     for (const Split& split : splitsOf(words.size())) {
-        const std::vector<ClueWord> part(words.begin() + static_cast<std::ptrdiff_t>(split.partFirst),
-                                         words.begin() + static_cast<std::ptrdiff_t>(split.partEnd));
+        const std::vector<ClueWord> part(
+            words.begin() + static_cast<std::ptrdiff_t>(split.partFirst),
+            words.begin() + static_cast<std::ptrdiff_t>(split.partEnd));
         const std::vector<Reading> readings =
             readWordplay(part, sources, box, sounds ? &*sounds : nullptr);
         if (readings.empty()) continue;
@@ -140,9 +142,8 @@ std::vector<ClueAnswer> solveClue(std::string_view clue, const ClueSources& sour
             defLetters += words[i].letters;
         const meaning::RelatedWords& related = box.related(definition);
         for (const Reading& reading : readings) {
-            const double meant = reading.answer == defLetters
-                                     ? 1.0
-                                     : definitionScore(related, reading.answer);
+            const double meant =
+                reading.answer == defLetters ? 1.0 : definitionScore(related, reading.answer);
             const double score = kDefinitionWeight * meant + coverage(reading, part) +
                                  (reading.indicated ? kIndicatedBonus : 0.0) -
                                  levelPenalty(sources, reading.answer);

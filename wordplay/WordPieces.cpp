@@ -78,8 +78,7 @@ std::optional<std::string> charadeOf(std::string_view letters, const WordPieces&
 std::optional<std::string> containerOf(std::string_view letters, const WordPieces& pieces) {
     // The inner piece starts after the outer one's first letter and ends
     // before its last; the longest inner piece wins.
-    for (std::size_t length = letters.size() >= 2 ? letters.size() - 2 : 0; length >= 1;
-         --length) {
+    for (std::size_t length = letters.size() >= 2 ? letters.size() - 2 : 0; length >= 1; --length) {
         for (std::size_t at = 1; at + length < letters.size(); ++at) {
             const std::string_view inner = letters.substr(at, length);
             std::string outer(letters.substr(0, at));

@@ -78,14 +78,10 @@ TEST(AdjustFodder, TakesOutAndAddsLetters) {
         const char* letters;  // or nullptr for an error
     };
     const Case cases[] = {
-        {"stained", "d", "", "staine"},
-        {"Stained", "NE", "", "staid"},
-        {"listen", "", "a", "listena"},
-        {"ab?", "a", "", "b?"},
-        {"stain", "x", "", nullptr},
-        {"aa", "aaa", "", nullptr},
-        {"ab", "ab", "", nullptr},
-        {"ab", "ab", "c", "c"},
+        {"stained", "d", "", "staine"}, {"Stained", "NE", "", "staid"},
+        {"listen", "", "a", "listena"}, {"ab?", "a", "", "b?"},
+        {"stain", "x", "", nullptr},    {"aa", "aaa", "", nullptr},
+        {"ab", "ab", "", nullptr},      {"ab", "ab", "c", "c"},
     };
     for (const Case& c : cases) {
         const FodderAdjust adjust = adjustFodder(c.fodder, c.minus, c.plus);
@@ -122,7 +118,7 @@ TEST(DeletionFilter, LabelsHeadEndAndHeart) {
 class PiecesTest : public ::testing::Test {
   protected:
     std::vector<std::string_view> words{"sun", "flower", "wed", "ash", "row", "art", "stair",
-                                        "car", "pet", "no", "s", "x", "j"};
+                                        "car", "pet",    "no",  "s",   "x",   "j"};
     WordPieces pieces{words};
 };
 
