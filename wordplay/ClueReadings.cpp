@@ -68,22 +68,18 @@ std::vector<std::pair<std::size_t, std::size_t>> runsBeside(std::size_t count, s
     return runs;
 }
 
-// The single words beside an indicator, reaching past an article ("around
-// a tree"), with the number of words the reach takes.
-std::vector<std::pair<std::size_t, std::size_t>> wordsBeside(const std::vector<ClueWord>& words,
-                                                             std::size_t at, std::size_t width,
-                                                             bool before, bool after) {
-    std::vector<std::pair<std::size_t, std::size_t>> near;  // word, words used
-    if (before && at >= 1) {
-        near.emplace_back(at - 1, 1);
-        if (at >= 2 && isArticle(words[at - 1].letters)) near.emplace_back(at - 2, 2);
-    }
+// The runs of one word or two beside an indicator, each [first, end): a
+// word, an article and its word ("around a tree"), or two words read as one
+// ("farm animal").
+std::vector<std::pair<std::size_t, std::size_t>> wordsBeside(std::size_t count, std::size_t at,
+                                                             std::size_t width, bool before,
+                                                             bool after) {
+    std::vector<std::pair<std::size_t, std::size_t>> near;
+    if (before && at >= 1) near.emplace_back(at - 1, at);
+    if (before && at >= 2) near.emplace_back(at - 2, at);
     const std::size_t next = at + width;
-    if (after && next < words.size()) {
-        near.emplace_back(next, 1);
-        if (next + 1 < words.size() && isArticle(words[next].letters))
-            near.emplace_back(next + 1, 2);
-    }
+    if (after && next < count) near.emplace_back(next, next + 1);
+    if (after && next + 1 < count) near.emplace_back(next, next + 2);
     return near;
 }
 
@@ -113,6 +109,14 @@ class WordplayReader {
                         [&](const ClueWord& w) { return w.letters == answer; }))
             return;
         readings_.push_back({std::move(answer), std::move(text), used, indicated});
+    }
+
+    // The pieces of one word, or of two: those of an article's word, or the
+    // synonyms of the two read as one.
+    const std::vector<Piece>& piecesOf(std::size_t first, std::size_t end) {
+        if (end - first == 1) return box_.piecesOf(words_[first]);
+        if (isArticle(words_[first].letters)) return box_.piecesOf(words_[first + 1]);
+        return box_.synonymsOf(words_[first].letters + " " + words_[first + 1].letters);
     }
 
     std::size_t at(std::size_t i, IndicatorKind kind, const Indicator** found = nullptr) const {
@@ -178,11 +182,11 @@ class WordplayReader {
             if (answers_.contains(back))
                 add(back, "reversal of " + quotedWords(words_, first, end), end - first + width);
         }
-        for (const auto& [w, used] : wordsBeside(words_, i, width, true, true))
-            for (const Piece& piece : box_.piecesOf(words_[w])) {
+        for (const auto& [first, end] : wordsBeside(words_.size(), i, width, true, true))
+            for (const Piece& piece : piecesOf(first, end)) {
                 const std::string back = reversedOf(piece.letters);
-                if (piece.letters != words_[w].letters && answers_.contains(back))
-                    add(back, "reversal of " + piece.shown, used + width);
+                if (piece.letters != lettersOfRun(words_, first, end) && answers_.contains(back))
+                    add(back, "reversal of " + piece.shown, end - first + width);
             }
     }
 
@@ -190,17 +194,18 @@ class WordplayReader {
         const Indicator* indicator = nullptr;
         const std::size_t width = at(i, IndicatorKind::Container, &indicator);
         if (width == 0 || i == 0) return;
-        for (const auto& [before, usedBefore] : wordsBeside(words_, i, width, true, false))
-            for (const auto& [after, usedAfter] : wordsBeside(words_, i, width, false, true)) {
-                const std::size_t outer = indicator->outerFirst ? before : after;
-                const std::size_t inner = indicator->outerFirst ? after : before;
-                contain(outer, inner, usedBefore + usedAfter + width);
+        using Run = std::pair<std::size_t, std::size_t>;
+        for (const Run& before : wordsBeside(words_.size(), i, width, true, false))
+            for (const Run& after : wordsBeside(words_.size(), i, width, false, true)) {
+                const Run& outer = indicator->outerFirst ? before : after;
+                const Run& inner = indicator->outerFirst ? after : before;
+                contain(piecesOf(outer.first, outer.second), piecesOf(inner.first, inner.second),
+                        before.second - before.first + after.second - after.first + width);
             }
     }
 
-    void contain(std::size_t outerWord, std::size_t innerWord, std::size_t used) {
-        const std::vector<Piece>& outers = box_.piecesOf(words_[outerWord]);
-        const std::vector<Piece>& inners = box_.piecesOf(words_[innerWord]);
+    void contain(const std::vector<Piece>& outers, const std::vector<Piece>& inners,
+                 std::size_t used) {
         for (const Piece& outer : outers)
             for (const Piece& inner : inners) {
                 const std::size_t length = outer.letters.size() + inner.letters.size();
@@ -221,23 +226,23 @@ class WordplayReader {
         const Indicator* indicator = nullptr;
         const std::size_t width = at(i, IndicatorKind::Deletion, &indicator);
         if (width == 0) return;
-        for (const auto& [w, used] : wordsBeside(words_, i, width, true, true))
-            for (const Piece& piece : box_.piecesOf(words_[w]))
+        for (const auto& [first, end] : wordsBeside(words_.size(), i, width, true, true))
+            for (const Piece& piece : piecesOf(first, end))
                 for (const Deleted& deleted : deletionsOf(piece.letters))
                     if (deleted.kind == indicator->deletes && answers_.contains(deleted.letters))
                         add(deleted.letters,
                             std::string(deletionName(deleted.kind)) + " " + piece.shown,
-                            used + width);
+                            end - first + width);
     }
 
     void readHomophone(std::size_t i) {
         const std::size_t width = at(i, IndicatorKind::Homophone);
         if (width == 0 || !sounds_) return;
-        for (const auto& [w, used] : wordsBeside(words_, i, width, true, true))
-            for (const Piece& piece : box_.piecesOf(words_[w]))
+        for (const auto& [first, end] : wordsBeside(words_.size(), i, width, true, true))
+            for (const Piece& piece : piecesOf(first, end))
                 for (const std::string& alike : sounds_->homophones(piece.letters))
                     if (answers_.contains(alike))
-                        add(alike, "sounds like " + piece.shown, used + width);
+                        add(alike, "sounds like " + piece.shown, end - first + width);
     }
 
     // Pieces of consecutive words from `start`, each word giving one, the
@@ -249,11 +254,14 @@ class WordplayReader {
         if (pieces == 3 || next >= words_.size()) return;
         if (pieces > 0 && isLinkWord(words_[next].letters))
             readCharade(start, next + 1, letters, shown, pieces);
-        for (const Piece& piece : box_.piecesOf(words_[next])) {
-            const std::string joined = letters + piece.letters;
-            if (joined.size() > answers_.longest() || !answers_.hasPrefix(joined)) continue;
-            readCharade(start, next + 1, joined,
-                        shown.empty() ? piece.shown : shown + "+" + piece.shown, pieces + 1);
+        for (const std::size_t width : {1u, 2u}) {
+            if (next + width > words_.size()) break;
+            for (const Piece& piece : piecesOf(next, next + width)) {
+                const std::string joined = letters + piece.letters;
+                if (joined.size() > answers_.longest() || !answers_.hasPrefix(joined)) continue;
+                readCharade(start, next + width, joined,
+                            shown.empty() ? piece.shown : shown + "+" + piece.shown, pieces + 1);
+            }
         }
     }
 
@@ -319,8 +327,17 @@ const std::vector<Piece>& PieceBox::piecesOf(const ClueWord& word) {
     std::vector<Piece> pieces{{word.letters, word.letters}};
     for (const std::string_view letters : abbreviationsOf(word.letters))
         pieces.push_back({std::string(letters), std::string(letters) + " (" + word.letters + ")"});
+    const std::vector<Piece>& synonyms = synonymsOf(word.letters);
+    pieces.insert(pieces.end(), synonyms.begin(), synonyms.end());
+    return pieces_.emplace(word.letters, std::move(pieces)).first->second;
+}
+
+const std::vector<Piece>& PieceBox::synonymsOf(const std::string& text) {
+    auto found = synonyms_.find(text);
+    if (found != synonyms_.end()) return found->second;
+    std::vector<Piece> pieces;
     // Synonyms, closest first; multi-word entries are not pieces.
-    const meaning::RelatedWords& related = this->related(word.letters);
+    const meaning::RelatedWords& related = this->related(text);
     std::vector<std::pair<double, const std::string*>> closest;
     for (const auto& [key, relatedness] : related)
         if (key.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
@@ -330,8 +347,8 @@ const std::vector<Piece>& PieceBox::piecesOf(const ClueWord& word) {
     });
     if (closest.size() > kMostSynonyms) closest.resize(kMostSynonyms);
     for (const auto& [score, key] : closest)
-        pieces.push_back({*key, *key + " (" + word.letters + ")"});
-    return pieces_.emplace(word.letters, std::move(pieces)).first->second;
+        pieces.push_back({*key, *key + " (" + text + ")"});
+    return synonyms_.emplace(text, std::move(pieces)).first->second;
 }
 
 std::vector<Reading> readWordplay(const std::vector<ClueWord>& part, const ClueSources& sources,

@@ -32,11 +32,14 @@ class PieceBox {
     explicit PieceBox(const RelatedOf& related) : related_(related) {}
 
     const std::vector<Piece>& piecesOf(const ClueWord& word);
+    // The synonyms alone of a word or of words read as one ("farm animal").
+    const std::vector<Piece>& synonymsOf(const std::string& text);
     const meaning::RelatedWords& related(const std::string& text);
 
   private:
     const RelatedOf& related_;
     std::map<std::string, std::vector<Piece>> pieces_;
+    std::map<std::string, std::vector<Piece>> synonyms_;
     std::map<std::string, meaning::RelatedWords> related_cache_;
 };
 
