@@ -11,7 +11,10 @@ namespace lettrix::wordplay {
 namespace {
 
 // The synonyms of a word worth trying as pieces, the closest first.
-constexpr std::size_t kMostSynonyms = 120;
+constexpr std::size_t kMostSynonyms = 300;
+// The pieces of a word a charade tries, the closest first: a charade joins
+// two or three of them, so the far synonyms would cost more than they find.
+constexpr std::size_t kCharadePieces = 120;
 // The most words a run of anagram fodder or of a reversal takes.
 constexpr std::size_t kMostFodderWords = 4;
 
@@ -256,7 +259,9 @@ class WordplayReader {
             readCharade(start, next + 1, letters, shown, pieces);
         for (const std::size_t width : {1u, 2u}) {
             if (next + width > words_.size()) break;
-            for (const Piece& piece : piecesOf(next, next + width)) {
+            const std::vector<Piece>& choices = piecesOf(next, next + width);
+            for (std::size_t c = 0; c < choices.size() && c < kCharadePieces; ++c) {
+                const Piece& piece = choices[c];
                 const std::string joined = letters + piece.letters;
                 if (joined.size() > answers_.longest() || !answers_.hasPrefix(joined)) continue;
                 readCharade(start, next + width, joined,
