@@ -1,7 +1,7 @@
 #include "ClueReadings.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <optional>
 
 #include "Abbreviations.h"
@@ -119,6 +119,9 @@ class WordplayReader {
     const std::vector<Piece>& piecesOf(std::size_t first, std::size_t end) {
         if (end - first == 1) return box_.piecesOf(words_[first]);
         if (isArticle(words_[first].letters)) return box_.piecesOf(words_[first + 1]);
+        // A link word makes no phrase: "boat for" means no more than "boat".
+        static const std::vector<Piece> none;
+        if (isLinkWord(words_[first].letters) || isLinkWord(words_[first + 1].letters)) return none;
         return box_.synonymsOf(words_[first].letters + " " + words_[first + 1].letters);
     }
 
@@ -281,12 +284,12 @@ class WordplayReader {
 }  // namespace
 
 bool isLinkWord(std::string_view letters) {
-    static constexpr std::array<std::string_view, 34> kLinks = {
-        "a",    "an",   "the", "for",   "is",        "in",     "of",   "to",     "and",
-        "with", "from", "by",  "gives", "give",      "makes",  "make", "making", "giving",
-        "as",   "at",   "on",  "that",  "its",       "being",  "has",  "having", "get",
-        "gets", "here", "s",   "some",  "producing", "yields", "so"};
-    return std::find(kLinks.begin(), kLinks.end(), letters) != kLinks.end();
+    static constexpr std::string_view kLinks[] = {
+        "a",    "an",   "the",  "for",       "is",     "in",    "of",   "to",     "and",
+        "with", "from", "by",   "gives",     "give",   "makes", "make", "making", "giving",
+        "as",   "at",   "on",   "that",      "its",    "being", "has",  "get",    "gets",
+        "here", "s",    "some", "producing", "yields", "so"};
+    return std::find(std::begin(kLinks), std::end(kLinks), letters) != std::end(kLinks);
 }
 
 std::vector<ClueWord> clueWordsOf(std::string_view clue) {

@@ -47,12 +47,14 @@ double definitionScore(const meaning::RelatedWords& related, const std::string& 
 }
 
 // The share of the wordplay part a reading uses; link words it leaves
-// alone count half.
-double coverage(const Reading& reading, const std::vector<ClueWord>& part) {
+// alone count half, and whole the one that joins the wordplay to the
+// definition ("for" in "... we hear, for a bargain event").
+double coverage(const Reading& reading, const std::vector<ClueWord>& part, bool joinedByLink) {
     const auto links = static_cast<std::size_t>(std::count_if(
         part.begin(), part.end(), [](const ClueWord& w) { return isLinkWord(w.letters); }));
-    const double spare = 0.5 * static_cast<double>(std::min(
-                                   links, part.size() - std::min(part.size(), reading.used)));
+    const std::size_t unused = part.size() - std::min(part.size(), reading.used);
+    double spare = 0.5 * static_cast<double>(std::min(links, unused));
+    if (joinedByLink && unused > 0) spare += 0.5;
     return std::min(1.0,
                     (static_cast<double>(reading.used) + spare) / static_cast<double>(part.size()));
 }
@@ -141,10 +143,12 @@ std::vector<ClueAnswer> solveClue(std::string_view clue, const ClueSources& sour
         for (std::size_t i = split.defFirst; i < split.defEnd; ++i)
             defLetters += words[i].letters;
         const meaning::RelatedWords& related = box.related(definition);
+        const bool joinedByLink =
+            isLinkWord(split.defFirst == 0 ? part.front().letters : part.back().letters);
         for (const Reading& reading : readings) {
             const double meant =
                 reading.answer == defLetters ? 1.0 : definitionScore(related, reading.answer);
-            const double score = kDefinitionWeight * meant + coverage(reading, part) +
+            const double score = kDefinitionWeight * meant + coverage(reading, part, joinedByLink) +
                                  (reading.indicated ? kIndicatedBonus : 0.0) -
                                  levelPenalty(sources, reading.answer);
             ClueAnswer& answer = best[reading.answer];

@@ -108,7 +108,7 @@ const std::vector<ClueCase>& clueCases() {
          {"sale", "sell", "sail"},
          {{"canvas", {"sail"}}},
          "sale",
-         "sounds like sail (canvas); definition 'for a bargain event'",
+         "sounds like sail (canvas); definition 'a bargain event'",
          IndicatorKind::Homophone},
         {"deletion of a synonym",
          "Headless boat for a farm animal (3)",
