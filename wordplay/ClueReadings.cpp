@@ -107,7 +107,7 @@ class WordplayReader {
     }
 
   private:
-    void add(std::string answer, std::string text, std::size_t used, bool indicated = true) {
+    void add(std::string answer, std::string text, WordMask used, bool indicated = true) {
         if (std::any_of(words_.begin(), words_.end(),
                         [&](const ClueWord& w) { return w.letters == answer; }))
             return;
@@ -137,12 +137,12 @@ class WordplayReader {
         for (const bool reversed : {false, true}) {
             const std::size_t width = reversed ? reversal : hidden;
             if (width == 0) continue;
-            hideIn(i + width, words_.size(), reversed, width);
-            hideIn(0, i, reversed, width);
+            hideIn(i + width, words_.size(), reversed, wordsIn(i, i + width));
+            hideIn(0, i, reversed, wordsIn(i, i + width));
         }
     }
 
-    void hideIn(std::size_t first, std::size_t end, bool reversed, std::size_t indicatorWords) {
+    void hideIn(std::size_t first, std::size_t end, bool reversed, WordMask indicator) {
         if (first >= end) return;
         std::vector<std::size_t> wordOf;
         std::string letters;
@@ -161,7 +161,7 @@ class WordplayReader {
                 const std::size_t a = std::min(wordOf[s], wordOf[s + length - 1]);
                 const std::size_t b = std::max(wordOf[s], wordOf[s + length - 1]);
                 // A word inside one word of the clue is a weaker reading.
-                const std::size_t used = b > a ? b - a + 1 + indicatorWords : indicatorWords;
+                const WordMask used = b > a ? wordsIn(a, b + 1) | indicator : indicator;
                 add(std::string(candidate),
                     (reversed ? "reversed in " : "hidden in ") + quotedWords(words_, a, b + 1),
                     used);
@@ -176,7 +176,7 @@ class WordplayReader {
             for (const std::string_view answer : answers_.anagramsOf(fodder))
                 if (answer != fodder)
                     add(std::string(answer), "anagram of " + quotedWords(words_, first, end),
-                        end - first + width);
+                        wordsIn(first, end) | wordsIn(i, i + width));
         }
     }
 
@@ -186,13 +186,15 @@ class WordplayReader {
         for (const auto& [first, end] : runsBeside(words_.size(), i, width, 2)) {
             const std::string back = reversedOf(lettersOfRun(words_, first, end));
             if (answers_.contains(back))
-                add(back, "reversal of " + quotedWords(words_, first, end), end - first + width);
+                add(back, "reversal of " + quotedWords(words_, first, end),
+                    wordsIn(first, end) | wordsIn(i, i + width));
         }
         for (const auto& [first, end] : wordsBeside(words_.size(), i, width, true, true))
             for (const Piece& piece : piecesOf(first, end)) {
                 const std::string back = reversedOf(piece.letters);
                 if (piece.letters != lettersOfRun(words_, first, end) && answers_.contains(back))
-                    add(back, "reversal of " + piece.shown, end - first + width);
+                    add(back, "reversal of " + piece.shown,
+                        wordsIn(first, end) | wordsIn(i, i + width));
             }
     }
 
@@ -206,12 +208,13 @@ class WordplayReader {
                 const Run& outer = indicator->outerFirst ? before : after;
                 const Run& inner = indicator->outerFirst ? after : before;
                 contain(piecesOf(outer.first, outer.second), piecesOf(inner.first, inner.second),
-                        before.second - before.first + after.second - after.first + width);
+                        wordsIn(before.first, before.second) | wordsIn(after.first, after.second) |
+                            wordsIn(i, i + width));
             }
     }
 
     void contain(const std::vector<Piece>& outers, const std::vector<Piece>& inners,
-                 std::size_t used) {
+                 WordMask used) {
         for (const Piece& outer : outers)
             for (const Piece& inner : inners) {
                 const std::size_t length = outer.letters.size() + inner.letters.size();
@@ -238,7 +241,7 @@ class WordplayReader {
                     if (deleted.kind == indicator->deletes && answers_.contains(deleted.letters))
                         add(deleted.letters,
                             std::string(deletionName(deleted.kind)) + " " + piece.shown,
-                            end - first + width);
+                            wordsIn(first, end) | wordsIn(i, i + width));
     }
 
     void readHomophone(std::size_t i) {
@@ -248,7 +251,8 @@ class WordplayReader {
             for (const Piece& piece : piecesOf(first, end))
                 for (const std::string& alike : sounds_->homophones(piece.letters))
                     if (answers_.contains(alike))
-                        add(alike, "sounds like " + piece.shown, end - first + width);
+                        add(alike, "sounds like " + piece.shown,
+                            wordsIn(first, end) | wordsIn(i, i + width));
     }
 
     // Pieces of consecutive words from `start`, each word giving one, the
@@ -256,7 +260,7 @@ class WordplayReader {
     void readCharade(std::size_t start, std::size_t next, const std::string& letters,
                      const std::string& shown, std::size_t pieces) {
         if (pieces >= 2 && answers_.contains(letters))
-            add(letters, "charade " + shown, next - start, false);
+            add(letters, "charade " + shown, wordsIn(start, next), false);
         if (pieces == 3 || next >= words_.size()) return;
         if (pieces > 0 && isLinkWord(words_[next].letters))
             readCharade(start, next + 1, letters, shown, pieces);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,12 +44,24 @@ class PieceBox {
     std::map<std::string, meaning::RelatedWords> related_cache_;
 };
 
+// Which words of the wordplay part a reading uses, one bit a word (the
+// 64th and later are never counted: no clue is that long).
+using WordMask = std::uint64_t;
+
+// The words [first, end) as a mask.
+constexpr WordMask wordsIn(std::size_t first, std::size_t end) {
+    WordMask mask = 0;
+    for (std::size_t i = first; i < end && i < 64; ++i)
+        mask |= WordMask{1} << i;
+    return mask;
+}
+
 // One reading of the wordplay part: the answer it gives, how
-// ("reversal of 'pots'"), and how many of the part's words it uses.
+// ("reversal of 'pots'"), and which of the part's words it uses.
 struct Reading {
     std::string answer;
     std::string text;
-    std::size_t used = 0;
+    WordMask used = 0;
     bool indicated = true;  // signalled by an indicator (a charade needs none)
 };
 

@@ -49,14 +49,15 @@ double definitionScore(const meaning::RelatedWords& related, const std::string& 
 // The share of the wordplay part a reading uses; link words it leaves
 // alone count half, and whole the one that joins the wordplay to the
 // definition ("for" in "... we hear, for a bargain event").
-double coverage(const Reading& reading, const std::vector<ClueWord>& part, bool joinedByLink) {
-    const auto links = static_cast<std::size_t>(std::count_if(
-        part.begin(), part.end(), [](const ClueWord& w) { return isLinkWord(w.letters); }));
-    const std::size_t unused = part.size() - std::min(part.size(), reading.used);
-    double spare = 0.5 * static_cast<double>(std::min(links, unused));
-    if (joinedByLink && unused > 0) spare += 0.5;
-    return std::min(1.0,
-                    (static_cast<double>(reading.used) + spare) / static_cast<double>(part.size()));
+double coverage(const Reading& reading, const std::vector<ClueWord>& part, std::size_t junction) {
+    double used = 0;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        if (i < 64 && (reading.used & (WordMask{1} << i)))
+            used += 1.0;
+        else if (isLinkWord(part[i].letters))
+            used += i == junction ? 1.0 : 0.5;
+    }
+    return used / static_cast<double>(part.size());
 }
 
 // A definition end and the wordplay part the rest of the clue is.
@@ -143,12 +144,11 @@ std::vector<ClueAnswer> solveClue(std::string_view clue, const ClueSources& sour
         for (std::size_t i = split.defFirst; i < split.defEnd; ++i)
             defLetters += words[i].letters;
         const meaning::RelatedWords& related = box.related(definition);
-        const bool joinedByLink =
-            isLinkWord(split.defFirst == 0 ? part.front().letters : part.back().letters);
+        const std::size_t junction = split.defFirst == 0 ? 0 : part.size() - 1;
         for (const Reading& reading : readings) {
             const double meant =
                 reading.answer == defLetters ? 1.0 : definitionScore(related, reading.answer);
-            const double score = kDefinitionWeight * meant + coverage(reading, part, joinedByLink) +
+            const double score = kDefinitionWeight * meant + coverage(reading, part, junction) +
                                  (reading.indicated ? kIndicatedBonus : 0.0) -
                                  levelPenalty(sources, reading.answer);
             ClueAnswer& answer = best[reading.answer];
