@@ -15,9 +15,18 @@ std::string noLettersError(std::string_view option, const std::string& v) {
     return std::string(option) + " " + query::quoted(v) + ": no letters to work on";
 }
 
+// Longer texts than these are no clue: every word of the list is sought in
+// a helper's text, and a clue's words are read in every combination.
+constexpr std::size_t kMostTextLetters = 1000;
+constexpr std::size_t kMostClueWords = 30;
+
 std::string setText(std::optional<std::string>& target, std::string_view option,
                     const std::string& v) {
-    if (wordplay::lettersOf(v).empty()) return noLettersError(option, v);
+    const std::size_t letters = wordplay::lettersOf(v).size();
+    if (letters == 0) return noLettersError(option, v);
+    if (letters > kMostTextLetters)
+        return std::string(option) + ": the text is too long (at most " +
+               std::to_string(kMostTextLetters) + " letters)";
     target = v;
     return {};
 }
@@ -49,6 +58,9 @@ std::string applySoundsLike(FindArguments& a, const std::string& v) {
     return setText(a.wordplay.soundsLike, "--sounds-like", v);
 }
 std::string applyCryptic(FindArguments& a, const std::string& v) {
+    if (wordplay::wordsOf(v).size() > kMostClueWords)
+        return "--cryptic: the clue is too long (at most " + std::to_string(kMostClueWords) +
+               " words)";
     return setText(a.wordplay.cryptic, "--cryptic", v);
 }
 std::string applyCharade(FindArguments& a, const std::string&) {
