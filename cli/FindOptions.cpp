@@ -272,9 +272,10 @@ constexpr FindOption kOptions[] = {
      "dictionary of pocketsphinx-en-us)",
      applySoundsLike},
     {"--cryptic", "CLUE", Query,
-     "answers to a cryptic CLUE, best first: a definition at\n"
-     "one end and wordplay on the rest; needs --enum or a\n"
-     "pattern of crossing letters; --relation gives readings",
+     "answers to a cryptic CLUE, the best 10 first (or\n"
+     "--max-results N): a definition at one end, wordplay on\n"
+     "the rest; needs --enum or a pattern of crossing\n"
+     "letters; --relation gives each reading",
      applyCryptic},
 
     {"--sort", "ORDER", Output,

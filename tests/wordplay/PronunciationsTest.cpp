@@ -38,6 +38,17 @@ TEST(Pronunciations, HomophonesShareAPronunciationWhateverTheStress) {
     EXPECT_FALSE(dictionary.contains("nosound"));
 }
 
+TEST(Pronunciations, ReadForSomeWordsKeepsTheirHomophonesOnly) {
+    const std::vector<std::string> wanted = {"read", "lone"};
+    const lexicon::PronunciationsRead read = lexicon::Pronunciations::read(kFixture, &wanted);
+    ASSERT_TRUE(read.ok()) << read.error;
+    const lexicon::Pronunciations& some = *read.pronunciations;
+    EXPECT_EQ(some.homophones("read"), (Words{"reed", "red"}));
+    EXPECT_EQ(some.homophones("loan"), (Words{"lone"}));  // it sounds like a wanted word
+    EXPECT_FALSE(some.contains("sale"));
+    EXPECT_EQ(some.homophones("sale"), Words{});
+}
+
 TEST(Pronunciations, AMissingOrBinaryFileIsAnErrorLine) {
     const lexicon::PronunciationsRead missing =
         lexicon::Pronunciations::read(kFixture.parent_path() / "no-such.dict");
