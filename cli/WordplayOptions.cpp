@@ -61,6 +61,7 @@ std::string applyCryptic(FindArguments& a, const std::string& v) {
     if (wordplay::wordsOf(v).size() > kMostClueWords)
         return "--cryptic: the clue is too long (at most " + std::to_string(kMostClueWords) +
                " words)";
+    a.mode = FindMode::Cryptic;
     return setText(a.wordplay.cryptic, "--cryptic", v);
 }
 std::string applyCharade(FindArguments& a, const std::string&) {
@@ -71,8 +72,8 @@ std::string applyContainer(FindArguments& a, const std::string&) {
     a.wordplay.container = true;
     return {};
 }
-std::string applyFodderWithoutAnagram(FindArguments&, const std::string&) {
-    return "--minus and --plus change the letters of an --anagram: give one";
+std::string applyFolded(FindArguments&, const std::string&) {
+    return {};
 }
 
 FoldedArguments foldFodderOptions(const std::vector<std::string>& args) {

@@ -16,8 +16,9 @@ std::string applyCharade(FindArguments& a, const std::string& v);
 std::string applyContainer(FindArguments& a, const std::string& v);
 std::string applyCryptic(FindArguments& a, const std::string& v);
 // --minus and --plus are folded into the --anagram letters before the
-// options are read; one still here has no --anagram to act on.
-std::string applyFodderWithoutAnagram(FindArguments& a, const std::string& v);
+// options are read; one still here has no --anagram to act on, which the
+// option table's rule of partners says.
+std::string applyFolded(FindArguments& a, const std::string& v);
 
 // The arguments with every --minus and --plus folded into the letters of
 // the one --anagram (they adjust its fodder wherever they stand), or one

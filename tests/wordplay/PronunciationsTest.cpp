@@ -6,6 +6,7 @@
 
 #include "Pronunciations.h"
 #include "SoundsLike.h"
+#include "WordplayFilters.h"
 
 namespace lettrix {
 namespace {
@@ -68,6 +69,25 @@ TEST(SoundsLikeFilter, KeepsTheWordsThatSoundAlike) {
     EXPECT_FALSE(filter.matches("sell"));
     EXPECT_EQ(filter.explain("sail"), "sounds like Sale");
     EXPECT_EQ(filter.name(), "--sounds-like \"Sale\"");
+}
+
+// --sounds-like reads only its word's entries of the dictionary, and
+// without the dictionary the run stops with one line that names the package.
+TEST(SoundsLikeFilter, IsMadeFromTheDictionaryOrSaysWhatIsMissing) {
+    wordplay::WordplayRequest request;
+    request.soundsLike = "sale";
+    const wordplay::WordplayFilters made =
+        wordplay::openWordplayFilters(request, nullptr, kFixture);
+    ASSERT_TRUE(made.ok()) << made.error;
+    ASSERT_EQ(made.filters.size(), 1u);
+    EXPECT_TRUE(made.filters.front()->matches("sail"));
+    EXPECT_EQ(wordplay::joinedRelation(made.filters, "sail"), "sounds like sale");
+    const wordplay::WordplayFilters missing =
+        wordplay::openWordplayFilters(request, nullptr, kFixture.parent_path() / "no-such.dict");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.filters.empty());
+    EXPECT_NE(missing.error.find("pocketsphinx-en-us"), std::string::npos) << missing.error;
+    EXPECT_EQ(missing.error.find('\n'), std::string::npos);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "CrypticCommand.h"
-#include "FindArguments.h"
+#include "Commands.h"
 
 namespace {
 
@@ -40,14 +39,11 @@ std::vector<Clue> readClues(const std::string& path) {
 
 // The answer's place among those lettrix-find --cryptic prints (1 first), 0 if absent.
 int placeOf(const Clue& clue, const std::filesystem::path& programDirectory) {
-    using namespace lettrix::cli;
-    const FindArgumentsResult parsed =
-        parseFindArguments({"--cryptic", clue.text, "--enum", clue.enumeration});
-    if (!parsed.ok()) return 0;
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    runCryptic(parsed.arguments, programDirectory, {in, out, err});
+    lettrix::cli::runLettrixFind({"--cryptic", clue.text, "--enum", clue.enumeration},
+                                 programDirectory, {in, out, err}, "measure");
     std::istringstream lines(out.str());
     std::string word;
     for (int place = 1; std::getline(lines, word); ++place)
