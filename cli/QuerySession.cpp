@@ -51,14 +51,15 @@ QuerySession::QuerySession(const FindArguments& arguments,
         say(streams.err, error);
         return;
     }
-    if (!openWordNet(programDirectory) || !openWordplay()) return;
+    if (!openLexiconCriteria(programDirectory) || !openWordplay()) return;
     const WordList* hookList = arguments.showHooks ? source_->list() : nullptr;
     columns_.emplace(query_, arguments.showScore, arguments.showBlanks, hookList);
     ready_ = true;
 }
 
-// --means and --phrases read WordNet; nothing else needs it at once.
-bool QuerySession::openWordNet(const std::filesystem::path& programDirectory) {
+// The criteria that need the lexicon's data join the query here, once it is
+// open: --means and --phrases read WordNet; nothing else needs it at once.
+bool QuerySession::openLexiconCriteria(const std::filesystem::path& programDirectory) {
     if (!arguments_.means && !query_.source().wordnetPhrases) return true;
     if (!lexicon_.wordnet()) {
         say(streams_.err, std::string(arguments_.means ? "--means" : "--phrases") +

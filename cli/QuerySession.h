@@ -65,7 +65,7 @@ class QuerySession {
     std::ostream& out() { return streams_.out; }
 
   private:
-    bool openWordNet(const std::filesystem::path& programDirectory);
+    bool openLexiconCriteria(const std::filesystem::path& programDirectory);
     bool openWordplay();
     void warn();
 

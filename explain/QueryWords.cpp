@@ -124,12 +124,45 @@ Criterion phraseAnagramSource(const query::CompiledQuery& query, const QueryWord
     return criterion;
 }
 
+// A search of phrases stops after --max-results of them: a phrase that meets
+// every criterion but comes later is not listed, and is told so. The
+// phrases listed are the search's own, found once at the first question.
+Criterion listedPhrases(const query::CompiledQuery& query, const QueryWords& words) {
+    struct Listed {
+        bool read = false;
+        std::unordered_set<std::string> phrases;
+    };
+    auto listed = std::make_shared<Listed>();
+    const std::size_t most = *query.source().maxPhrases;
+    auto written = std::make_shared<WrittenPhrases>(lettersAlone(query), words.source.views());
+    const auto holds = [listed, written, &query, levelOf = words.levelOf,
+                        all = words.source.views()](std::string_view phrase) {
+        // A phrase another criterion or the source rules out is told there.
+        if (!query.matches(phrase, levelOf) || !written->writes(phrase)) return true;
+        if (!listed->read) {
+            listed->read = true;
+            query::findQueryPhrases(query, all, levelOf, [&](std::string_view found) {
+                listed->phrases.emplace(found);
+            });
+        }
+        return listed->phrases.contains(std::string(phrase));
+    };
+    Criterion criterion{"--max-results " + std::to_string(most), {}};
+    criterion.parts.push_back({holds, [most](std::string_view) {
+                                   return "the search stops after the first " +
+                                          std::to_string(most) + " phrases, before this one";
+                               }});
+    criterion.onSpelling = true;
+    return criterion;
+}
+
 }  // namespace
 
 Explainer explainerFor(const query::CompiledQuery& query, const QueryWords& words) {
     Explainer explainer = queryExplainer(query, words.levelOf);
     if (query.source().phraseAnagrams) {
         explainer.add(phraseAnagramSource(query, words));
+        if (query.source().maxPhrases) explainer.add(listedPhrases(query, words));
         return explainer;
     }
     if (words.source.isSet()) {

@@ -80,6 +80,7 @@ const DifferentialCase kCases[] = {
     {"HyphenatedPhrases", {"--phrases", "--enum", "5-4"}},
     {"PhraseAnagramsByEnumeration", {"--anagram", "astronomer", "--enum", "4,6", "m*", "--max-results", "100000"}},
     {"PhraseAnagramsOfTwoWords", {"--anagram", "astronomer", "--phrase", "2", "--common", "35", "--max-results", "100000"}},
+    {"PhraseAnagramsPastTheLimit", {"--anagram", "clinteastwood", "--phrase", "3"}},
     {"PhraseAnagramsAndAPattern", {"--anagram", "listen", "--phrase", "2", "l*", "--max-results", "100000"}},
     {"HiddenWords", {"--hidden", "Stop pots going back in the sleep each night"}},
     {"AlternateLetters", {"--alternate", "bread fat and a sugar plum"}},
