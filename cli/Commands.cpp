@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "ClueAnswers.h"
 #include "Explainer.h"
 #include "LengthHistogram.h"
 #include "LetterIndex.h"
@@ -133,6 +134,37 @@ int runHistogram(const FindArguments& arguments, const std::filesystem::path& pr
     return session.finish(static_cast<bool>(streams.out), 1);
 }
 
+int runCryptic(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+               FindStreams streams) {
+    QuerySession session(arguments, programDirectory, streams, false);
+    if (!session.ready()) return kExitError;
+    std::vector<std::string> fitting;
+    if (!scanWords(
+            session, [&session](std::string_view word) { return session.accepts(word); },
+            [&fitting](std::string_view word) { fitting.emplace_back(word); }))
+        return kExitError;
+    const std::vector<wordplay::ClueAnswer> found = wordplay::answerClue(
+        *arguments.wordplay.cryptic, fitting,
+        {session.lexicon(), programDirectory, lexicon::defaultPronunciationFile(),
+         [&streams](const std::string& line) { say(streams.err, line); }});
+    constexpr std::size_t kShownAnswers = 10;
+    const std::size_t shown = std::min(found.size(), arguments.maxResults.value_or(kShownAnswers));
+    LineWriter writer(streams.out);
+    for (std::size_t i = 0; i < shown && !arguments.countOnly; ++i) {
+        writer.append(found[i].word);
+        if (arguments.showRelation) {
+            writer.append('\t');
+            writer.append(found[i].reading());
+        }
+        writer.endLine();
+    }
+    if (arguments.countOnly) {
+        writer.append(std::to_string(shown));
+        writer.endLine();
+    }
+    return session.finish(writer.finish(), shown);
+}
+
 Command commandOf(FindMode mode) {
     switch (mode) {
         case FindMode::Why:
@@ -143,6 +175,8 @@ Command commandOf(FindMode mode) {
             return runReversals;
         case FindMode::Histogram:
             return runHistogram;
+        case FindMode::Cryptic:
+            return runCryptic;
         case FindMode::Find:
         case FindMode::Help:
         case FindMode::Version:
