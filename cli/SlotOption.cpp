@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "FindArguments.h"
+#include "text/Letter.h"
 
 namespace lettrix::cli {
 namespace {
@@ -23,8 +24,7 @@ std::string slotText(std::string_view text) {
     if (text.size() != 1) return {};
     const char c = text.front();
     if (c == ' ' || c == '_') return " ";
-    if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c - 'a' + 'A'));
-    if (c >= 'A' && c <= 'Z') return std::string(1, c);
+    if (text::isLetter(c)) return std::string(1, text::upperCased(c));
     return {};
 }
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "Quoted.h"
+#include "text/Letter.h"
 
 namespace lettrix::query {
 namespace {
 
 constexpr unsigned char lowered(unsigned char c) noexcept {
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+    return static_cast<unsigned char>(text::lowerCased(static_cast<char>(c)));
 }
 
 }  // namespace

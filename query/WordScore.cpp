@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/Letter.h"
+
 namespace lettrix::query {
 namespace {
 
@@ -13,10 +15,7 @@ constexpr std::array<int, 26> kValues = {1, 3, 3, 2, 1, 4, 2, 4, 1, 8, 5, 1, 3,
 }  // namespace
 
 int letterValue(char c) noexcept {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 'a' && b <= 'z') return kValues[b - 'a'];
-    if (b >= 'A' && b <= 'Z') return kValues[b - 'A'];
-    return 0;
+    return text::isLetter(c) ? kValues[static_cast<std::size_t>(text::letterIndex(c))] : 0;
 }
 
 int wordScore(std::string_view word, std::string_view blankLetters) noexcept {
@@ -34,7 +33,8 @@ std::string blankLetters(const LetterTiles& tiles, std::string_view word) {
     if (!letters) return blanks;
     for (std::size_t i = 0; i < 26; ++i)
         if ((*letters)[i] > tiles.letterCounts()[i])
-            blanks.append((*letters)[i] - tiles.letterCounts()[i], static_cast<char>('a' + i));
+            blanks.append((*letters)[i] - tiles.letterCounts()[i],
+                          text::letterAt(static_cast<int>(i)));
     return blanks;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "LetterCase.h"
+#include "text/Letter.h"
 
 namespace lettrix {
 namespace {
@@ -56,9 +57,7 @@ double magnitudeOf(const LeadingNumber& number) {
     return large ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
-bool isLetter(char c) {
-    return c >= 'a' && c <= 'z';
-}
+constexpr auto isLetter = text::isSmallLetter;
 
 // Sorts one slot into the lists. The pattern under construction holds a
 // blank for every gap until it is finished.
@@ -92,10 +91,10 @@ int endSpanOf(const SlotEntries& slots) {
 std::vector<RequiredLetter> tally(const std::vector<char>& letters) {
     std::array<int, 26> counts{};
     for (char letter : letters)
-        ++counts[letter - 'a'];
+        ++counts[static_cast<std::size_t>(text::letterIndex(letter))];
     std::vector<RequiredLetter> result;
     for (int i = 0; i < 26; ++i)
-        if (counts[i] > 0) result.push_back({static_cast<char>('a' + i), counts[i]});
+        if (counts[i] > 0) result.push_back({text::letterAt(i), counts[i]});
     return result;
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace lettrix::text {
+
+// How the bytes of a list are read: as UTF-8 when every word of it is valid
+// UTF-8 (a list of plain ASCII is too), as Latin-1, which maps every byte to
+// a character, otherwise. The rule is decided once for a whole list, so that
+// a Latin-1 word that happens to form valid UTF-8 is not read differently
+// from its neighbours; a reader that cannot see the whole list first decides
+// word by word (Encoding::PerWord).
+enum class Encoding { Latin1, Utf8, PerWord };
+
+inline constexpr char32_t kMalformed = 0xFFFFFFFF;
+
+// Whether `bytes` is valid UTF-8: no stray continuation byte, no overlong
+// form, no surrogate, nothing past U+10FFFF.
+bool isUtf8(std::string_view bytes) noexcept;
+
+// The code point that starts at `position`, and moves `position` past it.
+// A malformed sequence gives kMalformed and moves on by one byte, so that a
+// damaged word is read to its end and never read past it.
+char32_t nextCodePoint(std::string_view bytes, std::size_t& position) noexcept;
+
+}  // namespace lettrix::text
