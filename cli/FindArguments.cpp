@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "FindOptions.h"
+#include "LanguageOption.h"
 #include "OptionRules.h"
 
 namespace lettrix::cli {
@@ -110,6 +111,7 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
     FindArguments& parsed = result.arguments;
     bool operandsOnly = false;  // after "--", every argument is a pattern
     std::set<std::string_view> given;
+    readLanguageFirst(args, parsed);
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string error;
         if (operandsOnly || args[i].empty() || args[i].front() != '-')
@@ -126,7 +128,16 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
         if (answersAtOnce(parsed)) return result;
     }
     parsed.query.setGrid(parsed.slots, parsed.options);
-    for (const auto check : {missingPartnerError, sourceError, checkCombinations, checkGames}) {
+    if (!parsed.language.english() && !parsed.wordsPath && !parsed.withinPath) {
+        LanguageList list = languageList(parsed.language);
+        if (!list.error.empty()) {
+            result.error = std::move(list.error);
+            return result;
+        }
+        parsed.wordsPath = std::move(list.path);
+    }
+    for (const auto check :
+         {missingPartnerError, sourceError, checkCombinations, checkGames, languageError}) {
         result.error = check(parsed);
         if (!result.error.empty()) break;
     }

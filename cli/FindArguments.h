@@ -9,6 +9,7 @@
 #include "Enumeration.h"
 #include "LetterTiles.h"
 #include "SearchCriteria.h"
+#include "text/Language.h"
 
 namespace lettrix::cli {
 
@@ -29,10 +30,11 @@ struct TileArgument {
 // search asks of every word.
 struct FindArguments {
     FindMode mode = FindMode::Find;
-    std::optional<std::string> wordsPath;   // --words; the default list otherwise
-    std::optional<std::string> withinPath;  // --within; "-" is standard input
-    bool countOnly = false;                 // --count
-    SlotEntries slots;                      // as the window's slot grid holds them
+    std::optional<std::string> wordsPath;       // --words; the default list otherwise
+    text::Language language = text::english();  // --lang
+    std::optional<std::string> withinPath;      // --within; "-" is standard input
+    bool countOnly = false;                     // --count
+    SlotEntries slots;                          // as the window's slot grid holds them
     std::array<bool, kSlotCount> slotGiven{};
     SearchOptions options;  // lengthText, the three check boxes, searchWithinSet
 

@@ -84,6 +84,7 @@ std::optional<QuerySource> QuerySource::open(const FindArguments& arguments,
                                              const std::filesystem::path& programDirectory,
                                              FindStreams streams) {
     QuerySource source;
+    source.language_ = arguments.language;
     if (arguments.withinPath) {
         WordSetRead read = readWordSet(*arguments.withinPath, streams.in);
         if (!read.ok()) {

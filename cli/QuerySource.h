@@ -9,6 +9,7 @@
 
 #include "FindArguments.h"
 #include "FindCommand.h"
+#include "SpelledScan.h"
 #include "WordBlockReader.h"
 #include "WordScan.h"
 
@@ -30,6 +31,7 @@ class QuerySource {
     // after one line on `err`, when the list could not be read to its end.
     template <typename Accept, typename Found>
     bool scan(int stretchLetter, const Accept& accept, Found&& found, std::ostream& err) {
+        if (!language_.english()) return scanSpelled(accept, found, err);
         if (withinSet_) {
             for (const std::string& word : set_)
                 if (accept(word)) found(std::string_view(word));
@@ -49,6 +51,21 @@ class QuerySource {
     }
 
   private:
+    // A list of another language: its words' letters are asked, their
+    // spellings found (SpelledScan).
+    template <typename Accept, typename Found>
+    bool scanSpelled(const Accept& accept, Found& found, std::ostream& err) {
+        if (withinSet_) {
+            scanSpelledWords(set_, language_, accept, found);
+        } else if (listText_) {
+            scanSpelledText(*listText_, language_, accept, found);
+        } else if (!scanSpelledBlocks(file_, language_, accept, found)) {
+            err << "lettrix-find: " << file_.error() << '\n';
+            return false;
+        }
+        return true;
+    }
+
     // The warnings of a scan of the list: words past the capacity, disorder.
     void warn(const StreamedScan& scanned, std::ostream& err) const;
 
@@ -57,6 +74,7 @@ class QuerySource {
     std::optional<std::string> listText_;
     WordBlockReader file_;
     std::filesystem::path listPath_;
+    text::Language language_;
 };
 
 }  // namespace lettrix::cli

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "FindArguments.h"
+#include "LanguageOption.h"
 #include "text/Letter.h"
 
 namespace lettrix::cli {
@@ -67,7 +68,7 @@ std::string applySlot(FindArguments& a, const std::string& v) {
     const std::string_view rest = std::string_view(v).substr(equals + 1);
     const std::size_t colon = rest.find(':');
     SlotEntry slot;
-    slot.letterText = slotText(rest.substr(0, colon));
+    slot.letterText = slotText(queryLetters(a, rest.substr(0, colon)));
     if (slot.letterText.empty())
         return slotError(number, std::string("'")
                                      .append(rest.substr(0, colon))

@@ -9,6 +9,7 @@
 #include "ReversalSearch.h"
 #include "WordLookup.h"
 #include "WordSet.h"
+#include "text/Fold.h"
 
 namespace lettrix::cli {
 
@@ -52,10 +53,11 @@ int runHistogram(const FindArguments& arguments, const std::filesystem::path& pr
     QueryRun run(arguments, programDirectory, streams, nullptr);
     if (!run.ready()) return kExitError;
     LengthCounts counts;
+    text::WordLetters letters(arguments.language);  // a length counts letters
     if (!source->scan(
             arguments.query.stretchLetter(),
             [&](std::string_view word) { return run.accepts(word); },
-            [&](std::string_view word) { counts.add(word); }, streams.err))
+            [&](std::string_view word) { counts.add(letters.of(word)); }, streams.err))
         return kExitError;
     std::string text;
     for (const std::string& line : histogramLines(counts))

@@ -20,7 +20,7 @@ class PatternBuilder {
     static constexpr std::size_t kMaxTables = 32;
     static constexpr std::size_t kMostShortClasses = Pattern::kMostShortClasses;
 
-    explicit PatternBuilder(std::string_view text) : text_(text) {}
+    PatternBuilder(std::string_view text, Pattern::Vowels vowels) : text_(text), vowels_(vowels) {}
 
     PatternCompile build() {
         runs_.emplace_back();
@@ -48,11 +48,11 @@ class PatternBuilder {
                 ++at_;
                 return;
             case '@':
-                push(ByteClass::ofLetters(kVowels));
+                push(ByteClass::ofLetters(vowels_.vowels));
                 ++at_;
                 return;
             case '#':
-                push(ByteClass::ofLetters(kConsonants));
+                push(ByteClass::ofLetters(vowels_.consonants));
                 ++at_;
                 return;
             case '[':
@@ -265,13 +265,14 @@ class PatternBuilder {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> spans_;
     std::vector<std::vector<ByteClass>> runs_;
     std::vector<std::uint8_t> variables_;  // per position, in pattern order
+    Pattern::Vowels vowels_;
     std::string literalLetters_;
     bool hasVariables_ = false;
     std::string error_;
 };
 
-PatternCompile Pattern::compile(std::string_view text) {
-    return PatternBuilder(text).build();
+PatternCompile Pattern::compile(std::string_view text, Vowels vowels) {
+    return PatternBuilder(text, vowels).build();
 }
 
 std::vector<Pattern::FixedPosition> Pattern::fixedPositions() const {

@@ -37,20 +37,29 @@ void appendCased(std::string_view small, bool capital, std::string& letters) {
 
 void appendExtendedA(char32_t code, std::string& letters) {
     const char base = kLatinExtendedA[code - 0x100];
-    const std::string_view small = base == 'J' ? "ij" : base == 'O' ? "oe" : std::string_view(&base, 1);
+    const std::string_view small = base == 'J'   ? "ij"
+                                   : base == 'O' ? "oe"
+                                                 : std::string_view(&base, 1);
     appendCased(small, isExtendedCapital(code), letters);
 }
 
 // German writes the umlauts out: ä -> ae, Ä -> Ae.
 std::string_view germanUmlaut(char32_t code) noexcept {
     switch (code) {
-        case 0xC4: return "Ae";
-        case 0xD6: return "Oe";
-        case 0xDC: return "Ue";
-        case 0xE4: return "ae";
-        case 0xF6: return "oe";
-        case 0xFC: return "ue";
-        default: return "";
+        case 0xC4:
+            return "Ae";
+        case 0xD6:
+            return "Oe";
+        case 0xDC:
+            return "Ue";
+        case 0xE4:
+            return "ae";
+        case 0xF6:
+            return "oe";
+        case 0xFC:
+            return "ue";
+        default:
+            return "";
     }
 }
 

@@ -33,3 +33,28 @@ std::string lettersOf(std::string_view spelling, const Language& language,
 bool foldsNothing(std::string_view spelling, const Language& language) noexcept;
 
 }  // namespace lettrix::text
+
+namespace lettrix::text {
+
+// The letters of one word after another, in one buffer reused for each:
+// the view it gives lives until the next call. A spelling that folds to
+// itself is handed back as it is, with no copy.
+class WordLetters {
+  public:
+    explicit WordLetters(const Language& language, Encoding encoding = Encoding::PerWord)
+        : language_(language), encoding_(encoding) {}
+
+    std::string_view of(std::string_view spelling) {
+        if (foldsNothing(spelling, language_)) return spelling;
+        buffer_.clear();
+        appendLetters(spelling, language_, encoding_, buffer_);
+        return buffer_;
+    }
+
+  private:
+    const Language& language_;
+    Encoding encoding_;
+    std::string buffer_;
+};
+
+}  // namespace lettrix::text

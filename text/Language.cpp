@@ -9,19 +9,20 @@ namespace lettrix::text {
 namespace {
 
 const std::array<Language, 5> kLanguages = {{
-    {"en", "English", FoldRule::None, "aeiou", "", "", "", ""},
-    {"fr", "French", FoldRule::Marks, "aeiouy", "/usr/share/dict/french", "wfrench",
-     "/usr/share/mythes/th_fr_FR_v2", "mythes-fr"},
-    {"de", "German", FoldRule::German, "aeiou", "/usr/share/dict/ngerman", "wngerman",
-     "/usr/share/mythes/th_de_DE_v2", "mythes-de"},
-    {"es", "Spanish", FoldRule::Spanish, "aeiou", "/usr/share/dict/spanish", "wspanish",
-     "/usr/share/mythes/th_es_ES_v2", "mythes-es"},
-    {"it", "Italian", FoldRule::Marks, "aeiou", "/usr/share/dict/italian", "witalian",
-     "/usr/share/mythes/th_it_IT_v2", "mythes-it"},
+    {"en", "English", FoldRule::None, "aeiou", "bcdfghjklmnpqrstvwxyz", "", "", "", ""},
+    {"fr", "French", FoldRule::Marks, "aeiouy", "bcdfghjklmnpqrstvwxz", "/usr/share/dict/french",
+     "wfrench", "/usr/share/mythes/th_fr_FR_v2", "mythes-fr"},
+    {"de", "German", FoldRule::German, "aeiou", "bcdfghjklmnpqrstvwxyz", "/usr/share/dict/ngerman",
+     "wngerman", "/usr/share/mythes/th_de_DE_v2", "mythes-de"},
+    {"es", "Spanish", FoldRule::Spanish, "aeiou", "bcdfghjklmn\xF1pqrstvwxyz",
+     "/usr/share/dict/spanish", "wspanish", "/usr/share/mythes/th_es_ES_v2", "mythes-es"},
+    {"it", "Italian", FoldRule::Marks, "aeiou", "bcdfghjklmnpqrstvwxyz", "/usr/share/dict/italian",
+     "witalian", "/usr/share/mythes/th_it_IT_v2", "mythes-it"},
 }};
 
 bool isCode(std::string_view code) noexcept {
-    return code.size() >= 2 && code.size() <= 8 && std::all_of(code.begin(), code.end(), isSmallLetter);
+    return code.size() >= 2 && code.size() <= 8 &&
+           std::all_of(code.begin(), code.end(), isSmallLetter);
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ std::optional<Language> languageNamed(std::string_view code) {
     Language other;
     other.code = std::string(code);
     other.fold = FoldRule::Marks;
-    other.vowels = "aeiou";
+    other.vowels = kLanguages[0].vowels;
+    other.consonants = kLanguages[0].consonants;
     return other;
 }
 

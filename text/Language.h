@@ -22,11 +22,12 @@ inline constexpr char kEnye = '\xF1';
 // thesaurus and its vowels. The code is an argument of one run; nothing is
 // stored.
 struct Language {
-    std::string code;            // "en", "fr", ...
-    std::string_view name;       // "French"; "" for a code without own rules
+    std::string code;       // "en", "fr", ...
+    std::string_view name;  // "French"; "" for a code without own rules
     FoldRule fold = FoldRule::None;
-    std::string_view vowels;     // the letters of @ (and not of #)
-    std::string_view wordList;   // the installed list, "" when none is known
+    std::string_view vowels;      // the letters of @
+    std::string_view consonants;  // the letters of #
+    std::string_view wordList;    // the installed list, "" when none is known
     std::string_view listPackage;
     std::string_view thesaurus;  // the mythes files, without .dat / .idx
     std::string_view thesaurusPackage;

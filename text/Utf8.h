@@ -19,6 +19,12 @@ inline constexpr char32_t kMalformed = 0xFFFFFFFF;
 // form, no surrogate, nothing past U+10FFFF.
 bool isUtf8(std::string_view bytes) noexcept;
 
+// The encoding of a list's text (or its first part): UTF-8 when it is
+// valid UTF-8, Latin-1 otherwise.
+inline Encoding encodingOf(std::string_view text) noexcept {
+    return isUtf8(text) ? Encoding::Utf8 : Encoding::Latin1;
+}
+
 // The code point that starts at `position`, and moves `position` past it.
 // A malformed sequence gives kMalformed and moves on by one byte, so that a
 // damaged word is read to its end and never read past it.

@@ -1,16 +1,14 @@
 #include "ListEncoding.h"
 
-#include <QByteArrayView>
-
 #include "WordList.h"
+#include "text/Utf8.h"
 
 namespace lettrix::ui {
 
 ListEncoding encodingOf(const WordList& words) {
     for (int position = 1; position <= words.count(); ++position) {
         const std::string_view word = words.word(position);
-        if (!QByteArrayView(word.data(), static_cast<qsizetype>(word.size())).isValidUtf8())
-            return ListEncoding::Latin1;
+        if (!text::isUtf8(word)) return ListEncoding::Latin1;
     }
     return ListEncoding::Utf8;
 }

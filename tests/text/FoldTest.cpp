@@ -29,43 +29,50 @@ TEST_P(LetterFold, GivesTheLettersAGridBoxHolds) {
 // One table per language: each row is a rule of how its crosswords write
 // the word.
 const FoldCase kEnglish[] = {
-    {"en", "Apple", "Apple"},         // case folds at match time, a capital stays
-    {"en", "don't", "don't"},         // ASCII as it is
+    {"en", "Apple", "Apple"},              // case folds at match time, a capital stays
+    {"en", "don't", "don't"},              // ASCII as it is
     {"en", "caf\xC3\xA9", "caf\xC3\xA9"},  // no fold at all: bytes, as before
 };
 const FoldCase kFrench[] = {
-    {"fr", "éléphant", "elephant"},   // 8 letters
-    {"fr", "élève", "eleve"},         {"fr", "forêt", "foret"},
-    {"fr", "Noël", "Noel"},           {"fr", "garçon", "garcon"},
-    {"fr", "œuvre", "oeuvre"},        {"fr", "Œdipe", "Oedipe"},
-    {"fr", "cæcum", "caecum"},        {"fr", "où", "ou"},
-    {"fr", "maïs", "mais"},           {"fr", "L'Haÿ", "L'Hay"},
-    {"fr", "ÉLÉPHANT", "ELEPHANT"},   // case kept, folded at match time
+    {"fr", "éléphant", "elephant"},  // 8 letters
+    {"fr", "élève", "eleve"},
+    {"fr", "forêt", "foret"},
+    {"fr", "Noël", "Noel"},
+    {"fr", "garçon", "garcon"},
+    {"fr", "œuvre", "oeuvre"},
+    {"fr", "Œdipe", "Oedipe"},
+    {"fr", "cæcum", "caecum"},
+    {"fr", "où", "ou"},
+    {"fr", "maïs", "mais"},
+    {"fr", "L'Haÿ", "L'Hay"},
+    {"fr", "ÉLÉPHANT", "ELEPHANT"},  // case kept, folded at match time
     {"fr", "aujourd'hui", "aujourd'hui"},
     {"fr", "e\xCC\x81t\xC3\xA9", "ete"},  // a combining acute goes with the mark
 };
 const FoldCase kGerman[] = {
     {"de", "Straße", "Strasse"},  // 7 letters
-    {"de", "Äpfel", "Aepfel"},    {"de", "schön", "schoen"},
-    {"de", "Übung", "Uebung"},    {"de", "müde", "muede"},
-    {"de", "GROẞ", "GROSS"},      {"de", "Café", "Cafe"},  // other marks dropped
+    {"de", "Äpfel", "Aepfel"},   {"de", "schön", "schoen"},
+    {"de", "Übung", "Uebung"},   {"de", "müde", "muede"},
+    {"de", "GROẞ", "GROSS"},     {"de", "Café", "Cafe"},  // other marks dropped
 };
 const FoldCase kSpanish[] = {
-    {"es", "niño", "ni\xF1o"},    // ñ is a letter of its own
-    {"es", "Ñandú", "\xF1" "andu"},  {"es", "canción", "cancion"},
-    {"es", "pingüino", "pinguino"},  {"es", "árbol", "arbol"},
+    {"es", "niño", "ni\xF1o"},  // ñ is a letter of its own
+    {"es", "Ñandú",
+     "\xF1"
+     "andu"},
+    {"es", "canción", "cancion"},
+    {"es", "pingüino", "pinguino"},
+    {"es", "árbol", "arbol"},
 };
 const FoldCase kItalian[] = {
-    {"it", "città", "citta"},  {"it", "perché", "perche"},
-    {"it", "così", "cosi"},    {"it", "però", "pero"},
-    {"it", "più", "piu"},
+    {"it", "città", "citta"}, {"it", "perché", "perche"}, {"it", "così", "cosi"},
+    {"it", "però", "pero"},   {"it", "più", "piu"},
 };
 const FoldCase kOtherCodes[] = {
-    {"pl", "łódź", "lodz"},        {"pl", "Łódź", "Lodz"},  // capitals of Latin Extended-A
-    {"cs", "Dvořák", "Dvorak"},    {"nl", "ĳs", "ijs"},
-    {"da", "smørrebrød", "smorrebrod"},
-    {"fr", "αβ", "\x7F\x7F"},      // no letter of the alphabet: one box that matches none
-    {"fr", "×", "\x7F"},           // a sign, not a letter
+    {"pl", "łódź", "lodz"},     {"pl", "Łódź", "Lodz"},  // capitals of Latin Extended-A
+    {"cs", "Dvořák", "Dvorak"}, {"nl", "ĳs", "ijs"},    {"da", "smørrebrød", "smorrebrod"},
+    {"fr", "αβ", "\x7F\x7F"},  // no letter of the alphabet: one box that matches none
+    {"fr", "×", "\x7F"},       // a sign, not a letter
 };
 
 INSTANTIATE_TEST_SUITE_P(English, LetterFold, testing::ValuesIn(kEnglish));
@@ -87,8 +94,8 @@ TEST(LetterFoldEncoding, ALatin1WordIsReadAsLatin1) {
 TEST(LetterFoldEncoding, AMalformedByteOfAUtf8ListIsOneBoxThatMatchesNothing) {
     const Language french = *languageNamed("fr");
     EXPECT_EQ(lettersOf("a\xE9z", french, Encoding::Utf8), "a\x7Fz");
-    EXPECT_EQ(lettersOf("\xC3", french, Encoding::Utf8), "\x7F");            // cut short
-    EXPECT_EQ(lettersOf("\xC0\xAF", french, Encoding::Utf8), "\x7F\x7F");    // overlong
+    EXPECT_EQ(lettersOf("\xC3", french, Encoding::Utf8), "\x7F");                  // cut short
+    EXPECT_EQ(lettersOf("\xC0\xAF", french, Encoding::Utf8), "\x7F\x7F");          // overlong
     EXPECT_EQ(lettersOf("\xED\xA0\x80", french, Encoding::Utf8), "\x7F\x7F\x7F");  // surrogate
 }
 

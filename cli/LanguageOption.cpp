@@ -1,0 +1,63 @@
+#include "LanguageOption.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "FindArguments.h"
+#include "Quoted.h"
+#include "text/Fold.h"
+
+namespace lettrix::cli {
+
+std::string applyLanguage(FindArguments& arguments, const std::string& code) {
+    std::optional<text::Language> language = text::languageNamed(code);
+    if (!language)
+        return "--lang " + query::quoted(code) +
+               ": a language code is two to eight small letters, such as fr, de, es or it";
+    arguments.language = std::move(*language);
+    return {};
+}
+
+void readLanguageFirst(const std::vector<std::string>& args, FindArguments& arguments) {
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        if (args[i] == "--lang" && i + 1 < args.size()) applyLanguage(arguments, args[i + 1]);
+        if (args[i].rfind("--lang=", 0) == 0) applyLanguage(arguments, args[i].substr(7));
+    }
+}
+
+std::string queryLetters(const FindArguments& arguments, std::string_view typed) {
+    return text::lettersOf(typed, arguments.language);
+}
+
+std::string languageError(const FindArguments& a) {
+    if (a.language.english()) return {};
+    const std::string lang = "--lang " + a.language.code;
+    if (a.means || a.wordnetPhrases || a.define || a.showRelation)
+        return lang + ": --means, --phrases, --define and --relation read WordNet, which is English";
+    if (a.showLevels || a.needsCommonness())
+        return lang + ": there is no commonness data for this language (--common, --levels and "
+                      "--sort common rate English words)";
+    if (a.showHooks || a.mode == FindMode::Reversals || a.phrases())
+        return lang + ": --hooks, --reversals, --phrase and --enum with --anagram look words up "
+                      "in a list held by the letters of English";
+    if (a.showScore || a.showBlanks)
+        return lang + ": --score and --blanks count English tile values";
+    return {};
+}
+
+LanguageList languageList(const text::Language& language) {
+    if (language.wordList.empty())
+        return {{},
+                "--lang " + language.code +
+                    ": no word list of this language is known; name one with --words FILE"};
+    std::error_code error;
+    if (!std::filesystem::exists(language.wordList, error))
+        return {{},
+                "--lang " + language.code + ": the " + std::string(language.name) +
+                    " word list " + std::string(language.wordList) +
+                    " is not installed; install the Debian package " +
+                    std::string(language.listPackage) + ", or name a list with --words FILE"};
+    return {std::string(language.wordList), {}};
+}
+
+}  // namespace lettrix::cli
