@@ -79,7 +79,11 @@ void appendFolded(char32_t code, const Language& language, std::string& letters)
         }
     }
     if (code >= 0xC0 && code <= 0xFF && !kLatin1[code - 0xC0].empty()) {
-        letters += kLatin1[code - 0xC0];
+        const std::string_view folded = kLatin1[code - 0xC0];
+        if (folded.size() == 1)
+            letters.push_back(folded[0]);
+        else
+            letters += folded;
         return;
     }
     if (code >= 0x100 && code <= 0x17F) return appendExtendedA(code, letters);
@@ -91,15 +95,47 @@ void appendFolded(char32_t code, const Language& language, std::string& letters)
     letters += kNoLetter;
 }
 
-bool isAscii(std::string_view spelling) noexcept {
-    return std::all_of(spelling.begin(), spelling.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// The length of the plain ASCII start of `spelling`.
+std::size_t asciiLength(std::string_view spelling) noexcept {
+    const auto other = std::find_if(spelling.begin(), spelling.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return static_cast<std::size_t>(other - spelling.begin());
+}
+
+// The code point at `position` of UTF-8 text: the two-byte letters of
+// Latin-1's upper half, most of what a European list holds, read at once.
+char32_t utf8At(std::string_view spelling, std::size_t& position) noexcept {
+    const auto lead = static_cast<unsigned char>(spelling[position]);
+    if ((lead == 0xC3 || lead == 0xC5) && position + 1 < spelling.size()) {
+        const auto next = static_cast<unsigned char>(spelling[position + 1]);
+        if ((next & 0xC0) == 0x80) {
+            position += 2;
+            return (char32_t{lead & 0x1Fu} << 6) | (next & 0x3Fu);
+        }
+    }
+    return nextCodePoint(spelling, position);
+}
+
+void appendFrom(std::string_view spelling, std::size_t position, const Language& language,
+                Encoding encoding, std::string& letters) {
+    while (position < spelling.size()) {
+        const auto byte = static_cast<unsigned char>(spelling[position]);
+        if (byte < 0x80) {
+            letters.push_back(static_cast<char>(byte));
+            ++position;
+        } else if (encoding == Encoding::Latin1) {
+            appendFolded(byte, language, letters);
+            ++position;
+        } else {
+            appendFolded(utf8At(spelling, position), language, letters);
+        }
+    }
 }
 
 }  // namespace
 
 bool foldsNothing(std::string_view spelling, const Language& language) noexcept {
-    return language.english() || isAscii(spelling);
+    return language.english() || asciiLength(spelling) == spelling.size();
 }
 
 void appendLetters(std::string_view spelling, const Language& language, Encoding encoding,
@@ -108,15 +144,18 @@ void appendLetters(std::string_view spelling, const Language& language, Encoding
         letters += spelling;
         return;
     }
-    if (encoding == Encoding::PerWord)
-        encoding = isUtf8(spelling) ? Encoding::Utf8 : Encoding::Latin1;
-    for (std::size_t position = 0; position < spelling.size();) {
-        if (encoding == Encoding::Latin1) {
-            appendFolded(static_cast<unsigned char>(spelling[position++]), language, letters);
-            continue;
-        }
-        appendFolded(nextCodePoint(spelling, position), language, letters);
-    }
+    if (encoding == Encoding::PerWord) encoding = encodingOf(spelling);
+    appendFrom(spelling, 0, language, encoding, letters);
+}
+
+std::string_view WordLetters::of(std::string_view spelling) {
+    if (language_.english()) return spelling;
+    const std::size_t ascii = asciiLength(spelling);
+    if (ascii == spelling.size()) return spelling;
+    buffer_.assign(spelling.substr(0, ascii));
+    const Encoding encoding = encoding_ == Encoding::PerWord ? encodingOf(spelling) : encoding_;
+    appendFrom(spelling, ascii, language_, encoding, buffer_);
+    return buffer_;
 }
 
 std::string lettersOf(std::string_view spelling, const Language& language, Encoding encoding) {

@@ -44,12 +44,7 @@ class WordLetters {
     explicit WordLetters(const Language& language, Encoding encoding = Encoding::PerWord)
         : language_(language), encoding_(encoding) {}
 
-    std::string_view of(std::string_view spelling) {
-        if (foldsNothing(spelling, language_)) return spelling;
-        buffer_.clear();
-        appendLetters(spelling, language_, encoding_, buffer_);
-        return buffer_;
-    }
+    std::string_view of(std::string_view spelling);
 
   private:
     const Language& language_;
