@@ -38,6 +38,18 @@ int main(int argc, char* argv[]) {
     lettrix::ui::LettrixProgram::Options options;
     options.programDirectory = QCoreApplication::applicationDirPath();
     if (arguments.wordList) options.wordListPath = QFile::decodeName(arguments.wordList->c_str());
+    if (arguments.language) {
+        options.language = *lettrix::text::languageNamed(*arguments.language);
+        if (!arguments.wordList && !options.language.english()) {
+            const lettrix::text::DefaultList list = lettrix::text::defaultListOf(options.language);
+            if (!list.problem.empty()) {
+                std::cerr << "lettrix: --lang " << *arguments.language << ": " << list.problem
+                          << "; or give the word list FILE\n";
+                return 1;
+            }
+            options.wordListPath = QFile::decodeName(list.path.c_str());
+        }
+    }
     lettrix::ui::LettrixProgram program(options);
     if (!program.start()) return 1;
     return app.exec();

@@ -33,31 +33,28 @@ std::string languageError(const FindArguments& a) {
     if (a.language.english()) return {};
     const std::string lang = "--lang " + a.language.code;
     if (a.means || a.wordnetPhrases || a.define || a.showRelation)
-        return lang + ": --means, --phrases, --define and --relation read WordNet, which is English";
+        return lang +
+               ": --means, --phrases, --define and --relation read WordNet, which is English";
     if (a.showLevels || a.needsCommonness())
-        return lang + ": there is no commonness data for this language (--common, --levels and "
-                      "--sort common rate English words)";
+        return lang +
+               ": there is no commonness data for this language (--common, --levels and "
+               "--sort common rate English words)";
     if (a.showHooks || a.mode == FindMode::Reversals || a.phrases())
-        return lang + ": --hooks, --reversals, --phrase and --enum with --anagram look words up "
-                      "in a list held by the letters of English";
+        return lang +
+               ": --hooks, --reversals, --phrase and --enum with --anagram look words up "
+               "in a list held by the letters of English";
     if (a.showScore || a.showBlanks)
         return lang + ": --score and --blanks count English tile values";
     return {};
 }
 
 LanguageList languageList(const text::Language& language) {
-    if (language.wordList.empty())
-        return {{},
-                "--lang " + language.code +
-                    ": no word list of this language is known; name one with --words FILE"};
-    std::error_code error;
-    if (!std::filesystem::exists(language.wordList, error))
-        return {{},
-                "--lang " + language.code + ": the " + std::string(language.name) +
-                    " word list " + std::string(language.wordList) +
-                    " is not installed; install the Debian package " +
-                    std::string(language.listPackage) + ", or name a list with --words FILE"};
-    return {std::string(language.wordList), {}};
+    text::DefaultList list = text::defaultListOf(language);
+    if (list.problem.empty()) return {std::move(list.path), {}};
+    return {{},
+            "--lang " + language.code + ": " + list.problem +
+                (language.wordList.empty() ? "; name one with --words FILE"
+                                           : ", or name a list with --words FILE")};
 }
 
 }  // namespace lettrix::cli

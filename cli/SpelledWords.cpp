@@ -20,8 +20,8 @@ bool readList(const std::string& path, FindStreams streams, std::vector<std::str
         StreamTextRead read = readStreamText(streams.in, kMaxWordFileBytes);
         if (read.ok() && read.text.find('\0') != std::string::npos) read.error = kNulBytesReason;
         if (!read.ok()) {
-            streams.err << kProgram << "Cannot read the word list from standard input: "
-                        << read.error << '\n';
+            streams.err << kProgram
+                        << "Cannot read the word list from standard input: " << read.error << '\n';
             return false;
         }
         forEachWord(read.text, keep);
@@ -63,7 +63,9 @@ explain::WordSource SpelledWords::sourceFor(const FindArguments& arguments,
                                             const std::string& spelling) const {
     const bool held = std::find(spellings.begin(), spellings.end(), spelling) != spellings.end();
     return {arguments.withinPath ? "the set of --within" : "the word list",
-            [held](std::string_view) { return held; }, {}, {}};
+            [held](std::string_view) { return held; },
+            {},
+            {}};
 }
 
 }  // namespace lettrix::cli

@@ -21,7 +21,8 @@ struct SpelledWords {
 
     // The source --why asks of the letters of `spelling`: whether the list
     // holds that spelling.
-    explain::WordSource sourceFor(const FindArguments& arguments, const std::string& spelling) const;
+    explain::WordSource sourceFor(const FindArguments& arguments,
+                                  const std::string& spelling) const;
 };
 
 // Nothing, after one line on `streams.err`, when the words cannot be read.

@@ -5,6 +5,7 @@
 #include "CriteriaCompiler.h"
 #include "WordMatcher.h"
 #include "WordScan.h"
+#include "text/Fold.h"
 
 namespace lettrix {
 
@@ -96,6 +97,7 @@ void SearchRun::scan(const ScanRange& range, const WordMatcher& matcher) {
         return state_.searching;
     };
     if (range.source == ScanSource::PreviousSet) {
+        text::WordLetters letters(data_.language, listEncodingOf(data_.words));
         // Within a set, results is filtered in place: foundCount never
         // passes i, so position i is read before it can be overwritten.
         scanPositions(
@@ -103,14 +105,17 @@ void SearchRun::scan(const ScanRange& range, const WordMatcher& matcher) {
             [&](int i) {
                 return std::string_view(state_.results[static_cast<std::size_t>(i - 1)]);
             },
-            [&](std::string_view word, int) { return matcher.matches(word); }, store, checkpoint);
+            [&](std::string_view word, int) { return matcher.matches(letters.of(word)); }, store,
+            checkpoint);
         return;
     }
+    // The criteria match each word's letters; the word found is its spelling.
     const WordSignatures& signatures = data_.signatures();
+    const WordList& wordLetters = data_.letters();
     scanPositions(
         range, data_.words.count(), [&](int i) { return data_.words[i]; },
-        [&](std::string_view word, int i) { return matcher.matches(word, signatures[i]); }, store,
-        checkpoint);
+        [&](std::string_view, int i) { return matcher.matches(wordLetters[i], signatures[i]); },
+        store, checkpoint);
 }
 
 void SearchRun::progressPoint(const ScanRange& range, int position) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 #include "Letter.h"
 
@@ -41,6 +43,18 @@ std::optional<Language> languageNamed(std::string_view code) {
     other.vowels = kLanguages[0].vowels;
     other.consonants = kLanguages[0].consonants;
     return other;
+}
+
+DefaultList defaultListOf(const Language& language) {
+    if (language.wordList.empty()) return {{}, "no word list of this language is known"};
+    std::error_code error;
+    if (!std::filesystem::exists(language.wordList, error))
+        return {{},
+                "the " + std::string(language.name) + " word list " +
+                    std::string(language.wordList) +
+                    " is not installed; install the Debian package " +
+                    std::string(language.listPackage)};
+    return {std::string(language.wordList), {}};
 }
 
 const Language& english() {

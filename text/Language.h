@@ -44,6 +44,15 @@ struct Language {
 // eight small letters a..z.
 std::optional<Language> languageNamed(std::string_view code);
 
+// The list a language reads when none is named: its installed Debian list,
+// or why there is none ("no word list of this language is known", or which
+// package to install).
+struct DefaultList {
+    std::string path;
+    std::string problem;
+};
+DefaultList defaultListOf(const Language& language);
+
 // The default: English.
 const Language& english();
 
