@@ -2,27 +2,34 @@
 
 #include <algorithm>
 
+#include "LanguageOption.h"
 #include "WordScore.h"
+#include "text/Fold.h"
 
 namespace lettrix::cli {
 
 GameColumns::GameColumns(const FindArguments& arguments, const WordList* hookList)
-    : score_(arguments.showScore), blanks_(arguments.showBlanks) {
+    : language_(arguments.language),
+      values_(query::tileValuesOf(arguments.language.code)),
+      score_(arguments.showScore),
+      blanks_(arguments.showBlanks) {
     const auto tiles =
         std::find_if(arguments.tiles.begin(), arguments.tiles.end(), [](const TileArgument& t) {
             return t.rule == query::TileRule::Anagram || t.rule == query::TileRule::Rack;
         });
     if (tiles != arguments.tiles.end())
-        tiles_ = query::LetterTiles::parse(tiles->rule, tiles->letters).tiles;
+        tiles_ =
+            query::LetterTiles::parse(tiles->rule, queryLetters(arguments, tiles->letters)).tiles;
     if (arguments.showHooks && hookList) hooks_.emplace(*hookList);
 }
 
+// Both on the word's letters: a tile is played for a letter, not a mark.
 std::string GameColumns::blanksOf(std::string_view word) const {
-    return tiles_ ? query::blankLetters(*tiles_, word) : std::string();
+    return tiles_ ? query::blankLetters(*tiles_, text::lettersOf(word, language_)) : std::string();
 }
 
 int GameColumns::scoreOf(std::string_view word) const {
-    return query::wordScore(word, blanksOf(word));
+    return query::wordScore(text::lettersOf(word, language_), blanksOf(word), values_);
 }
 
 void GameColumns::append(std::string_view word, LineWriter& writer) const {

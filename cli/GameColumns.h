@@ -9,6 +9,7 @@
 #include "LineWriter.h"
 #include "WordHooks.h"
 #include "WordList.h"
+#include "WordScore.h"
 
 namespace lettrix::cli {
 
@@ -29,6 +30,8 @@ class GameColumns {
     std::string blanksOf(std::string_view word) const;
 
     std::optional<query::LetterTiles> tiles_;
+    text::Language language_;
+    const query::TileValues& values_;
     std::optional<WordHooks> hooks_;
     bool score_ = false;
     bool blanks_ = false;

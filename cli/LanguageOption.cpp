@@ -43,8 +43,6 @@ std::string languageError(const FindArguments& a) {
         return lang +
                ": --hooks, --reversals, --phrase and --enum with --anagram look words up "
                "in a list held by the letters of English";
-    if (a.showScore || a.showBlanks)
-        return lang + ": --score and --blanks count English tile values";
     return {};
 }
 

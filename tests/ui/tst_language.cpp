@@ -39,7 +39,8 @@ class LanguageWindowTest : public QObject {
     void go() { f->controls().findword->click(); }
     // Asks Why not...? about `word` through the menu item, as a user does.
     QString askAbout(const QString& word) {
-        f->program->whyNot()->setWordAsker([word](QWidget*) -> std::optional<QString> { return word; });
+        f->program->whyNot()->setWordAsker(
+            [word](QWidget*) -> std::optional<QString> { return word; });
         f->messages.clear();
         Q_EMIT f->program->resultMenu()->menu()->aboutToShow();
         f->program->whyNot()->action()->trigger();
@@ -54,20 +55,20 @@ class LanguageWindowTest : public QObject {
         QTest::addColumn<QString>("length");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("French: ELEPHANT in slots 1-8")
-            << "fr" << QByteArray("éléphant\r\nelephants\r\nzèbre\r\n") << "ELEPHANT" << "8"
-            << QStringList{"éléphant"};
+            << "fr" << QByteArray("éléphant\r\nelephants\r\nzèbre\r\n") << "ELEPHANT"
+            << "8" << QStringList{"éléphant"};
         QTest::newRow("French: an accented letter typed in a slot")
-            << "fr" << QByteArray("éléphant\r\nzèbre\r\n") << "ÉLÉ" << "8"
-            << QStringList{"éléphant"};
+            << "fr" << QByteArray("éléphant\r\nzèbre\r\n") << "ÉLÉ"
+            << "8" << QStringList{"éléphant"};
         QTest::newRow("German: STRASSE finds Straße")
-            << "de" << QByteArray("Straße\r\nStrasse\r\nStraßen\r\n") << "STRASSE" << "7"
-            << QStringList{"Straße", "Strasse"};
+            << "de" << QByteArray("Straße\r\nStrasse\r\nStraßen\r\n") << "STRASSE"
+            << "7" << QStringList{"Straße", "Strasse"};
         QTest::newRow("Spanish: accents dropped")
-            << "es" << QByteArray("canción\r\ncancion\r\n") << "CANCION" << "7"
-            << QStringList{"canción", "cancion"};
+            << "es" << QByteArray("canción\r\ncancion\r\n") << "CANCION"
+            << "7" << QStringList{"canción", "cancion"};
         QTest::newRow("Italian: accents dropped")
-            << "it" << QByteArray("città\r\ncittà\r\n") << "CITTA" << "5"
-            << QStringList{"città", "città"};
+            << "it" << QByteArray("città\r\ncittà\r\n") << "CITTA"
+            << "5" << QStringList{"città", "città"};
     }
     void findsTheSpellingByItsLetters() {
         QFETCH(QString, code);
