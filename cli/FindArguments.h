@@ -61,6 +61,7 @@ struct FindArguments {
     bool showHooks = false;
     bool showScore = false;
     bool showBlanks = false;
+    bool showLetters = false;  // --letters
 
     static constexpr std::size_t kMaxResults = 1000;
 

@@ -272,6 +272,10 @@ constexpr FindOption kOptions[] = {
      "with --rack or --anagram: add a tab and the letters the\n"
      "blanks stand for (- for none), the highest-scoring choice",
      setFlag<&FindArguments::showBlanks>},
+    {"--letters", "", Output,
+     "add a tab and the word's letters as a grid box holds them\n"
+     "(with --lang fr: éléphant elephant, œuvre oeuvre)",
+     setFlag<&FindArguments::showLetters>},
     {"--count", "", Output, "print the number of words found instead of the words",
      setFlag<&FindArguments::countOnly>},
     {"--why", "WORD", Output,

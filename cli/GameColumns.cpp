@@ -11,6 +11,7 @@ namespace lettrix::cli {
 GameColumns::GameColumns(const FindArguments& arguments, const WordList* hookList)
     : language_(arguments.language),
       values_(query::tileValuesOf(arguments.language.code)),
+      letters_(arguments.showLetters),
       score_(arguments.showScore),
       blanks_(arguments.showBlanks) {
     const auto tiles =
@@ -33,6 +34,10 @@ int GameColumns::scoreOf(std::string_view word) const {
 }
 
 void GameColumns::append(std::string_view word, LineWriter& writer) const {
+    if (letters_) {
+        writer.append('\t');
+        writer.append(text::lettersOf(word, language_));
+    }
     if (hooks_) {
         const Hooks hooks = hooks_->of(word);
         writer.append('\t');

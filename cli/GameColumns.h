@@ -33,6 +33,7 @@ class GameColumns {
     text::Language language_;
     const query::TileValues& values_;
     std::optional<WordHooks> hooks_;
+    bool letters_ = false;
     bool score_ = false;
     bool blanks_ = false;
 };

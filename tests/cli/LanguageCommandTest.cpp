@@ -117,6 +117,7 @@ const LanguageCase kFrench[] = {
      "find-lang-fr.txt",
      {"--anagram", "zbr?e", "--score"},
      "zèbre\t15\n"},
+    {"the letters column", "fr", "find-lang-fr.txt", {"--letters", "œ*"}, "œuvre\toeuvre\n"},
     {"a count", "fr", "find-lang-fr.txt", {"--count", "*e*"}, "14\n"},
     {"a Latin-1 list", "fr", "find-lang-fr-latin1.txt", {"*on"}, "gar\xe7on\n"},
     {"why: fits",
