@@ -32,9 +32,8 @@ std::string queryLetters(const FindArguments& arguments, std::string_view typed)
 std::string languageError(const FindArguments& a) {
     if (a.language.english()) return {};
     const std::string lang = "--lang " + a.language.code;
-    if (a.means || a.wordnetPhrases || a.define || a.showRelation)
-        return lang +
-               ": --means, --phrases, --define and --relation read WordNet, which is English";
+    if (a.wordnetPhrases || a.define)
+        return lang + ": --phrases and --define read WordNet, which is English";
     if (a.showLevels || a.needsCommonness())
         return lang +
                ": there is no commonness data for this language (--common, --levels and "

@@ -2,11 +2,35 @@
 
 #include "MeaningLexicon.h"
 #include "MeaningOrder.h"
+#include "ThesaurusSearch.h"
 
 namespace lettrix::cli {
 namespace {
 
 constexpr const char* kProgram = "lettrix-find: ";
+
+// --means in a language of its own: the words its thesaurus relates to the
+// text. Nothing, after one line, without the thesaurus.
+std::optional<meaning::RelatedWords> thesaurusRelated(const FindArguments& arguments,
+                                                      std::ostream& err) {
+    const text::Language& language = arguments.language;
+    if (language.thesaurus.empty()) {
+        err << kProgram << "--means: no thesaurus of the language " << language.code
+            << " is known\n";
+        return std::nullopt;
+    }
+    std::string error;
+    const std::optional<lexicon::MythesThesaurus> thesaurus =
+        lexicon::MythesThesaurus::open(std::string(language.thesaurus), error);
+    if (!thesaurus) {
+        err << kProgram << error << "; --means in " << language.name << " needs the Debian package "
+            << language.thesaurusPackage << '\n';
+        return std::nullopt;
+    }
+    err << kProgram << "warning: there is no commonness data for " << language.name
+        << "; every word counts as level " << lexicon::kUnlistedLevel << '\n';
+    return meaning::thesaurusRelated(*thesaurus, language, *arguments.means);
+}
 
 }  // namespace
 
@@ -15,6 +39,12 @@ std::optional<WordNetCriteria> WordNetCriteria::prepare(
     const std::filesystem::path& programDirectory, std::ostream& err) {
     WordNetCriteria criteria(arguments, lexicon);
     if (!arguments.means && !arguments.wordnetPhrases) return criteria;
+    if (!arguments.language.english()) {
+        std::optional<meaning::RelatedWords> related = thesaurusRelated(arguments, err);
+        if (!related) return std::nullopt;
+        criteria.related_ = std::move(*related);
+        return criteria;
+    }
     const lexicon::WordNet* wordnet = lexicon.wordnet();
     if (!wordnet) {
         err << kProgram << (arguments.means ? "--means" : "--phrases")
@@ -43,6 +73,8 @@ int WordNetCriteria::phraseLevel(std::string_view text) const {
 }
 
 int WordNetCriteria::levelOf(std::string_view word) const {
+    // The levels rate English words only.
+    if (!arguments_->language.english()) return lexicon::kUnlistedLevel;
     // A phrase, or a hyphenated word the levels lack: its rarest word's.
     const int level = lexicon_->levelOf(word);
     if (level != lexicon::kUnlistedLevel || word.find_first_of(" -") == std::string_view::npos)

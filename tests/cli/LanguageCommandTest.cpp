@@ -201,13 +201,13 @@ const LanguageCase kErrors[] = {
      "",
      2,
      "--lang \"FR\": a language code is two to eight small letters, such as fr, de, es or it"},
-    {"an English thesaurus",
+    {"WordNet is English",
      "fr",
      "find-lang-fr.txt",
-     {"--means", "bird"},
+     {"--define", "a*"},
      "",
      2,
-     "--lang fr: --means, --phrases, --define and --relation read WordNet, which is English"},
+     "--lang fr: --phrases and --define read WordNet, which is English"},
     {"no commonness data",
      "de",
      "find-lang-de.txt",
@@ -223,6 +223,41 @@ INSTANTIATE_TEST_SUITE_P(German, LanguageCommand, testing::ValuesIn(kGerman));
 INSTANTIATE_TEST_SUITE_P(Spanish, LanguageCommand, testing::ValuesIn(kSpanish));
 INSTANTIATE_TEST_SUITE_P(Italian, LanguageCommand, testing::ValuesIn(kItalian));
 INSTANTIATE_TEST_SUITE_P(Errors, LanguageCommand, testing::ValuesIn(kErrors));
+
+// --means reads the language's thesaurus: here a tiny one of the same format.
+Outcome meaningRun(std::vector<std::string> args, const std::string& thesaurus) {
+    FindArgumentsResult parsed = parseFindArguments(args);
+    if (!parsed.ok()) return {2, "", parsed.error};
+    parsed.arguments.language.thesaurus = thesaurus;
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = runFind(parsed.arguments, kFixtures / "no-such-directory", {in, out, err});
+    return {status, out.str(), err.str()};
+}
+
+TEST(LanguageCommandMeaning, RanksTheThesaurusWordsOfTheList) {
+    static const std::string thesaurus = (kFixtures / "thesaurus" / "th_fr_test").string();
+    const std::string list = (kFixtures / "find-lang-means.txt").string();
+    const Outcome outcome =
+        meaningRun({"--lang", "fr", "--words", list, "--means", "hibou", "--relation"}, thesaurus);
+    EXPECT_EQ(outcome.out,
+              "chouette\tsynonym of hibou\nhulotte\tsynonym of hibou\nrapace\tsynonym of hibou\n");
+    EXPECT_EQ(outcome.err,
+              "lettrix-find: warning: there is no commonness data for French; every word counts "
+              "as level 100\n");
+    EXPECT_EQ(outcome.status, 0);
+}
+
+TEST(LanguageCommandMeaning, WithoutTheThesaurusSaysWhatToInstall) {
+    static const std::string thesaurus = (kFixtures / "thesaurus" / "none").string();
+    const std::string list = (kFixtures / "find-lang-means.txt").string();
+    const Outcome outcome =
+        meaningRun({"--lang", "fr", "--words", list, "--means", "hibou"}, thesaurus);
+    EXPECT_NE(outcome.err.find("--means in French needs the Debian package mythes-fr"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(outcome.status, 2);
+}
 
 TEST(LanguageCommandList, AnyOtherCodeNeedsAList) {
     const FindArgumentsResult parsed = parseFindArguments({"--lang", "pl", "a*"});
