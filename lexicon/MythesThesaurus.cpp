@@ -36,8 +36,10 @@ std::string_view nextLine(std::string_view text, std::size_t& position) {
 }
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     return text;
 }
 
@@ -46,7 +48,8 @@ ThesaurusTerm termOf(std::string_view field) {
     ThesaurusTerm term;
     term.broader = field.find("(Oberbegriff)") != std::string_view::npos;
     const std::size_t note = field.find(" (");
-    term.text = std::string(trimmed(note == std::string_view::npos ? field : field.substr(0, note)));
+    term.text =
+        std::string(trimmed(note == std::string_view::npos ? field : field.substr(0, note)));
     return term;
 }
 
@@ -79,11 +82,13 @@ MythesThesaurus MythesThesaurus::fromText(std::string text) {
         std::size_t count = 0;
         std::from_chars(head.data() + bar + 1, head.data() + head.size(), count);
         const std::size_t begin = position;
-        for (std::size_t i = 0; i < count && position < all.size(); ++i) nextLine(all, position);
+        for (std::size_t i = 0; i < count && position < all.size(); ++i)
+            nextLine(all, position);
         thesaurus.entries_.push_back({head.substr(0, bar), all.substr(begin, position - begin)});
     }
     thesaurus.byHead_.resize(thesaurus.entries_.size());
-    for (std::size_t i = 0; i < thesaurus.byHead_.size(); ++i) thesaurus.byHead_[i] = i;
+    for (std::size_t i = 0; i < thesaurus.byHead_.size(); ++i)
+        thesaurus.byHead_[i] = i;
     std::stable_sort(thesaurus.byHead_.begin(), thesaurus.byHead_.end(),
                      [&](std::size_t a, std::size_t b) {
                          return thesaurus.entries_[a].head < thesaurus.entries_[b].head;
@@ -111,8 +116,9 @@ std::vector<ThesaurusTerm> MythesThesaurus::termsIn(const Entry& entry) const {
 
 std::vector<ThesaurusTerm> MythesThesaurus::termsOf(std::string_view word) const {
     std::vector<ThesaurusTerm> terms;
-    auto at = std::lower_bound(byHead_.begin(), byHead_.end(), word,
-                               [&](std::size_t i, std::string_view w) { return entries_[i].head < w; });
+    auto at =
+        std::lower_bound(byHead_.begin(), byHead_.end(), word,
+                         [&](std::size_t i, std::string_view w) { return entries_[i].head < w; });
     for (; at != byHead_.end() && entries_[*at].head == word; ++at) {
         std::vector<ThesaurusTerm> more = termsIn(entries_[*at]);
         terms.insert(terms.end(), std::make_move_iterator(more.begin()),

@@ -39,7 +39,8 @@ class MythesThesaurus {
     // Calls `visit(head, terms)` for every entry, in file order.
     template <typename Visit>
     void forEachEntry(Visit&& visit) const {
-        for (const Entry& entry : entries_) visit(entry.head, termsIn(entry));
+        for (const Entry& entry : entries_)
+            visit(entry.head, termsIn(entry));
     }
 
     std::size_t entryCount() const noexcept { return entries_.size(); }
@@ -54,7 +55,7 @@ class MythesThesaurus {
     // On the heap, so that the views into it stay where they are when the
     // thesaurus is moved.
     std::unique_ptr<const std::string> text_;
-    std::vector<Entry> entries_;  // in file order
+    std::vector<Entry> entries_;       // in file order
     std::vector<std::size_t> byHead_;  // entries_ positions, ordered by head
 };
 

@@ -13,16 +13,16 @@ namespace {
 
 // The small words of each language's definitions, which reach nothing.
 constexpr std::array<std::string_view, 24> kFrench = {
-    "a",   "au",  "aux", "avec", "d",  "dans", "de", "des", "du",  "en",  "est", "et",
-    "l",   "la",  "le",  "les",  "ou", "par",  "pour", "qui", "que", "sur", "un",  "une"};
+    "a", "au", "aux", "avec", "d",  "dans", "de",   "des", "du",  "en",  "est", "et",
+    "l", "la", "le",  "les",  "ou", "par",  "pour", "qui", "que", "sur", "un",  "une"};
 constexpr std::array<std::string_view, 22> kGerman = {
-    "am",  "an",  "das", "dem",  "den", "der", "des",  "die", "ein", "eine", "einem",
-    "einen", "einer", "eines", "für", "im", "in", "mit", "oder", "und", "von", "zu"};
+    "am",    "an",    "das",   "dem", "den", "der", "des", "die",  "ein", "eine", "einem",
+    "einen", "einer", "eines", "für", "im",  "in",  "mit", "oder", "und", "von",  "zu"};
 constexpr std::array<std::string_view, 20> kSpanish = {
-    "a",  "al", "con", "de", "del", "el",  "en",  "la",  "las", "lo",
-    "los", "o", "para", "por", "que", "se", "un", "una", "uno", "y"};
+    "a",   "al", "con",  "de",  "del", "el", "en", "la",  "las", "lo",
+    "los", "o",  "para", "por", "que", "se", "un", "una", "uno", "y"};
 constexpr std::array<std::string_view, 21> kItalian = {
-    "a",  "al", "con", "da", "del", "della", "di", "e",  "gli", "i",  "il",
+    "a",  "al", "con", "da", "del", "della", "di",  "e",  "gli", "i",  "il",
     "in", "la", "le",  "lo", "o",   "per",   "che", "un", "una", "uno"};
 
 bool isSmallWord(std::string_view word, const text::Language& language) {
@@ -62,11 +62,14 @@ std::vector<std::string> contentWords(std::string_view text, const text::Languag
     std::vector<std::string> words;
     std::size_t at = 0;
     while (at < text.size()) {
-        while (at < text.size() && isSeparator(text[at])) ++at;
+        while (at < text.size() && isSeparator(text[at]))
+            ++at;
         std::size_t end = at;
-        while (end < text.size() && !isSeparator(text[end])) ++end;
+        while (end < text.size() && !isSeparator(text[end]))
+            ++end;
         std::string word(text.substr(at, end - at));
-        if (!word.empty() && !isSmallWord(lowerCase(word), language)) words.push_back(std::move(word));
+        if (!word.empty() && !isSmallWord(lowerCase(word), language))
+            words.push_back(std::move(word));
         at = end;
     }
     return words;
@@ -75,7 +78,8 @@ std::vector<std::string> contentWords(std::string_view text, const text::Languag
 // The own words of the text, in lower case.
 std::vector<std::string> lowerCased(const std::vector<std::string>& words) {
     std::vector<std::string> lower;
-    for (const std::string& word : words) lower.push_back(lowerCase(word));
+    for (const std::string& word : words)
+        lower.push_back(lowerCase(word));
     return lower;
 }
 
@@ -140,18 +144,39 @@ void reachFrom(const lexicon::MythesThesaurus& thesaurus, const std::string& par
     for (const lexicon::ThesaurusTerm& term : entryTerms(thesaurus, part, lower))
         scores.reach(term.text, weight * (term.broader ? 0.6 : 1.0),
                      (term.broader ? "a broader term of " : "synonym of ") + part);
-    thesaurus.forEachEntry([&](std::string_view head, const std::vector<lexicon::ThesaurusTerm>& terms) {
-        for (const lexicon::ThesaurusTerm& term : terms)
-            if (lowerCase(term.text) == lower) {
-                scores.reach(std::string(head), weight * (term.broader ? 0.7 : 0.8),
-                             (term.broader ? "a kind of " : "synonym of ") + part);
-                return;
-            }
-    });
+    thesaurus.forEachEntry(
+        [&](std::string_view head, const std::vector<lexicon::ThesaurusTerm>& terms) {
+            for (const lexicon::ThesaurusTerm& term : terms)
+                if (lowerCase(term.text) == lower) {
+                    scores.reach(std::string(head), weight * (term.broader ? 0.7 : 0.8),
+                                 (term.broader ? "a kind of " : "synonym of ") + part);
+                    return;
+                }
+        });
     scores.endPart();
 }
 
 }  // namespace
+
+std::vector<std::string> thesaurusLines(const lexicon::MythesThesaurus& thesaurus,
+                                        std::string_view word) {
+    constexpr std::size_t kMostTerms = 12;
+    const std::string spelled(word);
+    const std::vector<lexicon::ThesaurusTerm> terms =
+        entryTerms(thesaurus, spelled, lowerCase(spelled));
+    std::string synonyms, broader;
+    std::size_t synonymCount = 0, broaderCount = 0;
+    for (const lexicon::ThesaurusTerm& term : terms) {
+        std::string& line = term.broader ? broader : synonyms;
+        std::size_t& count = term.broader ? broaderCount : synonymCount;
+        if (count++ >= kMostTerms || line.find(term.text) != std::string::npos) continue;
+        (line += line.empty() ? "" : ", ") += term.text;
+    }
+    std::vector<std::string> lines;
+    if (!synonyms.empty()) lines.push_back("synonyms: " + synonyms);
+    if (!broader.empty()) lines.push_back("broader terms: " + broader);
+    return lines;
+}
 
 RelatedWords thesaurusRelated(const lexicon::MythesThesaurus& thesaurus,
                               const text::Language& language, std::string_view text) {

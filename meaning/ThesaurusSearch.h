@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "MeaningSearch.h"
 #include "MythesThesaurus.h"
@@ -18,6 +20,12 @@ namespace lettrix::meaning {
 // the parts add up, as in the WordNet search. The words are filed by their
 // lower-case spelling and by their letters (Fold.h), so that a search on
 // letters finds them too; the text's own words are not among them.
+// What the thesaurus says of `word` (or of its lower-case form), for a
+// tooltip: a line of its synonyms and, where it marks them, one of its
+// broader terms, each cut after a dozen terms; none without an entry.
+std::vector<std::string> thesaurusLines(const lexicon::MythesThesaurus& thesaurus,
+                                        std::string_view word);
+
 RelatedWords thesaurusRelated(const lexicon::MythesThesaurus& thesaurus,
                               const text::Language& language, std::string_view text);
 

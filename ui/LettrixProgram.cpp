@@ -129,7 +129,8 @@ void LettrixProgram::bindResultView() {
     resultMenu_ = new ResultContextMenu(
         view, lexicon_, [this](const QString& text) { window_.showMessageText(text); });
     resultMenu_->setMeaningFiles(meaning::meaningFilesIn(localPath(options_.programDirectory)));
-    new WordToolTip(view, lexicon_);  // owned by the view
+    auto* toolTip = new WordToolTip(view, lexicon_);  // owned by the view
+    toolTip->setLanguage(options_.language);
     whyNot_ = new WhyNotCommand(*resultMenu_->menu(), view, state_, data_, lexicon_,
                                 [this](const QString& text) { window_.showMessageText(text); });
 }

@@ -25,12 +25,14 @@ lexicon::MythesThesaurus thesaurus(const char* name) {
 // The words, closest first (ties alphabetically, for a stable answer).
 std::vector<std::string> ranked(const RelatedWords& related) {
     std::vector<std::pair<std::string, double>> words;
-    for (const auto& [word, relatedness] : related) words.emplace_back(word, relatedness.score);
+    for (const auto& [word, relatedness] : related)
+        words.emplace_back(word, relatedness.score);
     std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
     std::vector<std::string> names;
-    for (const auto& word : words) names.push_back(word.first);
+    for (const auto& word : words)
+        names.push_back(word.first);
     return names;
 }
 

@@ -13,6 +13,7 @@
 #include "ResultContextMenu.h"
 #include "ResultListView.h"
 #include "WhyNotCommand.h"
+#include "WordToolTip.h"
 
 class LanguageWindowTest : public QObject {
     Q_OBJECT
@@ -118,6 +119,20 @@ class LanguageWindowTest : public QObject {
                  QStringLiteral("éléphant fits"));
         QCOMPARE(askAbout(QStringLiteral("zèbre")).section('\n', 0, 0),
                  QStringLiteral("zèbre does not fit"));
+    }
+
+    void theTooltipShowsTheThesaurusEntry() {
+        static const std::string thesaurus = LETTRIX_FIXTURES_DIR "/thesaurus/th_fr_test";
+        f = std::make_unique<ProgramFixture>();
+        f->language = *lettrix::text::languageNamed("fr");
+        f->language.thesaurus = thesaurus;
+        QVERIFY(f->start("hibou\r\nténèbres\r\n"));
+        auto* toolTip = f->controls().richTextBox1->findChild<lettrix::ui::WordToolTip*>();
+        QVERIFY(toolTip);
+        const QString text = toolTip->textFor("hibou");
+        QVERIFY2(text.contains(QStringLiteral("synonyms: chouette, hulotte, sombre")),
+                 qPrintable(text));
+        QVERIFY(toolTip->textFor("ténèbres").isEmpty());  // no entry of its own
     }
 
     void aLocaleOrderedListIsNotCalledOutOfOrder() {
