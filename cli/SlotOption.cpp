@@ -26,6 +26,7 @@ std::string slotText(std::string_view text) {
     const char c = text.front();
     if (c == ' ' || c == '_') return " ";
     if (text::isLetter(c)) return std::string(1, text::upperCased(c));
+    if (c == text::kEnye) return std::string(1, c);  // --lang es: ñ, a letter of its own
     return {};
 }
 

@@ -7,6 +7,7 @@
 
 #include "MeaningOrder.h"
 #include "text/Fold.h"
+#include "text/Letter.h"
 
 namespace lettrix::meaning {
 namespace {
@@ -42,7 +43,7 @@ std::string lowerCase(std::string_view text) {
     std::string lower(text);
     for (std::size_t i = 0; i < lower.size(); ++i) {
         const auto byte = static_cast<unsigned char>(lower[i]);
-        if (byte >= 'A' && byte <= 'Z') lower[i] = static_cast<char>(byte + 32);
+        lower[i] = text::lowerCased(lower[i]);
         if (byte == 0xC3 && i + 1 < lower.size()) {
             const auto next = static_cast<unsigned char>(lower[i + 1]);
             if (next >= 0x80 && next <= 0x9E && next != 0x97)

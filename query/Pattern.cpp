@@ -62,7 +62,7 @@ class PatternBuilder {
                 ByteClass literal;
                 literal.addEitherCase(c);
                 const unsigned char lower = lowered(c);
-                if (lower >= 'a' && lower <= 'z')
+                if (text::isSmallLetter(static_cast<char>(lower)))
                     literalLetters_.push_back(static_cast<char>(lower));
                 if (c >= '1' && c <= '9') hasVariables_ = true;
                 push(literal, c >= '1' && c <= '9' ? static_cast<std::uint8_t>(c - '0') : 0);

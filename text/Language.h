@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Letter.h"
+
 namespace lettrix::text {
 
 // How a language's grids write its letters (Fold.cpp).
@@ -13,10 +15,6 @@ enum class FoldRule {
     German,   // ä ö ü -> ae oe ue, ß -> ss, every other mark dropped
     Spanish,  // every mark dropped but ñ, a letter of its own
 };
-
-// The Spanish ñ as a letter: one byte, its Latin-1 code, which no other
-// letter folds to.
-inline constexpr char kEnye = '\xF1';
 
 // What a language decides for a search: its letters, its default list, its
 // thesaurus and its vowels. The code is an argument of one run; nothing is

@@ -19,6 +19,15 @@ constexpr bool isLetter(char c) noexcept {
     return isSmallLetter(c) || isCapital(c);
 }
 
+// The Spanish ñ as a letter: one byte, its Latin-1 code, which no other
+// letter folds to (Fold.h).
+inline constexpr char kEnye = '\xF1';
+
+// A letter a grid box may hold: a small letter, or ñ.
+constexpr bool isGridLetter(char c) noexcept {
+    return isSmallLetter(c) || c == kEnye;
+}
+
 // Only A..Z fold: every other byte, digits and the bytes of other encodings
 // included, stands for itself, so matching stays on bytes and needs no
 // locale.

@@ -14,7 +14,8 @@ namespace {
 constexpr int kLastSlot = 11;
 
 // A letter A..Z or a blank; with a language of its own also a letter its
-// grids write as one letter: É, Ç or Ü in French, not ß (two letters).
+// grids write as one letter: É, Ç or Ü in French, Ñ in Spanish, not ß (two
+// letters).
 bool acceptedFirst(const QString& typed, const text::Language& language) {
     if (typed.isEmpty()) return false;
     const char16_t first = typed.front().unicode();
@@ -22,7 +23,7 @@ bool acceptedFirst(const QString& typed, const text::Language& language) {
     if (language.english() || !typed.front().isLetter()) return false;
     const std::string letters =
         text::lettersOf(QString(typed.front()).toStdString(), language, text::Encoding::Utf8);
-    return letters.size() == 1 && text::isLetter(letters[0]);
+    return letters.size() == 1 && (text::isLetter(letters[0]) || letters[0] == text::kEnye);
 }
 
 // Upper-cases character by character, as an 8-bit code page does: a letter

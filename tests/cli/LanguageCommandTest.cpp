@@ -167,6 +167,11 @@ const LanguageCase kGerman[] = {
 const LanguageCase kSpanish[] = {
     {"ñ is a letter of its own", "es", "find-lang-es.txt", {"ni?o"}, "nino\nniño\nNiño\nnido\n"},
     {"[ñ] in a pattern", "es", "find-lang-es.txt", {"*[ñ]*"}, "niño\nNiño\nñandú\nañorar\n"},
+    {"a slot takes ñ",
+     "es",
+     "find-lang-es.txt",
+     {"--slot", "3=ñ:pos", "--length", "4"},
+     "niño\nNiño\n"},
     {"n is not ñ", "es", "find-lang-es.txt", {"nino"}, "nino\n"},
     {"accents dropped", "es", "find-lang-es.txt", {"cancion"}, "canción\n"},
     {"ü dropped", "es", "find-lang-es.txt", {"p?ng?ino"}, "pingüino\n"},

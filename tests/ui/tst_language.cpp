@@ -67,6 +67,11 @@ class LanguageWindowTest : public QObject {
         QTest::newRow("Spanish: accents dropped")
             << "es" << QByteArray("canción\r\ncancion\r\n") << "CANCION"
             << "7" << QStringList{"canción", "cancion"};
+        QTest::newRow("Spanish: a slot takes Ñ")
+            << "es" << QByteArray("nino\r\nniño\r\nNiño\r\n") << "NIÑO"
+            << "4" << QStringList{"niño", "Niño"};
+        QTest::newRow("Spanish: N is not Ñ") << "es" << QByteArray("nino\r\nniño\r\n") << "NINO"
+                                             << "4" << QStringList{"nino"};
         QTest::newRow("Italian: accents dropped")
             << "it" << QByteArray("città\r\ncittà\r\n") << "CITTA"
             << "5" << QStringList{"città", "città"};
