@@ -139,21 +139,46 @@ std::vector<lexicon::ThesaurusTerm> entryTerms(const lexicon::MythesThesaurus& t
     return terms;
 }
 
-void reachFrom(const lexicon::MythesThesaurus& thesaurus, const std::string& part, double weight,
-               Scores& scores) {
-    const std::string lower = lowerCase(part);
-    for (const lexicon::ThesaurusTerm& term : entryTerms(thesaurus, part, lower))
-        scores.reach(term.text, weight * (term.broader ? 0.6 : 1.0),
-                     (term.broader ? "a broader term of " : "synonym of ") + part);
+// One part of the text (a word, or the whole text) and its weight.
+struct Part {
+    std::string typed;
+    std::string lower;
+    double weight;
+};
+
+// An entry that lists a part among its terms.
+struct Listing {
+    std::string head;
+    bool broader;
+};
+
+// The entries that list each part, in one pass over the thesaurus.
+std::vector<std::vector<Listing>> listingsOf(const lexicon::MythesThesaurus& thesaurus,
+                                             const std::vector<Part>& parts) {
+    std::vector<std::vector<Listing>> listings(parts.size());
     thesaurus.forEachEntry(
         [&](std::string_view head, const std::vector<lexicon::ThesaurusTerm>& terms) {
-            for (const lexicon::ThesaurusTerm& term : terms)
-                if (lowerCase(term.text) == lower) {
-                    scores.reach(std::string(head), weight * (term.broader ? 0.7 : 0.8),
-                                 (term.broader ? "a kind of " : "synonym of ") + part);
-                    return;
-                }
+            std::vector<bool> listed(parts.size(), false);
+            for (const lexicon::ThesaurusTerm& term : terms) {
+                const std::string lower = lowerCase(term.text);
+                for (std::size_t i = 0; i < parts.size(); ++i)
+                    if (!listed[i] && lower == parts[i].lower) {
+                        listed[i] = true;
+                        listings[i].push_back({std::string(head), term.broader});
+                    }
+            }
         });
+    return listings;
+}
+
+void reachFrom(const lexicon::MythesThesaurus& thesaurus, const Part& part,
+               const std::vector<Listing>& listings, Scores& scores) {
+    for (const lexicon::ThesaurusTerm& term : entryTerms(thesaurus, part.typed, part.lower))
+        scores.reach(term.text, part.weight * (term.broader ? 0.6 : 1.0),
+                     (term.broader ? "a broader term of " : "synonym of ") + part.typed);
+    for (const Listing& listing : listings)
+        scores.reach(listing.head, part.weight * (listing.broader ? 0.7 : 0.8),
+                     (listing.broader ? "a kind of " : "synonym of ") + part.typed);
     scores.endPart();
 }
 
@@ -183,10 +208,14 @@ RelatedWords thesaurusRelated(const lexicon::MythesThesaurus& thesaurus,
                               const text::Language& language, std::string_view text) {
     const std::vector<std::string> words = contentWords(text, language);
     const std::vector<std::string> own = lowerCased(words);
-    Scores scores(language, own);
-    if (words.size() > 1) reachFrom(thesaurus, std::string(text), 1.5, scores);
+    std::vector<Part> parts;
+    if (words.size() > 1) parts.push_back({std::string(text), lowerCase(text), 1.5});
     for (std::size_t i = 0; i < words.size(); ++i)
-        reachFrom(thesaurus, words[i], i == 0 ? 1.0 : 0.5, scores);
+        parts.push_back({words[i], own[i], i == 0 ? 1.0 : 0.5});
+    const std::vector<std::vector<Listing>> listings = listingsOf(thesaurus, parts);
+    Scores scores(language, own);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        reachFrom(thesaurus, parts[i], listings[i], scores);
     return scores.take();
 }
 
