@@ -95,11 +95,8 @@ void appendFolded(char32_t code, const Language& language, std::string& letters)
     letters += kNoLetter;
 }
 
-// The length of the plain ASCII start of `spelling`.
 std::size_t asciiLength(std::string_view spelling) noexcept {
-    const auto other = std::find_if(spelling.begin(), spelling.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    return static_cast<std::size_t>(other - spelling.begin());
+    return asciiPrefix(spelling);
 }
 
 // The code point at `position` of UTF-8 text: the two-byte letters of
@@ -121,8 +118,10 @@ void appendFrom(std::string_view spelling, std::size_t position, const Language&
     while (position < spelling.size()) {
         const auto byte = static_cast<unsigned char>(spelling[position]);
         if (byte < 0x80) {
-            letters.push_back(static_cast<char>(byte));
-            ++position;
+            // A run of ASCII at once: most of a word is.
+            const std::size_t run = asciiLength(spelling.substr(position));
+            letters.append(spelling.substr(position, run));
+            position += run;
         } else if (encoding == Encoding::Latin1) {
             appendFolded(byte, language, letters);
             ++position;

@@ -1,5 +1,8 @@
 #include "Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace lettrix::text {
 namespace {
 
@@ -40,9 +43,23 @@ char32_t nextCodePoint(std::string_view bytes, std::size_t& position) noexcept {
     return code;
 }
 
+std::size_t asciiPrefix(std::string_view bytes) noexcept {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::size_t position = 0;
+    for (std::uint64_t chunk = 0; position + 8 <= bytes.size(); position += 8) {
+        std::memcpy(&chunk, bytes.data() + position, 8);
+        if (chunk & kHighBits) break;
+    }
+    while (position < bytes.size() && static_cast<unsigned char>(bytes[position]) < 0x80)
+        ++position;
+    return position;
+}
+
 bool isUtf8(std::string_view bytes) noexcept {
-    for (std::size_t position = 0; position < bytes.size();)
+    for (std::size_t position = asciiPrefix(bytes); position < bytes.size();) {
         if (nextCodePoint(bytes, position) == kMalformed) return false;
+        position += asciiPrefix(bytes.substr(position));
+    }
     return true;
 }
 

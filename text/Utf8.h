@@ -15,6 +15,10 @@ enum class Encoding { Latin1, Utf8, PerWord };
 
 inline constexpr char32_t kMalformed = 0xFFFFFFFF;
 
+// The length of the plain ASCII start of `bytes`, read eight bytes at a
+// time: most of a European word list is ASCII.
+std::size_t asciiPrefix(std::string_view bytes) noexcept;
+
 // Whether `bytes` is valid UTF-8: no stray continuation byte, no overlong
 // form, no surrogate, nothing past U+10FFFF.
 bool isUtf8(std::string_view bytes) noexcept;
