@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Lexicon.h"
+#include "LineWriter.h"
+#include "QueryExplainer.h"
 #include "StreamText.h"
 #include "WordBlockReader.h"
 #include "WordFields.h"
@@ -39,7 +42,79 @@ bool readList(const std::string& path, FindStreams streams, std::vector<std::str
     return false;
 }
 
+// The query's criteria with `source` as the words it reads.
+explain::Explainer explainerOver(const FindArguments& arguments, explain::WordSource source,
+                                 lexicon::Lexicon& lexicon) {
+    explain::Explainer explainer = explain::queryExplainer(
+        arguments.query, [&lexicon](std::string_view word) { return lexicon.levelOf(word); });
+    explainer.add(explain::sourceCriterion(std::move(source)));
+    return explainer;
+}
+
+lexicon::Lexicon lexiconFor(const std::filesystem::path& programDirectory, std::ostream& err) {
+    return lexicon::Lexicon(programDirectory / "commonness.txt", lexicon::defaultWordNetDirectory(),
+                            [&err](lexicon::LexiconPart, const std::string& error) {
+                                err << kProgram << "warning: " << error << '\n';
+                            });
+}
+
+// The words of a query that has a criterion, or nothing after an error line.
+std::optional<SpelledWords> wordsToExplain(const FindArguments& arguments, FindStreams streams) {
+    if (arguments.hasCriterion()) return readSpelledWords(arguments, streams);
+    streams.err << noCriterionLine() << '\n';
+    return std::nullopt;
+}
+
+bool written(std::ostream& out, std::ostream& err) {
+    if (out) return true;
+    err << kProgram << "cannot write the output\n";
+    return false;
+}
+
 }  // namespace
+
+int runSpelledWhy(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+                  FindStreams streams) {
+    const std::optional<SpelledWords> words = wordsToExplain(arguments, streams);
+    if (!words) return kExitError;
+    lexicon::Lexicon lexicon = lexiconFor(programDirectory, streams.err);
+    const explain::Explainer explainer =
+        explainerOver(arguments, words->sourceFor(arguments, arguments.why), lexicon);
+    const std::string& word = arguments.why;
+    const explain::Explanation explanation =
+        explainer.explain(text::lettersOf(word, arguments.language));
+    streams.out << explanation.text(word) << std::flush;
+    if (!written(streams.out, streams.err)) return kExitError;
+    return explanation.fits ? kExitFound : kExitNoneFound;
+}
+
+int runSpelledNear(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+                   FindStreams streams) {
+    const std::optional<SpelledWords> words = wordsToExplain(arguments, streams);
+    if (!words) return kExitError;
+    lexicon::Lexicon lexicon = lexiconFor(programDirectory, streams.err);
+    // Every word it lists is one of the list's.
+    const explain::Explainer explainer = explainerOver(
+        arguments, {"the word list", [](std::string_view) { return true; }, {}, {}}, lexicon);
+    text::WordLetters letters(arguments.language, words->encoding);
+    LineWriter writer(streams.out);
+    std::size_t count = 0;
+    for (const std::string& word : words->spellings) {
+        const std::optional<explain::NearMiss> miss = explainer.nearMiss(letters.of(word));
+        if (!miss) continue;
+        ++count;
+        writer.append(word);
+        writer.append('\t');
+        writer.append(miss->criterion.empty() ? miss->failure
+                                              : miss->criterion + ": " + miss->failure);
+        writer.endLine();
+    }
+    if (!writer.finish()) {
+        streams.err << kProgram << "cannot write the output\n";
+        return kExitError;
+    }
+    return count == 0 ? kExitNoneFound : kExitFound;
+}
 
 std::optional<SpelledWords> readSpelledWords(const FindArguments& arguments, FindStreams streams) {
     SpelledWords words;

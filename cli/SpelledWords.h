@@ -28,4 +28,11 @@ struct SpelledWords {
 // Nothing, after one line on `streams.err`, when the words cannot be read.
 std::optional<SpelledWords> readSpelledWords(const FindArguments& arguments, FindStreams streams);
 
+// --why and --near in a language of its own: the criteria are asked of the
+// words' letters, and the words are named as spelled.
+int runSpelledWhy(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+                  FindStreams streams);
+int runSpelledNear(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+                   FindStreams streams);
+
 }  // namespace lettrix::cli

@@ -13,23 +13,16 @@ constexpr const char* kProgram = "lettrix-find: ";
 // text. Nothing, after one line, without the thesaurus.
 std::optional<meaning::RelatedWords> thesaurusRelated(const FindArguments& arguments,
                                                       std::ostream& err) {
-    const text::Language& language = arguments.language;
-    if (language.thesaurus.empty()) {
-        err << kProgram << "--means: no thesaurus of the language " << language.code
-            << " is known\n";
-        return std::nullopt;
-    }
     std::string error;
-    const std::optional<lexicon::MythesThesaurus> thesaurus =
-        lexicon::MythesThesaurus::open(std::string(language.thesaurus), error);
-    if (!thesaurus) {
-        err << kProgram << error << "; --means in " << language.name << " needs the Debian package "
-            << language.thesaurusPackage << '\n';
+    std::optional<meaning::RelatedWords> related =
+        meaning::relatedInLanguage(arguments.language, *arguments.means, error);
+    if (!related) {
+        err << kProgram << error << '\n';
         return std::nullopt;
     }
-    err << kProgram << "warning: there is no commonness data for " << language.name
+    err << kProgram << "warning: there is no commonness data for " << arguments.language.name
         << "; every word counts as level " << lexicon::kUnlistedLevel << '\n';
-    return meaning::thesaurusRelated(*thesaurus, language, *arguments.means);
+    return related;
 }
 
 }  // namespace

@@ -219,4 +219,20 @@ RelatedWords thesaurusRelated(const lexicon::MythesThesaurus& thesaurus,
     return scores.take();
 }
 
+std::optional<RelatedWords> relatedInLanguage(const text::Language& language, std::string_view text,
+                                              std::string& error) {
+    if (language.thesaurus.empty()) {
+        error = "no thesaurus of the language " + language.code + " is known";
+        return std::nullopt;
+    }
+    const std::optional<lexicon::MythesThesaurus> thesaurus =
+        lexicon::MythesThesaurus::open(std::string(language.thesaurus), error);
+    if (!thesaurus) {
+        error += "; --means in " + std::string(language.name) + " needs the Debian package " +
+                 std::string(language.thesaurusPackage);
+        return std::nullopt;
+    }
+    return thesaurusRelated(*thesaurus, language, text);
+}
+
 }  // namespace lettrix::meaning

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,11 @@ std::vector<std::string> thesaurusLines(const lexicon::MythesThesaurus& thesauru
 
 RelatedWords thesaurusRelated(const lexicon::MythesThesaurus& thesaurus,
                               const text::Language& language, std::string_view text);
+
+// The same with the language's installed thesaurus, read at run time.
+// Nothing, with `error` saying which file is missing and which package
+// installs it, without it.
+std::optional<RelatedWords> relatedInLanguage(const text::Language& language, std::string_view text,
+                                              std::string& error);
 
 }  // namespace lettrix::meaning
