@@ -155,6 +155,11 @@ const LanguageCase kFrench[] = {
 };
 const LanguageCase kGerman[] = {
     {"ß is ss", "de", "find-lang-de.txt", {"strasse"}, "Straße\nstrasse\n"},
+    {"the grid",
+     "de",
+     "find-lang-de.txt",
+     {"--slot", "1=s:pos", "--slot", "6=s:pos", "--length", "7"},
+     "Straße\nstrasse\n"},
     {"an umlaut is two letters",
      "de",
      "find-lang-de.txt",
@@ -187,6 +192,13 @@ const LanguageCase kSpanish[] = {
      "niño\nNiño\n"},
     {"n is not ñ", "es", "find-lang-es.txt", {"nino"}, "nino\n"},
     {"accents dropped", "es", "find-lang-es.txt", {"cancion"}, "canción\n"},
+    {"why: niño fits",
+     "es",
+     "find-lang-es.txt",
+     {"ni[ñ]o", "--why", "niño"},
+     // The pattern is named by its letters, ñ written as its byte.
+     "niño fits\npattern \"ni[\\xf1]o\": ok\nin the word list\n"},
+    {"tiles", "es", "find-lang-es.txt", {"--anagram", "cnncioa"}, "canción\n"},
     {"ü dropped", "es", "find-lang-es.txt", {"p?ng?ino"}, "pingüino\n"},
     {"ñ scores 8",
      "es",
@@ -197,6 +209,16 @@ const LanguageCase kSpanish[] = {
 };
 const LanguageCase kItalian[] = {
     {"accents dropped", "it", "find-lang-it.txt", {"citta"}, "città\ncitta\n"},
+    {"why: città fits",
+     "it",
+     "find-lang-it.txt",
+     {"--length", "5", "--why", "città"},
+     "città fits\nlength 5: ok\nin the word list\n"},
+    {"the grid",
+     "it",
+     "find-lang-it.txt",
+     {"--slot", "5=a:pos", "--length", "5"},
+     "città\ncitta\n"},
     {"a length counts letters", "it", "find-lang-it.txt", {"--length", "3"}, "più\n"},
     {"tiles", "it", "find-lang-it.txt", {"--rack", "eprchòè"}, "perché\nperò\n"},
 };
