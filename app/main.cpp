@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QFile>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AppLook.h"
 #include "LettrixProgram.h"
 #include "ProgramArguments.h"
+#include "WindowSystem.h"
 
 int main(int argc, char* argv[]) {
     using lettrix::app::ProgramAction;
@@ -46,7 +48,7 @@ int main(int argc, char* argv[]) {
         listOfLanguage = list.path;
     }
 
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = lettrix::app::openWindowSystem(argc, argv);
     lettrix::ui::applyLettrixLook();
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("lettrix"));
@@ -59,5 +61,5 @@ int main(int argc, char* argv[]) {
     if (!listOfLanguage.empty()) options.wordListPath = QFile::decodeName(listOfLanguage.c_str());
     lettrix::ui::LettrixProgram program(options);
     if (!program.start()) return 1;
-    return app.exec();
+    return QApplication::exec();
 }

@@ -32,28 +32,10 @@ std::string applyLength(FindArguments& a, const std::string& v) {
     return {};
 }
 
-std::string_view tileOptionName(query::TileRule rule) {
-    switch (rule) {
-        case query::TileRule::Anagram:
-            return "--anagram";
-        case query::TileRule::Rack:
-            return "--rack";
-        case query::TileRule::With:
-            return "--with";
-        case query::TileRule::Only:
-            return "--only";
-        case query::TileRule::Most:
-            return "--most";
-        case query::TileRule::Without:
-            break;
-    }
-    return "--without";
-}
-
 template <query::TileRule rule>
 std::string applyTiles(FindArguments& a, const std::string& v) {
     query::TilesParse parse = query::LetterTiles::parse(rule, queryLetters(a, v));
-    if (!parse.ok()) return std::string(tileOptionName(rule)) + ": " + parse.error;
+    if (!parse.ok()) return std::string(query::tileOptionName(rule)) + ": " + parse.error;
     a.query.add(std::move(*parse.tiles));
     a.tiles.push_back({rule, v});
     return {};
@@ -61,16 +43,13 @@ std::string applyTiles(FindArguments& a, const std::string& v) {
 
 // Levels run from 10 to 100; anything larger lets every word through, so
 // a huge number is read as this rather than refused.
-constexpr int kLevelCeiling = 1000;
+constexpr std::size_t kLevelCeiling = 1000;
 
 std::string applyCommon(FindArguments& a, const std::string& v) {
-    const bool digits =
-        !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits)
+    const std::optional<std::size_t> level = wholeNumber(v, kLevelCeiling);
+    if (!level)
         return "--common " + query::quoted(v) + ": the level must be a whole number, such as 35";
-    int level = kLevelCeiling;
-    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), level);
-    a.query.setCommonLimit(error == std::errc() ? std::min(level, kLevelCeiling) : kLevelCeiling);
+    a.query.setCommonLimit(static_cast<int>(*level));
     return {};
 }
 
@@ -102,12 +81,11 @@ std::string applyMeans(FindArguments& a, const std::string& v) {
 // A whole number from `least` up (the parser refuses a second one).
 std::string readCount(std::optional<std::size_t>& target, std::string_view option,
                       const std::string& v, std::size_t least) {
-    std::size_t n = 0;
-    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (v.empty() || error != std::errc() || end != v.data() + v.size() || n < least)
+    const std::optional<std::size_t> n = wholeNumber(v);
+    if (!n || *n < least)
         return std::string(option) + " " + query::quoted(v) + ": expected a whole number from " +
                std::to_string(least);
-    target = n;
+    target = *n;
     return {};
 }
 
@@ -159,20 +137,36 @@ std::string applyWhy(FindArguments& a, const std::string& v) {
 using enum OptionSection;
 
 constexpr FindOption kOptions[] = {
-    {"--slot", "N=L[:FLAGS]", Grid,
+    {"--slot",
+     "N=L[:FLAGS]",
+     Grid,
      "slot N (1 to 12, the letter's position) holds the letter L;\n"
      "' ' or _ is a blank slot. FLAGS is a comma list of\n"
      "pos (position lock), rel (relative lock), not (NOT);\n"
      "rel goes with neither of the others.",
-     applySlot, false, true},
+     applySlot,
+     {},
+     {},
+     false,
+     true},
     {"--length", "N", Grid,
      "the word length, a number; as in the window, below 2\n"
      "counts as 2 and a fraction is dropped",
      applyLength},
-    {"--shorter", "", Grid, "include words shorter than the --length (needs it)",
-     setOption<&SearchOptions::includeShorter>},
-    {"--longer", "", Grid, "include words longer than the --length (needs it)",
-     setOption<&SearchOptions::includeLonger>},
+    {"--shorter",
+     "",
+     Grid,
+     "include words shorter than the --length",
+     setOption<&SearchOptions::includeShorter>,
+     "--length",
+     {}},
+    {"--longer",
+     "",
+     Grid,
+     "include words longer than the --length",
+     setOption<&SearchOptions::includeLonger>,
+     "--length",
+     {}},
     {"--end", "", Grid,
      "lock positions to the end of the word (slot 12 is the\n"
      "last letter); needs a position lock. The first\n"
@@ -188,40 +182,82 @@ constexpr FindOption kOptions[] = {
      "different digits different letters, none a letter the\n"
      "pattern writes out (12321: level, refer)",
      applyPattern},
-    {"--anagram", "LETTERS", Query,
+    {"--anagram",
+     "LETTERS",
+     Query,
      "words of exactly these letters, rearranged; ? is a blank\n"
      "tile that stands for any one letter. Tiles count the\n"
      "letters a-z only: an apostrophe, a hyphen or a blank in a\n"
      "word takes none (dont finds don't), and a word with any\n"
      "other character (a digit, an accent) matches no tiles",
-     applyTiles<query::TileRule::Anagram>, false, true},
-    {"--rack", "LETTERS", Query,
+     applyTiles<query::TileRule::Anagram>,
+     {},
+     {},
+     false,
+     true},
+    {"--rack",
+     "LETTERS",
+     Query,
      "words that can be spelled from these letters, each used\n"
      "at most as often as given; ? is a blank tile",
-     applyTiles<query::TileRule::Rack>, false, true},
-    {"--with", "LETTERS", Query,
+     applyTiles<query::TileRule::Rack>,
+     {},
+     {},
+     false,
+     true},
+    {"--with",
+     "LETTERS",
+     Query,
      "words holding every one of these letters (a repeated\n"
      "letter at least as often)",
-     applyTiles<query::TileRule::With>, false, true},
-    {"--without", "LETTERS", Query, "words holding none of these letters",
-     applyTiles<query::TileRule::Without>, false, true},
-    {"--only", "LETTERS", Query,
+     applyTiles<query::TileRule::With>,
+     {},
+     {},
+     false,
+     true},
+    {"--without",
+     "LETTERS",
+     Query,
+     "words holding none of these letters",
+     applyTiles<query::TileRule::Without>,
+     {},
+     {},
+     false,
+     true},
+    {"--only",
+     "LETTERS",
+     Query,
      "words made of these letters only, each any number of\n"
      "times",
-     applyTiles<query::TileRule::Only>, false, true},
-    {"--most", "LETTERS", Query,
+     applyTiles<query::TileRule::Only>,
+     {},
+     {},
+     false,
+     true},
+    {"--most",
+     "LETTERS",
+     Query,
      "no letter more often than given here (letters not given\n"
      "are free); with --with the same letters, exactly as often",
-     applyTiles<query::TileRule::Most>, false, true},
-    {"--phrase", "N", Query,
+     applyTiles<query::TileRule::Most>,
+     {},
+     {},
+     false,
+     true},
+    {"--phrase",
+     "N",
+     Query,
      "with --anagram: phrases of N words (1 to 4) that use all\n"
      "its letters, each set of words once, the longest first",
-     applyPhrase},
+     applyPhrase,
+     {},
+     "--enum"},
     {"--enum", "LENGTHS", Query,
      "with --anagram: phrases whose words have these lengths,\n"
      "in this order, as a crossword writes them: 4,6 or 4-6.\n"
      "With --phrases or --means, or without --anagram: only\n"
-     "answers of these word lengths (3,5 ice cream; 8 one word)",
+     "answers of these word lengths (3,5 ice cream; 8 one word);\n"
+     "several words without --anagram imply --phrases",
      applyEnumeration},
     {"--max-results", "N", Query,
      "stop a phrase search after N phrases (default 1000),\n"
@@ -236,13 +272,16 @@ constexpr FindOption kOptions[] = {
      "definition (\"large body of water\"), closest first\n"
      "unless --sort says otherwise; needs WordNet",
      applyMeans},
-    {"--phrases", "", Query,
+    {"--phrases",
+     "",
+     Query,
      "add WordNet's multi-word entries (\"ice cream\",\n"
      "\"merry-go-round\") after the list's words; the grid,\n"
      "patterns and tiles match their letters run together;\n"
-     "a phrase's level is its rarest word's. Not with --within\n"
-     "or --reversals",
-     setFlag<&FindArguments::wordnetPhrases>},
+     "a phrase's level is its rarest word's",
+     setFlag<&FindArguments::wordnetPhrases>,
+     {},
+     "--within --reversals"},
 
     {"--sort", "ORDER", Output,
      "list (the default: the order of the word list), common\n"
@@ -256,10 +295,14 @@ constexpr FindOption kOptions[] = {
      "add a tab and the word's meaning from WordNet: the first\n"
      "sense of each part of speech, (n.) (v.) (adj.) (adv.)",
      setFlag<&FindArguments::define>},
-    {"--relation", "", Output,
+    {"--relation",
+     "",
+     Output,
      "add a tab and how the word relates to the --means text:\n"
      "synonym of angry, a kind of bird, its definition uses...",
-     setFlag<&FindArguments::showRelation>},
+     setFlag<&FindArguments::showRelation>,
+     "--means",
+     {}},
     {"--hooks", "", Output,
      "add two tabbed columns: the letters that make a word of\n"
      "the list put in front of the word, and those at its end",
@@ -268,10 +311,14 @@ constexpr FindOption kOptions[] = {
      "add a tab and the word's Scrabble score (standard English\n"
      "tile values; a letter played by a blank scores 0)",
      setFlag<&FindArguments::showScore>},
-    {"--blanks", "", Output,
+    {"--blanks",
+     "",
+     Output,
      "with --rack or --anagram: add a tab and the letters the\n"
      "blanks stand for (- for none), the highest-scoring choice",
-     setFlag<&FindArguments::showBlanks>},
+     setFlag<&FindArguments::showBlanks>,
+     "--rack --anagram",
+     {}},
     {"--letters", "", Output,
      "add a tab and the word's letters as a grid box holds them\n"
      "(with --lang fr: éléphant elephant, œuvre oeuvre)",
@@ -313,8 +360,24 @@ constexpr FindOption kOptions[] = {
      "the number of words that fit, of each length from 2\n"
      "to 22",
      setMode<FindMode::Histogram>},
-    {"--help", "", Sources, "show this help and exit", setMode<FindMode::Help>, true, false, "-h"},
-    {"--version", "", Sources, "show the version and exit", setMode<FindMode::Version>, true},
+    {"--help",
+     "",
+     Sources,
+     "show this help and exit",
+     setMode<FindMode::Help>,
+     {},
+     {},
+     true,
+     false,
+     "-h"},
+    {"--version",
+     "",
+     Sources,
+     "show the version and exit",
+     setMode<FindMode::Version>,
+     {},
+     {},
+     true},
 };
 
 }  // namespace
@@ -330,6 +393,36 @@ std::string applyPattern(FindArguments& a, const std::string& text) {
 
 std::span<const FindOption> findOptions() {
     return kOptions;
+}
+
+std::vector<std::string_view> optionNames(std::string_view list) {
+    std::vector<std::string_view> names;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(' '), list.size());
+        if (end > 0) names.push_back(list.substr(0, end));
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return names;
+}
+
+std::string pairRuleError(const std::vector<std::string_view>& given) {
+    const auto isGiven = [&given](std::string_view name) {
+        return std::find(given.begin(), given.end(), name) != given.end();
+    };
+    for (const std::string_view name : given) {
+        const FindOption* option = findOption(name);
+        const std::vector<std::string_view> needs = optionNames(option->needs);
+        if (!needs.empty() && std::none_of(needs.begin(), needs.end(), isGiven)) {
+            std::string line = std::string(name) + " needs ";
+            for (std::size_t i = 0; i < needs.size(); ++i)
+                line.append(i == 0 ? "" : " or ").append(needs[i]);
+            return line;
+        }
+        for (const std::string_view other : optionNames(option->excludes))
+            if (isGiven(other))
+                return std::string(name) + " cannot be combined with " + std::string(other);
+    }
+    return {};
 }
 
 const FindOption* findOption(std::string_view name) {

@@ -12,8 +12,8 @@
 namespace lettrix {
 
 // The scan of a list in a language of its own: each word is its spelling and
-// its letters. `accept` is asked of the letters a grid box holds, `found`
-// is handed the spelling, as the list writes it. Such a list is ordered by
+// its letters. `accept(spelling, letters)` is asked with the letters a grid
+// box holds, `found` is handed the spelling, as the list writes it. Such a list is ordered by
 // its language's rules, not by bytes, so there is no letter stretch to keep
 // to and no order to warn of; and it is read in blocks of any number of
 // words: the window's room for words is the window's alone.
@@ -25,7 +25,7 @@ class SpelledScan {
         : letters_(language, encoding), accept_(accept), found_(found) {}
 
     void add(std::string_view spelling) {
-        if (accept_(letters_.of(spelling))) found_(spelling);
+        if (accept_(spelling, letters_.of(spelling))) found_(spelling);
     }
     void feed(std::string_view text) {
         forEachWord(text, [this](std::string_view word) { add(word); });

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "Lexicon.h"
+#include "ProgramLexicon.h"
 #include "ResultListModel.h"
 #include "RunExplainer.h"
 #include "RunState.h"
@@ -65,7 +66,9 @@ QString WhyNotCommand::answer(const QString& word) const {
     // Without the database nothing is said of WordNet.
     explain::WordTest knownToWordNet;
     if (lexicon_.wordnet())
-        knownToWordNet = [this](std::string_view w) { return !lexicon_.define(w).empty(); };
+        knownToWordNet = [this](std::string_view w) {
+            return lexicon::knownToWordNet(lexicon_, w);
+        };
     if (!data_.language.english()) {
         // The run matched the words' letters: the typed word is asked by its
         // letters, and named as typed.

@@ -1,16 +1,11 @@
 #include "WordSet.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
 
-#include "StreamText.h"
+#include "TextFile.h"
 #include "TextLines.h"
-#include "WordListLoader.h"
 
-namespace lettrix::cli {
+namespace lettrix {
 namespace {
 
 std::string failure(const std::string& name, const std::string& reason) {
@@ -28,13 +23,9 @@ std::string wordOfLine(std::string_view line) {
     return std::string(line.substr(first, line.find_last_not_of(kBlanks) - first + 1));
 }
 
-}  // namespace
-
-WordSetRead readWordSet(std::istream& in, const std::string& name) {
+WordSetRead wordSetOf(const TextRead& content, const std::string& name) {
     WordSetRead read;
-    const StreamTextRead content = readStreamText(in, kMaxSetBytes);
     if (!content.ok()) return {{}, failure(name, content.error)};
-    if (content.text.find('\0') != std::string::npos) return {{}, failure(name, kNulBytesReason)};
     // A blank line is no word, in a set as in a word list.
     for (const std::string& line : splitLines(content.text))
         if (!isBlankLine(line)) read.words.push_back(wordOfLine(line));
@@ -47,15 +38,15 @@ WordSetRead readWordSet(std::istream& in, const std::string& name) {
     return read;
 }
 
-WordSetRead readWordSet(const std::string& path, std::istream& in) {
-    if (path == "-") return readWordSet(in, "from standard input");
-    const std::string name = "\"" + path + "\"";
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return {{}, failure(name, "it is a directory")};
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {{}, failure(name, errno ? std::strerror(errno) : "cannot open it")};
-    return readWordSet(file, name);
+}  // namespace
+
+WordSetRead readWordSet(std::istream& in, const std::string& name) {
+    return wordSetOf(readTextStream(in, kMaxSetBytes), name);
 }
 
-}  // namespace lettrix::cli
+WordSetRead readWordSet(const std::string& path, std::istream& in) {
+    if (path == "-") return readWordSet(in, "from standard input");
+    return wordSetOf(readTextFile(path, kMaxSetBytes), "\"" + path + "\"");
+}
+
+}  // namespace lettrix

@@ -7,7 +7,7 @@
 
 #include "RunLimits.h"
 
-namespace lettrix::cli {
+namespace lettrix {
 
 // A previous result set can hold no more words than a run can store.
 inline constexpr std::size_t kMaxSetWords = kResultLimit - 1;
@@ -31,4 +31,4 @@ WordSetRead readWordSet(std::istream& in, const std::string& name);
 // Reads the set from a file, or from `in` when `path` is "-".
 WordSetRead readWordSet(const std::string& path, std::istream& in);
 
-}  // namespace lettrix::cli
+}  // namespace lettrix
