@@ -50,7 +50,8 @@ void scanWith(benchmark::State& state, const std::string& text, const char* code
     for (auto _ : state) {
         std::size_t found = 0;
         scanSpelledText(
-            text, language, [&](std::string_view, std::string_view letters) { return pattern.matches(letters); },
+            text, language,
+            [&](std::string_view, std::string_view letters) { return pattern.matches(letters); },
             [&](std::string_view) { ++found; });
         benchmark::DoNotOptimize(found);
     }

@@ -42,6 +42,19 @@ int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::pat
     return session.finish(written, output.count());
 }
 
+// --reversals in a language of its own: a word's letters read backwards
+// are another word's letters; the word is shown as spelled.
+int spelledReversals(QuerySession& session, const LetterWords& words) {
+    text::WordLetters letters(session.source().language(), session.source().encoding());
+    FoundOutput output = session.output();
+    for (const std::string_view word : session.source().views()) {
+        const std::string_view wordLetters = letters.of(word);
+        if (session.accepts(word, wordLetters) && words.reversalHeld(wordLetters)) output.add(word);
+    }
+    const bool written = output.finish();
+    return session.finish(written, output.count());
+}
+
 }  // namespace
 
 int runFind(const FindArguments& arguments, const std::filesystem::path& programDirectory,
@@ -106,6 +119,7 @@ int runReversals(const FindArguments& arguments, const std::filesystem::path& pr
                  FindStreams streams) {
     QuerySession session(arguments, programDirectory, streams, true, false);
     if (!session.ready()) return kExitError;
+    if (const LetterWords* words = session.letterWords()) return spelledReversals(session, *words);
     session.source().warnOfDisorder();
     const WordList& list = *session.source().list();
     const LetterIndex index(list);
@@ -129,8 +143,7 @@ int runHistogram(const FindArguments& arguments, const std::filesystem::path& pr
     const auto accept = [&session](std::string_view spelling, std::string_view wordLetters) {
         return session.accepts(spelling, wordLetters);
     };
-    if (!scanWords(session, accept,
-                   [&](std::string_view word) { counts.add(letters.of(word)); }))
+    if (!scanWords(session, accept, [&](std::string_view word) { counts.add(letters.of(word)); }))
         return kExitError;
     std::string text;
     for (const std::string& line : histogramLines(counts))

@@ -38,10 +38,10 @@ std::string languageError(const FindArguments& a) {
         return lang +
                ": there is no commonness data for this language (--common, --levels and "
                "--sort common rate English words)";
-    if (a.showHooks || a.mode == FindMode::Reversals || a.phrases())
+    if (a.phrases())
         return lang +
-               ": --hooks, --reversals, --phrase and --enum with --anagram look words up "
-               "in a list held by the letters of English";
+               ": --phrase and --enum with --anagram make phrases of a list held by the "
+               "letters of English";
     return {};
 }
 

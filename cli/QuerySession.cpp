@@ -51,9 +51,12 @@ QuerySession::QuerySession(const FindArguments& arguments,
         return;
     }
     if (!openLexiconCriteria(programDirectory)) return;
+    if (wholeList && !arguments.language.english() &&
+        (arguments.showHooks || arguments.mode == FindMode::Reversals))
+        letterWords_.emplace(source_->spelledList(), arguments.language, source_->encoding());
     const WordList* hookList = arguments.showHooks ? source_->list() : nullptr;
     columns_.emplace(query_, arguments.showLetters, arguments.showScore, arguments.showBlanks,
-                     hookList);
+                     hookList, arguments.showHooks ? letterWords() : nullptr);
     ready_ = true;
 }
 

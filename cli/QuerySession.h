@@ -9,6 +9,7 @@
 #include "FindArguments.h"
 #include "FoundOutput.h"
 #include "GameColumns.h"
+#include "LetterWords.h"
 #include "Lexicon.h"
 #include "MeaningFilter.h"
 #include "Output.h"
@@ -37,6 +38,11 @@ class QuerySession {
 
     const query::CompiledQuery& query() const noexcept { return query_; }
     WordSource& source() { return *source_; }
+    // The list of another language than English by its letters, for its
+    // hooks and reversals; null in English, or when the list is not whole.
+    const LetterWords* letterWords() const noexcept {
+        return letterWords_ ? &*letterWords_ : nullptr;
+    }
     // A word's level, a phrase's its rarest word's. The levels rate English
     // words only: in another language every word is unrated.
     int levelOf(std::string_view word) {
@@ -80,6 +86,7 @@ class QuerySession {
     std::optional<WordSource> source_;
     std::shared_ptr<const meaning::MeaningFilter> meaning_;
     std::vector<lexicon::Phrase> phrases_;
+    std::optional<LetterWords> letterWords_;
     std::optional<GameColumns> columns_;
     bool ready_ = false;
 };

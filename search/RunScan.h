@@ -33,15 +33,15 @@ void scanRun(const ScanRange& range, const WordList& words, const WordList& lett
         scanPositions(
             range, static_cast<int>(previousSet.size()),
             [&](int i) { return std::string_view(previousSet[static_cast<std::size_t>(i - 1)]); },
-            [&](std::string_view word, int) { return matcher.matches(setLetters.of(word)); },
-            store, checkpoint);
+            [&](std::string_view word, int) { return matcher.matches(setLetters.of(word)); }, store,
+            checkpoint);
         return;
     }
     const WordSignatures& signatures = signaturesOf();
     scanPositions(
         range, words.count(), [&](int i) { return words[i]; },
-        [&](std::string_view, int i) { return matcher.matches(letters[i], signatures[i]); },
-        store, checkpoint);
+        [&](std::string_view, int i) { return matcher.matches(letters[i], signatures[i]); }, store,
+        checkpoint);
 }
 
 // The words a GO run over `range` finds, in the order it stores them, by
@@ -51,7 +51,8 @@ inline std::vector<std::string_view> findWords(const ScanRange& range, const Wor
                                                const WordMatcher& matcher) {
     std::vector<std::string_view> found;
     scanRun(
-        range, words, words, text::english(), [&words] { return WordSignatures(words); }, previousSet, matcher,
+        range, words, words, text::english(), [&words] { return WordSignatures(words); },
+        previousSet, matcher,
         [&found](std::string_view word) {
             found.push_back(word);
             return true;

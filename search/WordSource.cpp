@@ -67,9 +67,8 @@ std::optional<WordSource> WordSource::open(const Request& request, std::istream&
     if (!source.withinSet_ && request.scanned) source.text_ = read.text;
     if (request.wholeList && !source.language_.english()) {
         source.encoding_ = text::encodingOf(read.text);
-        forEachWord(read.text, [&source](std::string_view word) {
-            source.spelled_.emplace_back(word);
-        });
+        forEachWord(read.text,
+                    [&source](std::string_view word) { source.spelled_.emplace_back(word); });
     } else if (request.wholeList) {
         WordListLoad load = parseWordList(std::move(read.text));
         source.list_ = std::move(load.words);

@@ -29,10 +29,10 @@ namespace lettrix {
 class WordSource {
   public:
     struct Request {
-        std::filesystem::path listPath;         // "-" is standard input
-        std::optional<std::string> withinPath;  // the set, instead; "-" standard input
-        bool wholeList = false;                 // load the whole list too
-        bool scanned = true;                    // scan() is asked for
+        std::filesystem::path listPath;             // "-" is standard input
+        std::optional<std::string> withinPath;      // the set, instead; "-" standard input
+        bool wholeList = false;                     // load the whole list too
+        bool scanned = true;                        // scan() is asked for
         text::Language language = text::english();  // how the words are spelled
     };
 
@@ -48,6 +48,9 @@ class WordSource {
     // language than English: views() has its words.
     const WordList* list() const noexcept { return list_ ? &*list_ : nullptr; }
     const text::Language& language() const noexcept { return language_; }
+    // The list of another language, when it was asked for whole, as spelled
+    // (a set too has it then, as list() is had).
+    const std::vector<std::string>& spelledList() const noexcept { return spelled_; }
     // How the words held whole (the set, or the list of another language)
     // are encoded: UTF-8 when every one is, Latin-1 otherwise.
     text::Encoding encoding() const noexcept { return encoding_; }

@@ -8,9 +8,10 @@
 namespace lettrix {
 
 GameColumns::GameColumns(const query::CompiledQuery& query, bool letters, bool score, bool blanks,
-                         const WordList* hookList)
+                         const WordList* hookList, const LetterWords* letterHooks)
     : language_(query.source().language),
       values_(query::tileValuesOf(language_.code)),
+      letterHooks_(letterHooks),
       letters_(letters),
       score_(score),
       blanks_(blanks) {
@@ -35,8 +36,9 @@ void GameColumns::append(std::string_view word, std::string& line) const {
         line += '\t';
         line += text::lettersOf(word, language_);
     }
-    if (hooks_) {
-        const Hooks hooks = hooks_->of(word);
+    if (hooks_ || letterHooks_) {
+        const Hooks hooks =
+            hooks_ ? hooks_->of(word) : letterHooks_->hooksOf(text::lettersOf(word, language_));
         line += '\t';
         line += hooks.front;
         line += '\t';

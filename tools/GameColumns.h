@@ -6,6 +6,7 @@
 
 #include "CompiledQuery.h"
 #include "LetterTiles.h"
+#include "LetterWords.h"
 #include "WordHooks.h"
 #include "WordList.h"
 #include "WordScore.h"
@@ -22,9 +23,10 @@ namespace lettrix {
 class GameColumns {
   public:
     // The tiles and the language are the query's; `hookList` is the list
-    // the hooks are looked up in, null for no hooks, and it must outlive this.
+    // the hooks are looked up in, null for no hooks, and it must outlive
+    // this; in another language than English `letterHooks` is, by letters.
     GameColumns(const query::CompiledQuery& query, bool letters, bool score, bool blanks,
-                const WordList* hookList);
+                const WordList* hookList, const LetterWords* letterHooks = nullptr);
 
     // Appends the columns of `word` to `line`, each after a tab.
     void append(std::string_view word, std::string& line) const;
@@ -37,6 +39,7 @@ class GameColumns {
     text::Language language_;
     const query::TileValues& values_;
     std::optional<WordHooks> hooks_;
+    const LetterWords* letterHooks_ = nullptr;
     bool letters_ = false;
     bool score_ = false;
     bool blanks_ = false;
