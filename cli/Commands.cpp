@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "ClueAnswers.h"
 #include "Explainer.h"
 #include "LengthHistogram.h"
 #include "LetterIndex.h"
@@ -16,10 +17,14 @@
 namespace lettrix::cli {
 namespace {
 
-// Asks `accept` of every word the query reads and passes `found` the ones
-// it takes; false after the error line when the list cannot be read.
-template <typename Accept, typename Found>
-bool scanWords(QuerySession& session, const Accept& accept, Found&& found) {
+// Asks the query of every word the session reads, by its spelling and its
+// letters, and passes `found` the ones it takes; false after the error line
+// when the list cannot be read.
+template <typename Found>
+bool scanWords(QuerySession& session, Found&& found) {
+    const auto accept = [&session](std::string_view spelling, std::string_view letters) {
+        return session.accepts(spelling, letters);
+    };
     if (session.source().scan(session.query().stretchLetter(), accept, found)) return true;
     say(session.err(), session.source().error());
     return false;
@@ -65,10 +70,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
     if (!session.ready()) return kExitError;
     FoundOutput output = session.output();
     const auto found = [&output](std::string_view word) { output.add(word); };
-    const auto accept = [&session](std::string_view spelling, std::string_view letters) {
-        return session.accepts(spelling, letters);
-    };
-    if (!scanWords(session, accept, found)) {
+    if (!scanWords(session, found)) {
         output.abandon();
         return kExitError;
     }
@@ -140,16 +142,42 @@ int runHistogram(const FindArguments& arguments, const std::filesystem::path& pr
     if (!session.ready()) return kExitError;
     LengthCounts counts;
     text::WordLetters letters(arguments.language);  // a length counts letters
-    const auto accept = [&session](std::string_view spelling, std::string_view wordLetters) {
-        return session.accepts(spelling, wordLetters);
-    };
-    if (!scanWords(session, accept, [&](std::string_view word) { counts.add(letters.of(word)); }))
+    if (!scanWords(session, [&](std::string_view word) { counts.add(letters.of(word)); }))
         return kExitError;
     std::string text;
     for (const std::string& line : histogramLines(counts))
         (text += line) += '\n';
     streams.out << text << std::flush;
     return session.finish(static_cast<bool>(streams.out), 1);
+}
+
+int runCryptic(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+               FindStreams streams) {
+    QuerySession session(arguments, programDirectory, streams, false);
+    if (!session.ready()) return kExitError;
+    std::vector<std::string> fitting;
+    if (!scanWords(session, [&fitting](std::string_view word) { fitting.emplace_back(word); }))
+        return kExitError;
+    const std::vector<wordplay::ClueAnswer> found = wordplay::answerClue(
+        *arguments.wordplay.cryptic, fitting,
+        {session.lexicon(), programDirectory, lexicon::defaultPronunciationFile(),
+         [&streams](const std::string& line) { say(streams.err, line); }});
+    constexpr std::size_t kShownAnswers = 10;
+    const std::size_t shown = std::min(found.size(), arguments.maxResults.value_or(kShownAnswers));
+    LineWriter writer(streams.out);
+    for (std::size_t i = 0; i < shown && !arguments.countOnly; ++i) {
+        writer.append(found[i].word);
+        if (arguments.showRelation) {
+            writer.append('\t');
+            writer.append(found[i].reading());
+        }
+        writer.endLine();
+    }
+    if (arguments.countOnly) {
+        writer.append(std::to_string(shown));
+        writer.endLine();
+    }
+    return session.finish(writer.finish(), shown);
 }
 
 Command commandOf(FindMode mode) {
@@ -162,6 +190,8 @@ Command commandOf(FindMode mode) {
             return runReversals;
         case FindMode::Histogram:
             return runHistogram;
+        case FindMode::Cryptic:
+            return runCryptic;
         case FindMode::Find:
         case FindMode::Help:
         case FindMode::Version:

@@ -46,6 +46,12 @@ int runReversals(const FindArguments& arguments, const std::filesystem::path& pr
 int runHistogram(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                  FindStreams streams);
 
+// --cryptic CLUE: the answers the clue's readings give among the words
+// that fit every other criterion, best first (ten, or --max-results);
+// --relation adds each one's reading.
+int runCryptic(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+               FindStreams streams);
+
 // The command the arguments' mode names.
 Command commandOf(FindMode mode);
 

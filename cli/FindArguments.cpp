@@ -6,6 +6,7 @@
 #include "FindOptions.h"
 #include "LanguageOption.h"
 #include "OptionRules.h"
+#include "WordplayOptions.h"
 
 namespace lettrix::cli {
 namespace {
@@ -53,7 +54,7 @@ std::string sourceError(const FindArguments& parsed) {
 void buildQuery(FindArguments& a) {
     a.query.setGrid(a.slots, a.options);
     if (a.enumeration && a.enumeration->wordCount() > 1 && !a.phrases() && !a.withinPath &&
-        a.mode != FindMode::Reversals)
+        a.mode != FindMode::Reversals && a.mode != FindMode::Cryptic)
         a.wordnetPhrases = true;
     if (a.enumeration) a.query.setEnumeration(*a.enumeration);
     query::WordSourceRequest source;
@@ -78,7 +79,7 @@ std::string checkGames(const FindArguments& a) {
     const std::size_t anagrams = tileCount(a, query::TileRule::Anagram);
     const std::size_t racks = tileCount(a, query::TileRule::Rack);
     if (!a.phrases()) {
-        if (a.maxResults) return "--max-results limits --phrase or --enum";
+        if (a.maxResults && !a.wordplay.cryptic) return "--max-results limits --phrase or --enum";
         return {};
     }
     const char* option = a.phraseWords ? "--phrase" : "--enum";
@@ -103,7 +104,7 @@ bool FindArguments::hasAnagram() const noexcept {
 }
 
 bool FindArguments::hasCriterion() const {
-    return query.hasCriterion() || means;
+    return query.hasCriterion() || means || wordplay.any();
 }
 
 namespace {
@@ -111,13 +112,18 @@ namespace {
 // Options that only make sense together; an error line, or "".
 std::string checkCombinations(const FindArguments& a) {
     if (a.meaningOrder && !a.means) return "--sort meaning needs --means TEXT";
+    if (a.wordplay.cryptic && !a.enumeration && a.patterns.empty())
+        return "--cryptic needs the answer's --enum or a pattern of its crossing letters";
     return {};
 }
 
 }  // namespace
 
-FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
+FindArgumentsResult parseFindArguments(const std::vector<std::string>& typed) {
     FindArgumentsResult result;
+    const FoldedArguments folded = foldFodderOptions(typed);
+    if (!folded.error.empty()) return {{}, folded.error};
+    const std::vector<std::string>& args = folded.args;
     FindArguments& parsed = result.arguments;
     bool operandsOnly = false;  // after "--", every argument is a pattern
     std::vector<std::string_view> given;

@@ -9,13 +9,15 @@
 #include "Enumeration.h"
 #include "LetterTiles.h"
 #include "SearchCriteria.h"
+#include "WordplayRequest.h"
 #include "text/Language.h"
 
 namespace lettrix::cli {
 
 // Find is the grid search; Why and Near explain it (--why, --near);
-// Reversals and Histogram are the two word-list tools, which ignore the grid.
-enum class FindMode { Find, Why, Near, Reversals, Histogram, Help, Version };
+// Reversals and Histogram are the two word-list tools, which ignore the grid;
+// Cryptic reads a whole clue (--cryptic).
+enum class FindMode { Find, Why, Near, Reversals, Histogram, Cryptic, Help, Version };
 
 // Letters given to --anagram, --rack, --with or --without, as typed.
 struct TileArgument {
@@ -61,7 +63,8 @@ struct FindArguments {
     bool showHooks = false;
     bool showScore = false;
     bool showBlanks = false;
-    bool showLetters = false;  // --letters
+    bool showLetters = false;            // --letters
+    wordplay::WordplayRequest wordplay;  // the cryptic helpers and --cryptic
 
     static constexpr std::size_t kMaxResults = 1000;
 

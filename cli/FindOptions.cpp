@@ -11,6 +11,7 @@
 #include "PhraseAnagrams.h"
 #include "Quoted.h"
 #include "SlotOption.h"
+#include "WordplayOptions.h"
 
 namespace lettrix::cli {
 namespace {
@@ -283,6 +284,58 @@ constexpr FindOption kOptions[] = {
      {},
      "--within --reversals"},
 
+    {"--hidden", "TEXT", Query,
+     "words hidden in TEXT's letters run together, forwards\n"
+     "or reversed, TEXT's own words left out; those that span\n"
+     "two or more of its words first",
+     applyHidden},
+    {"--alternate", "TEXT", Query, "words in TEXT's odd letters or in its even ones",
+     applyAlternate},
+    {"--minus",
+     "LETTERS",
+     Query,
+     "take these letters out of the --anagram letters",
+     applyFolded,
+     "--anagram",
+     {},
+     false,
+     true},
+    {"--plus",
+     "LETTERS",
+     Query,
+     "add these letters to the --anagram letters",
+     applyFolded,
+     "--anagram",
+     {},
+     false,
+     true},
+    {"--charade", "", Query,
+     "words that split into two or three words of the list or\n"
+     "cryptic abbreviations (n, s, c for about...): sun+flower",
+     applyCharade},
+    {"--container", "", Query,
+     "words made of one word or abbreviation inside another:\n"
+     "w(ash)ed",
+     applyContainer},
+    {"--deletion", "WORD", Query,
+     "WORD without its first, last or middle letters\n"
+     "(headless, endless, heartless)",
+     applyDeletion},
+    {"--sounds-like", "WORD", Query,
+     "words that sound like WORD (the CMU pronouncing\n"
+     "dictionary of pocketsphinx-en-us)",
+     applySoundsLike},
+    {"--cryptic",
+     "CLUE",
+     Query,
+     "answers to a cryptic CLUE, the best 10 first (or\n"
+     "--max-results N): a definition at one end, wordplay on\n"
+     "the rest; needs --enum or a pattern of crossing\n"
+     "letters; --relation gives each reading",
+     applyCryptic,
+     {},
+     "--why --near --reversals --histogram --phrase --phrases"},
+
     {"--sort", "ORDER", Output,
      "list (the default: the order of the word list), common\n"
      "(most common first), length (shortest first), alpha,\n"
@@ -299,9 +352,11 @@ constexpr FindOption kOptions[] = {
      "",
      Output,
      "add a tab and how the word relates to the --means text:\n"
-     "synonym of angry, a kind of bird, its definition uses...",
+     "synonym of angry, a kind of bird, its definition uses...;\n"
+     "and what a wordplay helper makes of it: hidden in sleep\n"
+     "each, sun+flower, headless scow",
      setFlag<&FindArguments::showRelation>,
-     "--means",
+     "--means --hidden --alternate --deletion --sounds-like --charade --container --cryptic",
      {}},
     {"--hooks", "", Output,
      "add two tabbed columns: the letters that make a word of\n"

@@ -38,6 +38,10 @@ std::string languageError(const FindArguments& a) {
         return lang +
                ": there is no commonness data for this language (--common, --levels and "
                "--sort common rate English words)";
+    if (a.wordplay.any() || a.wordplay.cryptic)
+        return lang +
+               ": the wordplay helpers and --cryptic read English words (the list's, "
+               "WordNet's, the English pronunciations)";
     if (a.phrases())
         return lang +
                ": --phrase and --enum with --anagram make phrases of a list held by the "

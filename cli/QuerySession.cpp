@@ -44,13 +44,15 @@ QuerySession::QuerySession(const FindArguments& arguments,
                                            ? std::filesystem::path(*arguments.wordsPath)
                                            : programDirectory / "wordm.txt";
     std::string error;
-    source_ = WordSource::open({list, arguments.withinPath, wholeList, scanned, arguments.language},
-                               streams.in, error);
+    source_ =
+        WordSource::open({list, arguments.withinPath, wholeList || arguments.wordplay.readsList(),
+                          scanned, arguments.language},
+                         streams.in, error);
     if (!source_) {
         say(streams.err, error);
         return;
     }
-    if (!openLexiconCriteria(programDirectory)) return;
+    if (!openLexiconCriteria(programDirectory) || !openWordplay()) return;
     if (wholeList && !arguments.language.english() &&
         (arguments.showHooks || arguments.mode == FindMode::Reversals))
         letterWords_.emplace(source_->spelledList(), arguments.language, source_->encoding());
@@ -97,10 +99,26 @@ bool QuerySession::openThesaurusCriteria() {
     return true;
 }
 
+// The wordplay helpers, each a filter of the query after the meaning.
+bool QuerySession::openWordplay() {
+    wordplay::WordplayFilters made =
+        wordplay::openWordplayFilters(arguments_.wordplay, source_->list());
+    if (!made.ok()) {
+        say(streams_.err, made.error);
+        return false;
+    }
+    for (auto& filter : made.filters)
+        query_.add(filter);
+    wordplay_ = std::move(made.filters);
+    return true;
+}
+
 FoundOutput QuerySession::output() {
-    const OutputColumns columns{arguments_.countOnly,    arguments_.showLevels,
-                                arguments_.define,       query_.order(),
-                                arguments_.showRelation, arguments_.ordersByMeaning()};
+    // A hidden word's own order, spans of words first, unless --sort says otherwise.
+    const bool ranked =
+        arguments_.ordersByMeaning() || (!arguments_.sortGiven && arguments_.wordplay.ranks());
+    const OutputColumns columns{arguments_.countOnly, arguments_.showLevels,   arguments_.define,
+                                query_.order(),       arguments_.showRelation, ranked};
     const auto level = [this](std::string_view word) { return levelOf(word); };
     return FoundOutput(
         columns,
@@ -108,8 +126,11 @@ FoundOutput QuerySession::output() {
          [this](std::string_view word) { return lexicon::definitionLine(lexicon_.define(word)); },
          [this](std::string_view word, std::string& line) { columns_->append(word, line); },
          [this](std::string_view word) { return columns_->scoreOf(word); },
-         [this](std::string_view word) { return meaning_ ? meaning_->relation(word) : ""; },
+         [this](std::string_view word) {
+             return wordplay::joinedRelation(query_.namedFilters(), word);
+         },
          [this, level](std::vector<std::string_view>& words) {
+             if (arguments_.wordplay.ranks()) wordplay::reorderByRank(words, wordplay_);
              if (meaning_) meaning::reorderByMeaning(words, *meaning_, level);
          }},
         streams_.out);

@@ -17,11 +17,13 @@
 #include "QueryWords.h"
 #include "WordNetPhrases.h"
 #include "WordSource.h"
+#include "WordplayFilters.h"
 
 namespace lettrix::cli {
 
 // What every command of a query opens first, once: the words (the list
-// whole when `wholeList`), the lexicon, the meaning of --means added to the
+// whole when `wholeList`, or when a wordplay helper is built of it), the
+// lexicon, the meaning of --means and the wordplay helpers added to the
 // query, WordNet's phrases for --phrases. Each command is then a short
 // function over it.
 class QuerySession {
@@ -72,11 +74,13 @@ class QuerySession {
     // status of an output that was or was not written.
     int finish(bool written, std::size_t found);
     std::ostream& err() { return streams_.err; }
+    lexicon::Lexicon& lexicon() { return lexicon_; }
     std::ostream& out() { return streams_.out; }
 
   private:
     bool openLexiconCriteria(const std::filesystem::path& programDirectory);
     bool openThesaurusCriteria();
+    bool openWordplay();
     void warn();
 
     const FindArguments& arguments_;
@@ -85,6 +89,7 @@ class QuerySession {
     lexicon::Lexicon lexicon_;
     std::optional<WordSource> source_;
     std::shared_ptr<const meaning::MeaningFilter> meaning_;
+    wordplay::Filters wordplay_;
     std::vector<lexicon::Phrase> phrases_;
     std::optional<LetterWords> letterWords_;
     std::optional<GameColumns> columns_;

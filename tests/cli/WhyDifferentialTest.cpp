@@ -1,7 +1,8 @@
 // --why against the search itself, over the shipped word list and the
 // installed WordNet: for every query of the table, the explanation says
 // "fits" of exactly the words and phrases the search prints, for the
-// meaning, enumerations, WordNet's phrases and phrase anagrams alike.
+// meaning, enumerations, WordNet's phrases, phrase anagrams and the
+// wordplay helpers alike.
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -81,6 +82,9 @@ const DifferentialCase kCases[] = {
     {"PhraseAnagramsOfTwoWords", {"--anagram", "astronomer", "--phrase", "2", "--common", "35", "--max-results", "100000"}},
     {"PhraseAnagramsPastTheLimit", {"--anagram", "clinteastwood", "--phrase", "3"}},
     {"PhraseAnagramsAndAPattern", {"--anagram", "listen", "--phrase", "2", "l*", "--max-results", "100000"}},
+    {"HiddenWords", {"--hidden", "Stop pots going back in the sleep each night"}},
+    {"AlternateLetters", {"--alternate", "bread fat and a sugar plum"}},
+    {"Deletions", {"--deletion", "scowl"}},
 };
 // clang-format on
 
