@@ -47,16 +47,21 @@ QuerySession::QuerySession(const FindArguments& arguments,
                                            ? std::filesystem::path(*arguments.wordsPath)
                                            : programDirectory / "wordm.txt";
     std::string error;
-    source_ = WordSource::open(
-        {list, arguments.withinPath, wholeList || arguments.wordplay.readsList(), scanned},
-        streams.in, error);
+    source_ =
+        WordSource::open({list, arguments.withinPath, wholeList || arguments.wordplay.readsList(),
+                          scanned, arguments.language},
+                         streams.in, error);
     if (!source_) {
         say(streams.err, error);
         return;
     }
     if (!openLexiconCriteria(programDirectory) || !openWordplay()) return;
+    if (wholeList && !arguments.language.english() &&
+        (arguments.showHooks || arguments.mode == FindMode::Reversals))
+        letterWords_.emplace(source_->spelledList(), arguments.language, source_->encoding());
     const WordList* hookList = arguments.showHooks ? source_->list() : nullptr;
-    columns_.emplace(query_, arguments.showScore, arguments.showBlanks, hookList);
+    columns_.emplace(query_, arguments.showLetters, arguments.showScore, arguments.showBlanks,
+                     hookList, arguments.showHooks ? letterWords() : nullptr);
     ready_ = true;
 }
 
@@ -64,6 +69,7 @@ QuerySession::QuerySession(const FindArguments& arguments,
 // open: --means, --phrases and --names read WordNet, and the meaning files
 // beside the program once for both; nothing else needs it at once.
 bool QuerySession::openLexiconCriteria(const std::filesystem::path& programDirectory) {
+    if (!arguments_.language.english()) return openThesaurusCriteria();
     const query::WordSourceRequest& source = query_.source();
     if (!arguments_.means && !source.wordnetPhrases && !source.wordnetNames) return true;
     if (!lexicon_.wordnet()) {
@@ -82,6 +88,23 @@ bool QuerySession::openLexiconCriteria(const std::filesystem::path& programDirec
     if (source.wordnetPhrases) phrases_ = lexicon::wordNetPhrases(*lexicon_.wordnet());
     if (source.wordnetNames)
         meaning::addNames(phrases_, meaning::openNames(meanings, source.wordnetPhrases, warnLine));
+    return true;
+}
+
+// --means in a language of its own: the words its thesaurus relates to the
+// text. Its order ties by level, and there are none in the language.
+bool QuerySession::openThesaurusCriteria() {
+    if (!arguments_.means) return true;
+    std::string error;
+    meaning_ = meaning::openThesaurusFilter(arguments_.language, *arguments_.means, error);
+    if (!meaning_) {
+        say(streams_.err, error);
+        return false;
+    }
+    say(streams_.err, "warning: there is no commonness data for " +
+                          std::string(arguments_.language.name) + "; every word counts as level " +
+                          std::to_string(lexicon::kUnlistedLevel));
+    query_.add(meaning_);
     return true;
 }
 

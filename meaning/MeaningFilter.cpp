@@ -2,6 +2,7 @@
 
 #include "MeaningLexicon.h"
 #include "MeaningOrder.h"
+#include "ThesaurusSearch.h"
 
 namespace lettrix::meaning {
 
@@ -56,6 +57,13 @@ std::shared_ptr<const MeaningFilter> openMeaningFilter(
     const DamageWarning& warn) {
     MeaningLexicon meanings(lexicon, meaningFilesIn(programDirectory));
     return openMeaningFilter(meanings, std::move(text), warn);
+}
+
+std::shared_ptr<const MeaningFilter> openThesaurusFilter(const text::Language& language,
+                                                         std::string text, std::string& error) {
+    std::optional<RelatedWords> related = relatedInLanguage(language, text, error);
+    if (!related) return nullptr;
+    return std::make_shared<const MeaningFilter>(std::move(text), std::move(*related));
 }
 
 void reorderByMeaning(std::vector<std::string_view>& words, const MeaningFilter& filter,

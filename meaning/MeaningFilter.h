@@ -11,6 +11,7 @@
 #include "MeaningLexicon.h"
 #include "MeaningSearch.h"
 #include "NamedFilter.h"
+#include "text/Language.h"
 
 namespace lettrix::meaning {
 
@@ -51,6 +52,12 @@ std::shared_ptr<const MeaningFilter> openMeaningFilter(
 // proper names) read too: each file is loaded and told of once.
 std::shared_ptr<const MeaningFilter> openMeaningFilter(MeaningLexicon& meanings, std::string text,
                                                        const DamageWarning& warn);
+
+// The meaning filter of `text` in a language other than English, from its
+// installed thesaurus (ThesaurusSearch.h); null, with `error` set to one
+// line naming the package to install, without it.
+std::shared_ptr<const MeaningFilter> openThesaurusFilter(const text::Language& language,
+                                                         std::string text, std::string& error);
 
 // Orders words closest in meaning first, ties by level (lower first), then
 // as given; words the filter does not relate are left out. The command line

@@ -12,6 +12,7 @@
 #include "Inflection.h"
 #include "MeaningIdioms.h"
 #include "MeaningText.h"
+#include "text/Letter.h"
 
 namespace lettrix::meaning {
 namespace {
@@ -113,7 +114,7 @@ std::string displayed(std::string_view lemma) {
     std::string word(lemma);
     for (char& c : word) {
         if (c == '_') c = ' ';
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        c = text::lowerCased(c);
     }
     return word;
 }

@@ -16,6 +16,7 @@
 #include "SearchCriteria.h"
 #include "WordMatcher.h"
 #include "WordOrder.h"
+#include "text/Language.h"
 
 namespace lettrix::query {
 
@@ -31,6 +32,9 @@ struct WordSourceRequest {
     bool phraseAnagrams = false;            // phrases of the anagram's letters, instead
     std::size_t phraseWords = 0;            // their number of words; 0 any
     std::optional<std::size_t> maxPhrases;  // stop after so many; never without
+    // How the words are spelled: in another language than English, a
+    // word's letters are its spelling folded as its grids write it.
+    text::Language language = text::english();
 };
 
 // Everything a query asks of a word, compiled once before any word is read:

@@ -4,11 +4,13 @@
 
 #include <bit>
 
+#include "text/Letter.h"
+
 namespace lettrix::query {
 namespace {
 
 constexpr unsigned char folded(unsigned char c) noexcept {
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+    return static_cast<unsigned char>(text::lowerCased(static_cast<char>(c)));
 }
 
 }  // namespace
