@@ -34,8 +34,7 @@ TEST(CommonnessSearch, GivesTheLevelsTheWholeTableGives) {
 TEST(CommonnessSearch, RefusesFilesItCannotSearch) {
     testing::TempDir dir;
     EXPECT_FALSE(CommonnessSearch::open(dir.path() / "missing.txt"));
-    EXPECT_FALSE(
-        CommonnessSearch::open(dir.write("binary.txt", std::string("a\t10\n\0b\t20\n", 12))));
+    EXPECT_FALSE(CommonnessSearch::open(dir.write("binary.txt", std::string("a\t10\n\0b\t20\n", 12))));
     EXPECT_FALSE(CommonnessSearch::open(dir.write("none.txt", "no levels here\n")));
     // Shuffled: the sample of its lines shows the disorder.
     std::string shuffled;

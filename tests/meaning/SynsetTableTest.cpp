@@ -67,8 +67,8 @@ TEST_F(SynsetTableTest, ASavedTableReadsBackOnlyWholeAndForTheSameDataFiles) {
         std::ifstream in(file, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
-    EXPECT_FALSE(
-        SynsetTable::load(dir.write("cut.bin", bytes.substr(0, bytes.size() - 1)), *open.wordnet));
+    EXPECT_FALSE(SynsetTable::load(dir.write("cut.bin", bytes.substr(0, bytes.size() - 1)),
+                                   *open.wordnet));
     EXPECT_FALSE(SynsetTable::load(dir.write("longer.bin", bytes + "x"), *open.wordnet));
     EXPECT_FALSE(SynsetTable::load(dir.write("header.bin", bytes.substr(0, 60)), *open.wordnet));
     EXPECT_FALSE(SynsetTable::load(dir.path() / "missing.bin", *open.wordnet));
