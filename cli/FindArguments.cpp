@@ -58,6 +58,8 @@ std::string checkGames(const FindArguments& a) {
     if (a.phraseWords && a.enumeration) return "--phrase and --enum cannot be combined";
     if (!a.phrases()) {
         if (a.maxResults) return "--max-results limits --phrase or --enum";
+        if (a.minWordLetters || !a.mustHold.empty())
+            return "--min-word and --must need --phrase or --enum";
         return {};
     }
     const char* option = a.phraseWords ? "--phrase" : "--enum";

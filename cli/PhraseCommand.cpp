@@ -10,6 +10,7 @@
 #include "Lexicon.h"
 #include "LineWriter.h"
 #include "PhraseAnagrams.h"
+#include "PhraseProgress.h"
 #include "QueryFilter.h"
 #include "WordSet.h"
 
@@ -41,6 +42,8 @@ query::PhraseRequest phraseRequest(const FindArguments& arguments) {
     request.wordCount = arguments.phraseWords.value_or(0);
     request.enumeration = arguments.enumeration;
     request.maxResults = arguments.maxResults.value_or(FindArguments::kMaxResults);
+    request.minWordLetters = arguments.minWordLetters;
+    request.mustHold = arguments.mustHold;
     return request;
 }
 
@@ -62,10 +65,15 @@ int runPhrases(const FindArguments& arguments, const std::filesystem::path& prog
     const query::QueryFilter filter = phraseFilter(arguments);
     const GameColumns columns(arguments, nullptr);
     std::vector<std::string> phrases;
-    const query::PhraseOutcome outcome = query::findPhraseAnagrams(
-        phraseRequest(arguments), words,
-        [&](std::string_view phrase) { return filter.matches(phrase); },
-        [&](std::string_view phrase) { phrases.emplace_back(phrase); });
+    query::PhraseOutcome outcome;
+    {
+        PhraseProgress progress(streams.err);
+        query::PhraseRequest request = phraseRequest(arguments);
+        request.checkpoint = [&](double share) { return progress(share); };
+        outcome = query::findPhraseAnagrams(
+            request, words, [&](std::string_view phrase) { return filter.matches(phrase); },
+            [&](std::string_view phrase) { phrases.emplace_back(phrase); });
+    }
     if (!outcome.ok()) {
         streams.err << kProgram << outcome.error << '\n';
         return kExitError;
@@ -91,6 +99,8 @@ int runPhrases(const FindArguments& arguments, const std::filesystem::path& prog
         streams.err << kProgram << "cannot write the output\n";
         return kExitError;
     }
+    if (outcome.interrupted)
+        streams.err << kProgram << "stopped by Ctrl+C after " << outcome.found << " phrases\n";
     if (outcome.limitReached)
         streams.err << kProgram << "stopped after " << outcome.found
                     << " phrases (--max-results); there are more\n";

@@ -309,6 +309,10 @@ games)
         --most r <<<"$(printf '%s\n' tar starer rat)"
     expect "phrase" 0 "starer moon${nl}starer mono" -- --words "$games" --anagram astronomer \
         --phrase 2
+    expect "phrase letters written as a phrase" 0 "starer moon${nl}starer mono" -- \
+        --words "$games" --anagram "astro, nomer" --phrase 2
+    expect "phrase holding a word" 0 "starer mono" -- --words "$games" --anagram astronomer \
+        --phrase 2 --must mono
     expect "phrase, each set once, longest first" 0 "cats at${nl}scat at" -- --words "$games" \
         --anagram atcats --phrase 2
     expect "enumeration" 0 "moon starer${nl}mono starer" -- --words "$games" --anagram astronomer \
