@@ -224,7 +224,8 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
     if (!run.ready()) return kExitError;
     const bool scanned = source->scan(
         arguments.query.stretchLetter(), [&](std::string_view word) { return run.accepts(word); },
-        [&](std::string_view word) { run.found(word); }, streams.err);
+        [&](std::string_view word) { run.found(word); }, streams.err,
+        query::requiredRunOf(arguments.query.filter().patterns()));
     if (scanned) run.addPhrases();
     return run.finish(scanned);
 }

@@ -28,19 +28,21 @@ class QuerySource {
     // loaded list finds them, each valid only during the call: the words,
     // their order and the capacity warning are those of a GO run. False,
     // after one line on `err`, when the list could not be read to its end.
+    // `required`: a run every word `accept` takes holds, or "".
     template <typename Accept, typename Found>
-    bool scan(int stretchLetter, const Accept& accept, Found&& found, std::ostream& err) {
+    bool scan(int stretchLetter, const Accept& accept, Found&& found, std::ostream& err,
+              std::string_view required = {}) {
         if (withinSet_) {
             for (const std::string& word : set_)
                 if (accept(word)) found(std::string_view(word));
             return true;
         }
         if (listText_) {
-            warn(scanWordText(*listText_, stretchLetter, accept, found), err);
+            warn(scanWordText(*listText_, stretchLetter, accept, found, required), err);
             return true;
         }
         StreamedScan scanned;
-        if (!scanWordBlocks(file_, stretchLetter, accept, found, scanned)) {
+        if (!scanWordBlocks(file_, stretchLetter, accept, found, scanned, required)) {
             err << "lettrix-find: " << file_.error() << '\n';
             return false;
         }

@@ -72,6 +72,11 @@ class Pattern {
     // The pattern as it was written.
     const std::string& text() const noexcept { return text_; }
 
+    // The longest run of letters, lower case, that every matching word
+    // holds in that order (each in either case), or "": a scan of a list
+    // looks for it first and tests only the words that hold it.
+    std::string requiredRun() const;
+
     // A position whose place in a matching word is fixed: before the first
     // star it counts from the word's start, after the last one from its end
     // (offset 1 is the first, or the last, letter). Only positions that rule
@@ -218,6 +223,10 @@ class Pattern {
 
     friend class PatternBuilder;
 };
+
+// The longest of the patterns' required runs: a word that matches them all
+// holds each.
+std::string requiredRunOf(const std::vector<Pattern>& patterns);
 
 struct PatternCompile {
     std::optional<Pattern> pattern;
