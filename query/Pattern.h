@@ -187,6 +187,24 @@ class Pattern {
                  Bindings& bindings) const noexcept;
     bool placeMiddle(std::size_t index, const unsigned char* bytes, std::size_t from,
                      std::size_t to, const Bindings& bindings) const noexcept;
+    // Middle segments of variables alone (*1*1*1*, *12*21*): each way to
+    // give the variables letters the word's middle repeats often enough is
+    // tried with one pass over the word, instead of every placement of the
+    // segments with every binding.
+    bool middleIsLoneVariables() const noexcept;
+    // Where each letter lies in a word of at most kMostLonePlaces bytes (bit
+    // p: at place p), and how often each variable occurs in the middle.
+    static constexpr std::size_t kMostLonePlaces = 31;
+    struct LonePlaces {
+        std::array<std::uint32_t, 26> at{};
+        std::array<std::uint8_t, 10> need{};
+        // oftener[k]: the letters the middle holds more than k times.
+        std::array<std::uint32_t, kMostLonePlaces> oftener{};
+    };
+    bool placeLoneVariables(std::size_t variable, const LonePlaces& places, std::size_t from,
+                            std::size_t to, Bindings& bindings) const noexcept;
+    bool loneVariablesInOrder(const LonePlaces& places, std::size_t from, std::size_t to,
+                              const Bindings& bindings) const noexcept;
 
     // Every position that is not a star, in pattern order. The head (before
     // the first star) opens it and the tail (after the last star) closes it;
@@ -214,7 +232,9 @@ class Pattern {
     std::vector<std::uint8_t> variableOf_;
     std::vector<bool> middleHasVariable_;
     std::vector<FixedCheck> fixedChecks_;
-    bool middleBinds_ = false;  // some middle segment holds a variable
+    std::uint32_t variableLetters_ = 0;  // the letters a variable may stand for
+    bool loneMiddle_ = false;            // middleIsLoneVariables(), once
+    bool middleBinds_ = false;           // some middle segment holds a variable
     // How often each variable occurs, most often first.
     std::vector<std::uint32_t> variableCounts_;
     std::string text_;
