@@ -265,7 +265,7 @@ class PhraseSearch {
                 rarest = letter;
         }
         if (rarest == 26) return;
-        const std::vector<std::uint32_t>& holders = withLetter_[rarest];
+        const std::vector<std::uint32_t>& holders = holdersOf(depth, rarest);
         const std::uint32_t bit = std::uint32_t{1} << rarest;
         // Neither word is longer than the word before, so neither is shorter
         // than what that length leaves of the letters; the holders run
@@ -310,6 +310,22 @@ class PhraseSearch {
         return next.total > others ? next.total - others : 1;
     }
 
+    // The words that may come at `depth` of the last two and hold `letter`:
+    // those of the pool the word before was taken from (every word that
+    // fits what was left then), kept per letter until that pool changes.
+    const std::vector<std::uint32_t>& holdersOf(std::size_t depth, std::size_t letter) {
+        if (depth == 0) return withLetter_[letter];
+        if (poolHoldersMade_[letter] != poolsMade_) {
+            std::vector<std::uint32_t>& holders = poolHolders_[letter];
+            holders.clear();
+            const std::uint32_t bit = std::uint32_t{1} << letter;
+            for (const std::uint32_t index : pools_[depth - 1])
+                if ((candidates_[index].mask & bit) != 0) holders.push_back(index);
+            poolHoldersMade_[letter] = poolsMade_;
+        }
+        return poolHolders_[letter];
+    }
+
     // The pool of the next level: the words of this one, from `from` on,
     // that still fit what is left and have at least `shortest` letters. The
     // pool runs longest first, so the scan ends at the first shorter word.
@@ -317,6 +333,7 @@ class PhraseSearch {
         const std::vector<std::uint32_t>& pool = pools_[depth - 1];
         std::vector<std::uint32_t>& next = pools_[depth];
         next.clear();
+        ++poolsMade_;
         for (std::size_t k = from; k < pool.size(); ++k) {
             const Candidate& c = candidates_[pool[k]];
             if (c.letters < shortest && !request_.enumeration) break;
@@ -371,7 +388,10 @@ class PhraseSearch {
     std::size_t words_ = 0;
     std::uint32_t must_ = kNone;  // the candidate every phrase holds
     std::unordered_map<Counts, std::vector<std::uint32_t>, CountsHash> byLetters_;
-    std::array<std::vector<std::uint32_t>, 26> withLetter_;  // per letter: the words holding it
+    std::array<std::vector<std::uint32_t>, 26> withLetter_;   // per letter: the words holding it
+    std::array<std::vector<std::uint32_t>, 26> poolHolders_;  // holdersOf's
+    std::array<std::uint64_t, 26> poolHoldersMade_{};         // the poolsMade_ each was made at
+    std::uint64_t poolsMade_ = 1;                             // pools made so far
     // Remainders with no completion, each with the lowest candidate it was
     // searched from.
     std::unordered_map<Remainder, std::uint32_t, RemainderHash> dead_;
