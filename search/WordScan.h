@@ -98,7 +98,8 @@ class WordScan {
   private:
     // `readableEnd` is the end of the memory `word` lies in (OrderCheck::add).
     // `mayMatch`: false when the word lacks the required run.
-    void step(std::string_view word, OrderCheck& order, const char* readableEnd, bool mayMatch) {
+    __attribute__((always_inline)) void step(std::string_view word, OrderCheck& order,
+                                             const char* readableEnd, bool mayMatch) {
         if (position_ == WordList::kCapacity) {
             ++ignoredWords_;
             return;
