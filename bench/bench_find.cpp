@@ -81,7 +81,7 @@ BENCHMARK(BM_ScanPattern)->Unit(benchmark::kMicrosecond);
 void BM_ScanLiteral(benchmark::State& state, const char* text, bool seek) {
     const std::string list = bench::benchListContent();
     const query::Pattern pattern = *query::Pattern::compile(text).pattern;
-    const std::string required = seek ? pattern.requiredRun() : std::string();
+    const std::string required = seek ? query::requiredRunOf({pattern}) : std::string();
     std::size_t found = 0;
     for (auto _ : state) {
         found = 0;

@@ -55,10 +55,18 @@ TEST(PatternScan, RequiredRunIsTheLongestLetterRunEveryMatchHolds) {
         ASSERT_TRUE(compile.ok()) << c.pattern;
         EXPECT_EQ(compile.pattern->requiredRun(), c.run) << c.pattern;
     }
-    std::vector<Pattern> both;
-    for (const char* p : {"*qu*", "un*able"})
-        both.push_back(*Pattern::compile(p).pattern);
-    EXPECT_EQ(requiredRunOf(both), "able");
+    // The longest of several; none when a pattern's first letter is fixed.
+    const auto runOf = [](std::vector<const char*> texts) {
+        std::vector<Pattern> patterns;
+        for (const char* text : texts)
+            patterns.push_back(*Pattern::compile(text).pattern);
+        return requiredRunOf(patterns);
+    };
+    EXPECT_EQ(runOf({"*qu*", "*able"}), "able");
+    EXPECT_EQ(runOf({"*qu*", "?able*"}), "able");
+    EXPECT_EQ(runOf({"*qu*", "un*able"}), "");
+    EXPECT_EQ(runOf({"U*able"}), "");
+    EXPECT_EQ(runOf({}), "");
 }
 
 TEST(PatternScan, VectorSearchesAgreeWithThePlainOne) {
