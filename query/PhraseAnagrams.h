@@ -56,8 +56,12 @@ struct PhraseOutcome {
 // `accept` sees each phrase as written and says whether it counts (the
 // caller's other filters); `found` receives the phrases that count, until
 // maxResults of them have. The search fixes the words longest first and
-// keeps, at each step, only the words that still fit the letters left, so
-// that each level scans a list that shrinks fast.
+// keeps, at each step, only the words that still fit the letters left and
+// are long enough for what the longer words leave; no word comes later than
+// the last one holding a letter still to place; the last two words are
+// found from the rarest letter left and the word of exactly the letters the
+// other leaves; and a remainder once shown to have no completion is not
+// searched again.
 PhraseOutcome findPhraseAnagrams(const PhraseRequest& request,
                                  const std::vector<std::string_view>& words,
                                  const std::function<bool(std::string_view)>& accept,
