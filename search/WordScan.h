@@ -50,39 +50,16 @@ class WordScan {
 
     // The next part of a word file's text, cut at a line end.
     void feed(std::string_view text) {
+        if (required_ != nullptr) return feedSeeking(text);
         // The order test runs on every word: a local copy stays in registers
         // across the calls to `accept`, where the member would be stored and
         // read back for each word.
         OrderCheck order = order_;
         const char* const textEnd = text.data() + text.size();
-        if (required_ == nullptr) {
-            forEachWord(
-                text, [&](std::string_view word)
-                          __attribute__((always_inline)) { step(word, order, textEnd, true); });
-        } else {
-            // The next place the run begins, found again only once a word
-            // lies past it: the run is sought across the text, not word by word.
-            std::size_t hit = 0;
-            bool sought = false;
-            forEachWord(
-                text, [&](std::string_view word) __attribute__((always_inline)) {
-                    bool holds = true;  // a field read apart from the text is asked in full
-                    if (word.data() >= text.data() && word.data() < textEnd) {
-                        const auto at = static_cast<std::size_t>(word.data() - text.data());
-                        if (!sought || hit < at) {
-                            hit = std::min(required_->find(text, at), text.size());
-                            sought = true;
-                        }
-                        holds = hit + required_->size() <= at + word.size();
-                    }
-                    step(word, order, textEnd, holds);
-                });
-        }
-        // The next part may overwrite this one; the order test needs its
-        // last word.
-        lastWord_.assign(order.previous());
-        order.movePrevious(lastWord_);
-        order_ = order;
+        forEachWord(
+            text, [&](std::string_view word)
+                      __attribute__((always_inline)) { step(word, order, textEnd, true); });
+        keepLastWord(order);
     }
 
     // Once the whole list was added: whether the words found are void and
@@ -96,6 +73,39 @@ class WordScan {
     std::int64_t ignoredWords() const noexcept { return ignoredWords_; }
 
   private:
+    // feed() with a required run: the next place the run begins is found
+    // again only once a word lies past it, so the run is sought across the
+    // text, not word by word. Its own loop, so that the loop without a run
+    // stays as tight as it was.
+    __attribute__((noinline)) void feedSeeking(std::string_view text) {
+        OrderCheck order = order_;
+        const char* const textEnd = text.data() + text.size();
+        std::size_t hit = 0;
+        bool sought = false;
+        forEachWord(
+            text, [&](std::string_view word) __attribute__((always_inline)) {
+                bool holds = true;  // a field read apart from the text is asked in full
+                if (word.data() >= text.data() && word.data() < textEnd) {
+                    const auto at = static_cast<std::size_t>(word.data() - text.data());
+                    if (!sought || hit < at) {
+                        hit = std::min(required_->find(text, at), text.size());
+                        sought = true;
+                    }
+                    holds = hit + required_->size() <= at + word.size();
+                }
+                step(word, order, textEnd, holds);
+            });
+        keepLastWord(order);
+    }
+
+    // The next part may overwrite this one; the order test needs its last
+    // word.
+    void keepLastWord(OrderCheck& order) {
+        lastWord_.assign(order.previous());
+        order.movePrevious(lastWord_);
+        order_ = order;
+    }
+
     // `readableEnd` is the end of the memory `word` lies in (OrderCheck::add).
     // `mayMatch`: false when the word lacks the required run.
     __attribute__((always_inline)) void step(std::string_view word, OrderCheck& order,
