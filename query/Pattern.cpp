@@ -217,6 +217,10 @@ class PatternBuilder {
         pattern.text_ = std::string(text_);
         pattern.spans_ = spans_;
         pattern.loneMiddle_ = pattern.middleBinds_ && pattern.middleIsLoneVariables();
+        if (pattern.loneMiddle_)
+            for (const Pattern::Segment& segment : pattern.middle_)
+                for (std::size_t i = 0; i < segment.length; ++i)
+                    ++pattern.loneNeed_[pattern.variableOf_[segment.begin + i]];
         pattern.lengths_ = LengthBounds(pattern.classes_.size(),
                                         hasStar ? Pattern::kUnbounded : pattern.classes_.size());
         if (hasVariables_) recordFixedChecks(pattern);

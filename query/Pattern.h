@@ -195,13 +195,12 @@ class Pattern {
     // segments with every binding.
     bool middleIsLoneVariables() const noexcept;
     // Where each letter lies in a word of at most kMostLonePlaces bytes (bit
-    // p: at place p), and how often each variable occurs in the middle.
+    // p: at place p), and the letters it repeats.
     static constexpr std::size_t kMostLonePlaces = 31;
     struct LonePlaces {
         std::array<std::uint32_t, 26> at{};
-        std::array<std::uint8_t, 10> need{};
         // oftener[k]: the letters the middle holds more than k times.
-        std::array<std::uint32_t, kMostLonePlaces> oftener{};
+        std::array<std::uint32_t, 4> oftener{};
     };
     bool placeLoneVariables(std::size_t variable, const LonePlaces& places, std::size_t from,
                             std::size_t to, Bindings& bindings) const noexcept;
@@ -234,9 +233,10 @@ class Pattern {
     std::vector<std::uint8_t> variableOf_;
     std::vector<bool> middleHasVariable_;
     std::vector<FixedCheck> fixedChecks_;
-    std::uint32_t variableLetters_ = 0;  // the letters a variable may stand for
-    bool loneMiddle_ = false;            // middleIsLoneVariables(), once
-    bool middleBinds_ = false;           // some middle segment holds a variable
+    std::uint32_t variableLetters_ = 0;        // the letters a variable may stand for
+    bool loneMiddle_ = false;                  // middleIsLoneVariables(), once
+    std::array<std::uint8_t, 10> loneNeed_{};  // per variable: how often the middle holds it
+    bool middleBinds_ = false;                 // some middle segment holds a variable
     // How often each variable occurs, most often first.
     std::vector<std::uint32_t> variableCounts_;
     std::string text_;

@@ -125,28 +125,20 @@ bool Pattern::bindsVariables(std::string_view word) const noexcept {
     const std::size_t n = word.size();
     Bindings bindings;
     const std::size_t tailFirst = classes_.size() - tailLength_;
-    const bool lone = loneMiddle_ && n <= kMostLonePlaces;
-    // The lone variables' own count of the middle's letters says as much.
-    if (!lone && !repeatsEnough(word)) return false;
+    if (!repeatsEnough(word)) return false;
     if (!bindRun(0, headLength_, bytes, bindings) ||
         !bindRun(tailFirst, tailLength_, bytes + n - tailLength_, bindings))
         return false;
-    if (lone) {
+    if (loneMiddle_ && n <= kMostLonePlaces) {
         LonePlaces places;
         for (std::size_t i = headLength_; i < n - tailLength_; ++i) {
             const unsigned letter = folded(bytes[i]) - 'a';
-            if (letter >= 26) continue;
-            const std::uint32_t bit = std::uint32_t{1} << letter;
-            places.at[letter] |= std::uint32_t{1} << i;
-            for (std::size_t k = 0;; ++k)
-                if ((places.oftener[k] & bit) == 0) {
-                    places.oftener[k] |= bit;
-                    break;
-                }
+            const std::uint32_t bit = letter < 26 ? std::uint32_t{1} << letter : 0;
+            if (bit != 0) places.at[letter] |= std::uint32_t{1} << i;
+            for (std::size_t k = places.oftener.size() - 1; k > 0; --k)
+                places.oftener[k] |= places.oftener[k - 1] & bit;
+            places.oftener[0] |= bit;
         }
-        for (const Segment& segment : middle_)
-            for (std::size_t i = 0; i < segment.length; ++i)
-                ++places.need[variableOf_[segment.begin + i]];
         return placeLoneVariables(1, places, headLength_, n - tailLength_, bindings);
     }
     return placeMiddle(0, bytes, headLength_, n - tailLength_, bindings);
@@ -165,10 +157,17 @@ bool Pattern::middleIsLoneVariables() const noexcept {
 // letter to one variable only, and tries each whole assignment.
 bool Pattern::placeLoneVariables(std::size_t variable, const LonePlaces& places, std::size_t from,
                                  std::size_t to, Bindings& bindings) const noexcept {
-    while (variable < places.need.size() && places.need[variable] == 0)
+    while (variable < loneNeed_.size() && loneNeed_[variable] == 0)
         ++variable;
-    if (variable == places.need.size()) return loneVariablesInOrder(places, from, to, bindings);
-    const std::uint32_t often = places.oftener[places.need[variable] - 1];
+    if (variable == loneNeed_.size()) return loneVariablesInOrder(places, from, to, bindings);
+    const std::size_t need = loneNeed_[variable];
+    std::uint32_t often = 0;
+    if (need <= places.oftener.size()) {
+        often = places.oftener[need - 1];
+    } else {
+        for (std::size_t letter = 0; letter < 26; ++letter)
+            if (atLeastBits(places.at[letter], need)) often |= std::uint32_t{1} << letter;
+    }
     if (const unsigned char bound = bindings.letter[variable]; bound != 0)
         return (often >> (bound - 'a') & 1u) != 0 &&
                placeLoneVariables(variable + 1, places, from, to, bindings);
