@@ -128,7 +128,8 @@ class Pattern {
         const bool head = narrowHead_ || fits(bytes, 0, headLength_);
         const bool tail = fits(bytes + n - tailLength_, classes_.size() - tailLength_, tailLength_);
         const bool ends = head & tail;
-        if (middle_.empty()) return ends;
+        // Middle segments of variables alone are placed with the variables.
+        if (middle_.empty() || loneMiddle_) return ends;
         if (!ends) return false;
         if (shortMiddle_ && n <= ShortWord::kMaxBytes)
             return middleFitsShort(ShortWord(word), headLength_, n - tailLength_);
