@@ -128,7 +128,7 @@ The options of every Qt program, such as -platform NAME, -style NAME and
 
 Exit status:
   0  the window was closed or Exit was pressed
-  1  the word list could not be read
+  1  the word list could not be read, or no display could be opened
   2  the command line was wrong
 )";
 }

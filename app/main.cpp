@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QFile>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AppLook.h"
 #include "LettrixProgram.h"
 #include "ProgramArguments.h"
+#include "WindowSystem.h"
 
 int main(int argc, char* argv[]) {
     using lettrix::app::ProgramAction;
@@ -29,7 +31,7 @@ int main(int argc, char* argv[]) {
             break;
     }
 
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = lettrix::app::openWindowSystem(argc, argv);
     lettrix::ui::applyLettrixLook();
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("lettrix"));
@@ -40,5 +42,5 @@ int main(int argc, char* argv[]) {
     if (arguments.wordList) options.wordListPath = QFile::decodeName(arguments.wordList->c_str());
     lettrix::ui::LettrixProgram program(options);
     if (!program.start()) return 1;
-    return app.exec();
+    return QApplication::exec();
 }

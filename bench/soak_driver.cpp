@@ -24,8 +24,8 @@
 #include "CriteriaCompiler.h"
 #include "LettrixProgram.h"
 #include "ResultListView.h"
+#include "RunScan.h"
 #include "ScanChoice.h"
-#include "ScanWords.h"
 #include "WordMatcher.h"
 
 namespace {

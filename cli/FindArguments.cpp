@@ -1,11 +1,11 @@
 #include "FindArguments.h"
 
 #include <algorithm>
-#include <set>
 #include <string_view>
 
 #include "FindOptions.h"
 #include "OptionRules.h"
+#include "WordplayOptions.h"
 
 namespace lettrix::cli {
 namespace {
@@ -20,21 +20,22 @@ std::string_view optionName(const std::string& arg, std::optional<std::string>& 
 }
 
 // Applies the option at args[i], moving i past its value; `given` holds
-// the options of one value already given. An error line, or "".
+// the names of the options already given. An error line, or "".
 std::string applyOption(FindArguments& parsed, const std::vector<std::string>& args, std::size_t& i,
-                        std::set<std::string_view>& given) {
+                        std::vector<std::string_view>& given) {
     std::optional<std::string> inlineValue;
     const std::string_view name = optionName(args[i], inlineValue);
     const FindOption* option = findOption(name);
     if (!option) return "unknown option '" + std::string(name) + "'";
+    const bool again = std::find(given.begin(), given.end(), option->name) != given.end();
+    if (!again) given.push_back(option->name);
     if (!option->takesValue()) {
         if (inlineValue) return "option " + std::string(name) + " takes no value";
         return option->apply(parsed, {});
     }
     if (!inlineValue && i + 1 == args.size())
         return "option " + std::string(name) + " needs a value";
-    if (!option->repeats && !given.insert(option->name).second)
-        return "option " + std::string(option->name) + " given twice";
+    if (!option->repeats && again) return "option " + std::string(option->name) + " given twice";
     return option->apply(parsed, inlineValue ? *inlineValue : args[++i]);
 }
 
@@ -43,6 +44,29 @@ std::string sourceError(const FindArguments& parsed) {
     if (parsed.wordsPath == "-" && parsed.withinPath == "-")
         return "--words - and --within - cannot both read standard input";
     return {};
+}
+
+// The query as the arguments ask for it, built once they are all read: the
+// grid with a GO run's corrections, the enumeration, where the words come
+// from. An enumeration of several words without an --anagram asks for
+// phrases, and only WordNet's phrases have several words.
+void buildQuery(FindArguments& a) {
+    a.query.setGrid(a.slots, a.options);
+    if (a.enumeration && a.enumeration->wordCount() > 1 && !a.phrases() && !a.withinPath &&
+        a.mode != FindMode::Reversals && a.mode != FindMode::Cryptic)
+        a.wordnetPhrases = true;
+    if (a.enumeration) a.query.setEnumeration(*a.enumeration);
+    query::WordSourceRequest source;
+    source.listPath = a.wordsPath.value_or("");
+    source.withinPath = a.withinPath;
+    source.wordnetPhrases = a.wordnetPhrases;
+    source.phraseAnagrams = a.phrases();
+    source.phraseWords = a.phraseWords.value_or(0);
+    source.minWordLetters = a.minWordLetters;
+    source.mustHold = a.mustHold;
+    // A count counts every phrase, unless a limit is asked for.
+    if (a.maxResults || !a.countOnly) source.maxPhrases = a.maxResults.value_or(a.kMaxResults);
+    a.query.setSource(std::move(source));
 }
 
 std::size_t tileCount(const FindArguments& a, query::TileRule rule) {
@@ -54,21 +78,17 @@ std::size_t tileCount(const FindArguments& a, query::TileRule rule) {
 std::string checkGames(const FindArguments& a) {
     const std::size_t anagrams = tileCount(a, query::TileRule::Anagram);
     const std::size_t racks = tileCount(a, query::TileRule::Rack);
-    if (a.showBlanks && anagrams + racks == 0) return "--blanks needs --rack or --anagram";
-    if (a.phraseWords && a.enumeration) return "--phrase and --enum cannot be combined";
     if (!a.phrases()) {
-        if (a.maxResults) return "--max-results limits --phrase or --enum";
+        if (a.maxResults && !a.wordplay.cryptic) return "--max-results limits --phrase or --enum";
         if (a.minWordLetters || !a.mustHold.empty())
-            return "--min-word and --must need --phrase or --enum";
+            return "--min-word and --must need --anagram with --phrase or --enum";
         return {};
     }
     const char* option = a.phraseWords ? "--phrase" : "--enum";
     if (anagrams != 1 || racks != 0)
         return std::string(option) + " needs the letters of one --anagram (and no --rack)";
-    const bool grid = !a.options.lengthText.empty() ||
-                      std::any_of(a.slots.begin(), a.slots.end(),
-                                  [](const SlotEntry& slot) { return !slot.letterText.empty(); });
-    if (grid) return std::string(option) + " cannot be combined with the grid";
+    if (a.query.gridHasCriterion())
+        return std::string(option) + " cannot be combined with the grid";
     if (a.showHooks || a.showLevels || a.define)
         return std::string(option) + ": --hooks, --levels and --define show single words only";
     return {};
@@ -86,10 +106,7 @@ bool FindArguments::hasAnagram() const noexcept {
 }
 
 bool FindArguments::hasCriterion() const {
-    return withinPath.has_value() || !options.lengthText.empty() ||
-           std::any_of(slots.begin(), slots.end(),
-                       [](const SlotEntry& slot) { return !slot.letterText.empty(); }) ||
-           !query.filter().empty() || query.commonLimit().has_value() || means || enumeration;
+    return query.hasCriterion() || means || wordplay.any();
 }
 
 namespace {
@@ -97,21 +114,21 @@ namespace {
 // Options that only make sense together; an error line, or "".
 std::string checkCombinations(const FindArguments& a) {
     if (a.meaningOrder && !a.means) return "--sort meaning needs --means TEXT";
-    if (a.showRelation && !a.means) return "--relation needs --means TEXT";
-    if (a.wordnetPhrases && a.withinPath)
-        return "--phrases does not search a --within set: the phrases are WordNet's";
-    if (a.wordnetPhrases && a.mode == FindMode::Reversals)
-        return "--reversals does not take --phrases";
+    if (a.wordplay.cryptic && !a.enumeration && a.patterns.empty())
+        return "--cryptic needs the answer's --enum or a pattern of its crossing letters";
     return {};
 }
 
 }  // namespace
 
-FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
+FindArgumentsResult parseFindArguments(const std::vector<std::string>& typed) {
     FindArgumentsResult result;
+    const FoldedArguments folded = foldFodderOptions(typed);
+    if (!folded.error.empty()) return {{}, folded.error};
+    const std::vector<std::string>& args = folded.args;
     FindArguments& parsed = result.arguments;
     bool operandsOnly = false;  // after "--", every argument is a pattern
-    std::set<std::string_view> given;
+    std::vector<std::string_view> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string error;
         if (operandsOnly || args[i].empty() || args[i].front() != '-')
@@ -127,8 +144,10 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
         // --help and --version answer at once, whatever follows them.
         if (answersAtOnce(parsed)) return result;
     }
-    parsed.query.setGrid(parsed.slots, parsed.options);
-    for (const auto check : {missingPartnerError, sourceError, checkCombinations, checkGames}) {
+    result.error = pairRuleError(given);
+    if (!result.error.empty()) return result;
+    buildQuery(parsed);
+    for (const auto check : {missingLockError, sourceError, checkCombinations, checkGames}) {
         result.error = check(parsed);
         if (!result.error.empty()) break;
     }

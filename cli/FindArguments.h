@@ -9,12 +9,14 @@
 #include "Enumeration.h"
 #include "LetterTiles.h"
 #include "SearchCriteria.h"
+#include "WordplayRequest.h"
 
 namespace lettrix::cli {
 
 // Find is the grid search; Why and Near explain it (--why, --near);
-// Reversals and Histogram are the two word-list tools, which ignore the grid.
-enum class FindMode { Find, Why, Near, Reversals, Histogram, Help, Version };
+// Reversals and Histogram are the two word-list tools, which ignore the grid;
+// Cryptic reads a whole clue (--cryptic).
+enum class FindMode { Find, Why, Near, Reversals, Histogram, Cryptic, Help, Version };
 
 // Letters given to --anagram, --rack, --with or --without, as typed.
 struct TileArgument {
@@ -61,6 +63,7 @@ struct FindArguments {
     bool showHooks = false;
     bool showScore = false;
     bool showBlanks = false;
+    wordplay::WordplayRequest wordplay;  // the cryptic helpers and --cryptic
 
     static constexpr std::size_t kMaxResults = 1000;
 

@@ -10,6 +10,7 @@
 #include "PhraseAnagrams.h"
 #include "Quoted.h"
 #include "SlotOption.h"
+#include "WordplayOptions.h"
 
 namespace lettrix::cli {
 namespace {
@@ -31,28 +32,10 @@ std::string applyLength(FindArguments& a, const std::string& v) {
     return {};
 }
 
-std::string_view tileOptionName(query::TileRule rule) {
-    switch (rule) {
-        case query::TileRule::Anagram:
-            return "--anagram";
-        case query::TileRule::Rack:
-            return "--rack";
-        case query::TileRule::With:
-            return "--with";
-        case query::TileRule::Only:
-            return "--only";
-        case query::TileRule::Most:
-            return "--most";
-        case query::TileRule::Without:
-            break;
-    }
-    return "--without";
-}
-
 template <query::TileRule rule>
 std::string applyTiles(FindArguments& a, const std::string& v) {
     query::TilesParse parse = query::LetterTiles::parse(rule, v);
-    if (!parse.ok()) return std::string(tileOptionName(rule)) + ": " + parse.error;
+    if (!parse.ok()) return std::string(query::tileOptionName(rule)) + ": " + parse.error;
     a.query.add(std::move(*parse.tiles));
     a.tiles.push_back({rule, v});
     return {};
@@ -60,16 +43,13 @@ std::string applyTiles(FindArguments& a, const std::string& v) {
 
 // Levels run from 10 to 100; anything larger lets every word through, so
 // a huge number is read as this rather than refused.
-constexpr int kLevelCeiling = 1000;
+constexpr std::size_t kLevelCeiling = 1000;
 
 std::string applyCommon(FindArguments& a, const std::string& v) {
-    const bool digits =
-        !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits)
+    const std::optional<std::size_t> level = wholeNumber(v, kLevelCeiling);
+    if (!level)
         return "--common " + query::quoted(v) + ": the level must be a whole number, such as 35";
-    int level = kLevelCeiling;
-    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), level);
-    a.query.setCommonLimit(error == std::errc() ? std::min(level, kLevelCeiling) : kLevelCeiling);
+    a.query.setCommonLimit(static_cast<int>(*level));
     return {};
 }
 
@@ -101,12 +81,11 @@ std::string applyMeans(FindArguments& a, const std::string& v) {
 // A whole number from `least` up (the parser refuses a second one).
 std::string readCount(std::optional<std::size_t>& target, std::string_view option,
                       const std::string& v, std::size_t least) {
-    std::size_t n = 0;
-    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (v.empty() || error != std::errc() || end != v.data() + v.size() || n < least)
+    const std::optional<std::size_t> n = wholeNumber(v);
+    if (!n || *n < least)
         return std::string(option) + " " + query::quoted(v) + ": expected a whole number from " +
                std::to_string(least);
-    target = n;
+    target = *n;
     return {};
 }
 
@@ -168,20 +147,36 @@ std::string applyWhy(FindArguments& a, const std::string& v) {
 using enum OptionSection;
 
 constexpr FindOption kOptions[] = {
-    {"--slot", "N=L[:FLAGS]", Grid,
+    {"--slot",
+     "N=L[:FLAGS]",
+     Grid,
      "slot N (1 to 12, the letter's position) holds the letter L;\n"
      "' ' or _ is a blank slot. FLAGS is a comma list of\n"
      "pos (position lock), rel (relative lock), not (NOT);\n"
      "rel goes with neither of the others.",
-     applySlot, false, true},
+     applySlot,
+     {},
+     {},
+     false,
+     true},
     {"--length", "N", Grid,
      "the word length, a number; as in the window, below 2\n"
      "counts as 2 and a fraction is dropped",
      applyLength},
-    {"--shorter", "", Grid, "include words shorter than the --length (needs it)",
-     setOption<&SearchOptions::includeShorter>},
-    {"--longer", "", Grid, "include words longer than the --length (needs it)",
-     setOption<&SearchOptions::includeLonger>},
+    {"--shorter",
+     "",
+     Grid,
+     "include words shorter than the --length",
+     setOption<&SearchOptions::includeShorter>,
+     "--length",
+     {}},
+    {"--longer",
+     "",
+     Grid,
+     "include words longer than the --length",
+     setOption<&SearchOptions::includeLonger>,
+     "--length",
+     {}},
     {"--end", "", Grid,
      "lock positions to the end of the word (slot 12 is the\n"
      "last letter); needs a position lock. The first\n"
@@ -197,50 +192,96 @@ constexpr FindOption kOptions[] = {
      "different digits different letters, none a letter the\n"
      "pattern writes out (12321: level, refer)",
      applyPattern},
-    {"--anagram", "LETTERS", Query,
+    {"--anagram",
+     "LETTERS",
+     Query,
      "words of exactly these letters, rearranged; ? is a blank\n"
      "tile that stands for any one letter. Tiles count the\n"
      "letters a-z only: an apostrophe, a hyphen or a blank in a\n"
      "word takes none (dont finds don't), and a word with any\n"
      "other character (a digit, an accent) matches no tiles",
-     applyTiles<query::TileRule::Anagram>, false, true},
-    {"--rack", "LETTERS", Query,
+     applyTiles<query::TileRule::Anagram>,
+     {},
+     {},
+     false,
+     true},
+    {"--rack",
+     "LETTERS",
+     Query,
      "words that can be spelled from these letters, each used\n"
      "at most as often as given; ? is a blank tile",
-     applyTiles<query::TileRule::Rack>, false, true},
-    {"--with", "LETTERS", Query,
+     applyTiles<query::TileRule::Rack>,
+     {},
+     {},
+     false,
+     true},
+    {"--with",
+     "LETTERS",
+     Query,
      "words holding every one of these letters (a repeated\n"
      "letter at least as often)",
-     applyTiles<query::TileRule::With>, false, true},
-    {"--without", "LETTERS", Query, "words holding none of these letters",
-     applyTiles<query::TileRule::Without>, false, true},
-    {"--only", "LETTERS", Query,
+     applyTiles<query::TileRule::With>,
+     {},
+     {},
+     false,
+     true},
+    {"--without",
+     "LETTERS",
+     Query,
+     "words holding none of these letters",
+     applyTiles<query::TileRule::Without>,
+     {},
+     {},
+     false,
+     true},
+    {"--only",
+     "LETTERS",
+     Query,
      "words made of these letters only, each any number of\n"
      "times",
-     applyTiles<query::TileRule::Only>, false, true},
-    {"--most", "LETTERS", Query,
+     applyTiles<query::TileRule::Only>,
+     {},
+     {},
+     false,
+     true},
+    {"--most",
+     "LETTERS",
+     Query,
      "no letter more often than given here (letters not given\n"
      "are free); with --with the same letters, exactly as often",
-     applyTiles<query::TileRule::Most>, false, true},
-    {"--phrase", "N", Query,
+     applyTiles<query::TileRule::Most>,
+     {},
+     {},
+     false,
+     true},
+    {"--phrase",
+     "N",
+     Query,
      "with --anagram: phrases of N words (1 to 4) that use all\n"
      "its letters, each set of words once, the longest first",
-     applyPhrase},
+     applyPhrase,
+     {},
+     "--enum"},
     {"--enum", "LENGTHS", Query,
      "with --anagram: phrases whose words have these lengths,\n"
      "in this order, as a crossword writes them: 4,6 or 4-6.\n"
      "With --phrases or --means, or without --anagram: only\n"
-     "answers of these word lengths (3,5 ice cream; 8 one word)",
+     "answers of these word lengths (3,5 ice cream; 8 one word);\n"
+     "several words without --anagram imply --phrases",
      applyEnumeration},
     {"--max-results", "N", Query,
      "stop a phrase search after N phrases (default 1000),\n"
      "saying so on standard error",
      applyMaxResults},
     {"--min-word", "N", Query,
-     "with --phrase or --enum: only words of N letters or more\n"
-     "(without it, of the one-letter words only a and i)",
-     applyMinWord},
-    {"--must", "WORD", Query, "with --phrase or --enum: only phrases that hold WORD", applyMust},
+     "with --anagram and --phrase or --enum: only words of N\n"
+     "letters or more (without it, of the one-letter words\n"
+     "only a and i)",
+     applyMinWord, "--phrase --enum"},
+    {"--must", "WORD", Query,
+     "with --anagram and --phrase or --enum: only phrases that\n"
+     "hold WORD",
+     applyMust, "--phrase --enum"},
     {"--common", "N", Query,
      "only words of commonness level N or less (10 is the most\n"
      "common, 80 rare; a word not rated is 100)",
@@ -250,13 +291,68 @@ constexpr FindOption kOptions[] = {
      "definition (\"large body of water\"), closest first\n"
      "unless --sort says otherwise; needs WordNet",
      applyMeans},
-    {"--phrases", "", Query,
+    {"--phrases",
+     "",
+     Query,
      "add WordNet's multi-word entries (\"ice cream\",\n"
      "\"merry-go-round\") after the list's words; the grid,\n"
      "patterns and tiles match their letters run together;\n"
-     "a phrase's level is its rarest word's. Not with --within\n"
-     "or --reversals",
-     setFlag<&FindArguments::wordnetPhrases>},
+     "a phrase's level is its rarest word's",
+     setFlag<&FindArguments::wordnetPhrases>,
+     {},
+     "--within --reversals"},
+
+    {"--hidden", "TEXT", Query,
+     "words hidden in TEXT's letters run together, forwards\n"
+     "or reversed, TEXT's own words left out; those that span\n"
+     "two or more of its words first",
+     applyHidden},
+    {"--alternate", "TEXT", Query, "words in TEXT's odd letters or in its even ones",
+     applyAlternate},
+    {"--minus",
+     "LETTERS",
+     Query,
+     "take these letters out of the --anagram letters",
+     applyFolded,
+     "--anagram",
+     {},
+     false,
+     true},
+    {"--plus",
+     "LETTERS",
+     Query,
+     "add these letters to the --anagram letters",
+     applyFolded,
+     "--anagram",
+     {},
+     false,
+     true},
+    {"--charade", "", Query,
+     "words that split into two or three words of the list or\n"
+     "cryptic abbreviations (n, s, c for about...): sun+flower",
+     applyCharade},
+    {"--container", "", Query,
+     "words made of one word or abbreviation inside another:\n"
+     "w(ash)ed",
+     applyContainer},
+    {"--deletion", "WORD", Query,
+     "WORD without its first, last or middle letters\n"
+     "(headless, endless, heartless)",
+     applyDeletion},
+    {"--sounds-like", "WORD", Query,
+     "words that sound like WORD (the CMU pronouncing\n"
+     "dictionary of pocketsphinx-en-us)",
+     applySoundsLike},
+    {"--cryptic",
+     "CLUE",
+     Query,
+     "answers to a cryptic CLUE, the best 10 first (or\n"
+     "--max-results N): a definition at one end, wordplay on\n"
+     "the rest; needs --enum or a pattern of crossing\n"
+     "letters; --relation gives each reading",
+     applyCryptic,
+     {},
+     "--why --near --reversals --histogram --phrase --phrases"},
 
     {"--sort", "ORDER", Output,
      "list (the default: the order of the word list), common\n"
@@ -270,10 +366,16 @@ constexpr FindOption kOptions[] = {
      "add a tab and the word's meaning from WordNet: the first\n"
      "sense of each part of speech, (n.) (v.) (adj.) (adv.)",
      setFlag<&FindArguments::define>},
-    {"--relation", "", Output,
+    {"--relation",
+     "",
+     Output,
      "add a tab and how the word relates to the --means text:\n"
-     "synonym of angry, a kind of bird, its definition uses...",
-     setFlag<&FindArguments::showRelation>},
+     "synonym of angry, a kind of bird, its definition uses...;\n"
+     "and what a wordplay helper makes of it: hidden in sleep\n"
+     "each, sun+flower, headless scow",
+     setFlag<&FindArguments::showRelation>,
+     "--means --hidden --alternate --deletion --sounds-like --charade --container --cryptic",
+     {}},
     {"--hooks", "", Output,
      "add two tabbed columns: the letters that make a word of\n"
      "the list put in front of the word, and those at its end",
@@ -282,10 +384,14 @@ constexpr FindOption kOptions[] = {
      "add a tab and the word's Scrabble score (standard English\n"
      "tile values; a letter played by a blank scores 0)",
      setFlag<&FindArguments::showScore>},
-    {"--blanks", "", Output,
+    {"--blanks",
+     "",
+     Output,
      "with --rack or --anagram: add a tab and the letters the\n"
      "blanks stand for (- for none), the highest-scoring choice",
-     setFlag<&FindArguments::showBlanks>},
+     setFlag<&FindArguments::showBlanks>,
+     "--rack --anagram",
+     {}},
     {"--count", "", Output, "print the number of words found instead of the words",
      setFlag<&FindArguments::countOnly>},
     {"--why", "WORD", Output,
@@ -317,8 +423,24 @@ constexpr FindOption kOptions[] = {
      "the number of words that fit, of each length from 2\n"
      "to 22",
      setMode<FindMode::Histogram>},
-    {"--help", "", Sources, "show this help and exit", setMode<FindMode::Help>, true, false, "-h"},
-    {"--version", "", Sources, "show the version and exit", setMode<FindMode::Version>, true},
+    {"--help",
+     "",
+     Sources,
+     "show this help and exit",
+     setMode<FindMode::Help>,
+     {},
+     {},
+     true,
+     false,
+     "-h"},
+    {"--version",
+     "",
+     Sources,
+     "show the version and exit",
+     setMode<FindMode::Version>,
+     {},
+     {},
+     true},
 };
 
 }  // namespace
@@ -333,6 +455,36 @@ std::string applyPattern(FindArguments& a, const std::string& text) {
 
 std::span<const FindOption> findOptions() {
     return kOptions;
+}
+
+std::vector<std::string_view> optionNames(std::string_view list) {
+    std::vector<std::string_view> names;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(' '), list.size());
+        if (end > 0) names.push_back(list.substr(0, end));
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return names;
+}
+
+std::string pairRuleError(const std::vector<std::string_view>& given) {
+    const auto isGiven = [&given](std::string_view name) {
+        return std::find(given.begin(), given.end(), name) != given.end();
+    };
+    for (const std::string_view name : given) {
+        const FindOption* option = findOption(name);
+        const std::vector<std::string_view> needs = optionNames(option->needs);
+        if (!needs.empty() && std::none_of(needs.begin(), needs.end(), isGiven)) {
+            std::string line = std::string(name) + " needs ";
+            for (std::size_t i = 0; i < needs.size(); ++i)
+                line.append(i == 0 ? "" : " or ").append(needs[i]);
+            return line;
+        }
+        for (const std::string_view other : optionNames(option->excludes))
+            if (isGiven(other))
+                return std::string(name) + " cannot be combined with " + std::string(other);
+    }
+    return {};
 }
 
 const FindOption* findOption(std::string_view name) {

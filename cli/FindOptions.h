@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lettrix::cli {
 
@@ -21,6 +22,11 @@ struct FindOption {
     std::string_view help;  // its lines, without the indent
     // Applies the value (a flag gets ""); returns an error line, or "".
     std::string (*apply)(FindArguments& arguments, const std::string& value);
+    // The options of which one must be given too, and those that must not
+    // be, blank-separated; checked in one loop once every argument is read,
+    // and shown by --help.
+    std::string_view needs = {};
+    std::string_view excludes = {};
     // Whether the option answers at once, whatever follows it (--help).
     bool final = false;
     // Whether a value option may be given again: each --slot names its own
@@ -38,6 +44,13 @@ std::span<const FindOption> findOptions();
 
 // The option named `name`, or null.
 const FindOption* findOption(std::string_view name);
+
+// The first option given whose `needs` or `excludes` the others break, as
+// an error line; "" when none does. `given` holds the names given.
+std::string pairRuleError(const std::vector<std::string_view>& given);
+
+// The option names of a blank-separated list, each once.
+std::vector<std::string_view> optionNames(std::string_view list);
 
 // Compiles a PATTERN operand into `arguments`; an error line, or "".
 std::string applyPattern(FindArguments& arguments, const std::string& text);

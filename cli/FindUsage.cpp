@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FindArguments.h"
 #include "FindOptions.h"
@@ -42,7 +43,9 @@ constexpr std::string_view kClosing =
     "  lettrix-find --rack 'retains?' --length 8 --sort common --levels\n"
     "                      eight-letter words from a Scrabble rack with a blank,\n"
     "                      the most common first, each with its level\n"
-    "  lettrix-find '?\\?[^a]?\\?' --with a --without slte --common 20\n"
+    "  lettrix-find '?"
+    "?[^a]?"
+    "?' --with a --without slte --common 20\n"
     "                      Wordle after SLATE showed a yellow A: common words\n"
     "                      with an a, but not in the middle, and no s, l, t or e\n"
     "  lettrix-find --slot 1=s:pos --slot 3=e --length 5\n"
@@ -89,6 +92,17 @@ void appendOption(std::string& text, const FindOption& option) {
         help.remove_prefix(end + 1);
     }
     text.append(help).append("\n");
+    const auto appendNames = [&text](std::string_view title, std::string_view list,
+                                     const char* separator) {
+        if (list.empty()) return;
+        text.append(kHelpColumn, ' ').append(title);
+        const std::vector<std::string_view> names = optionNames(list);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            text.append(i == 0 ? "" : separator).append(names[i]);
+        text.append(")\n");
+    };
+    appendNames("(needs ", option.needs, " or ");
+    appendNames("(not with ", option.excludes, ", ");
 }
 
 }  // namespace

@@ -41,7 +41,11 @@ bool FoundOutput::finish() {
 
 void FoundOutput::writeLine(std::string_view word) {
     writer_.append(word);
-    if (lookups_.gameColumnsOf) lookups_.gameColumnsOf(word, writer_);
+    if (lookups_.gameColumnsOf) {
+        gameColumns_.clear();
+        lookups_.gameColumnsOf(word, gameColumns_);
+        writer_.append(gameColumns_);
+    }
     if (columns_.showLevels) {
         writer_.append('\t');
         writer_.append(std::to_string(lookups_.levelOf(word)));

@@ -33,7 +33,7 @@ class FoundOutput {
     using LevelOf = std::function<int(std::string_view)>;
     using DefinitionOf = std::function<std::string(std::string_view)>;
     // Appends the word-game columns of a word, each after a tab.
-    using GameColumnsOf = std::function<void(std::string_view, LineWriter&)>;
+    using GameColumnsOf = std::function<void(std::string_view, std::string&)>;
     using ScoreOf = std::function<int(std::string_view)>;
     using RelationOf = std::function<std::string(std::string_view)>;
     using OrderByMeaning = std::function<void(std::vector<std::string_view>&)>;
@@ -73,6 +73,7 @@ class FoundOutput {
     // The words held for a sort: their bytes back to back, and where each ends.
     std::string heldBytes_;
     std::vector<std::size_t> heldEnds_;
+    std::string gameColumns_;  // those of the line being written
 };
 
 }  // namespace lettrix::cli

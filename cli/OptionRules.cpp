@@ -1,6 +1,7 @@
 #include "OptionRules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <regex>
 
 #include "FindArguments.h"
@@ -14,7 +15,16 @@ std::string lengthValueError(const std::string& value) {
     return "--length " + query::quoted(value) + ": the length must be a number, such as 5";
 }
 
-std::string missingPartnerError(const FindArguments& arguments) {
+std::optional<std::size_t> wholeNumber(std::string_view text, std::size_t ceiling) {
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::size_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    return error == std::errc() ? std::min(n, ceiling) : ceiling;
+}
+
+std::string missingLockError(const FindArguments& arguments) {
     const SearchOptions& options = arguments.options;
     // A position lock on a blank slot is none: the compile clears it. A NOT
     // slot with a position lock counts, as it sets the span to the end.
@@ -23,8 +33,6 @@ std::string missingPartnerError(const FindArguments& arguments) {
         [](const SlotEntry& slot) { return slot.positionLockFlag && slot.letterText != " "; });
     if (options.lockToEnd && !positionLock)
         return "--end needs a position lock: a --slot with the flag pos";
-    if (options.lengthText.empty() && options.includeShorter) return "--shorter needs --length";
-    if (options.lengthText.empty() && options.includeLonger) return "--longer needs --length";
     return {};
 }
 

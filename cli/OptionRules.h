@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace lettrix::cli {
 
@@ -13,9 +17,13 @@ struct FindArguments;
 // or "" for a number, which then keeps the window's rules.
 std::string lengthValueError(const std::string& value);
 
-// The options that only modify another one that is missing: --end without a
-// position lock, --shorter or --longer without --length. Returns the error
-// line for the first such option, or "".
-std::string missingPartnerError(const FindArguments& arguments);
+// The one reader of a whole number: digits alone, no sign, no blanks.
+// Nothing for any other text; `ceiling` for a number too large to hold.
+std::optional<std::size_t> wholeNumber(
+    std::string_view text, std::size_t ceiling = std::numeric_limits<std::size_t>::max());
+
+// --end without a position lock, the one rule of a partner option that is
+// not the presence of another option. The error line, or "".
+std::string missingLockError(const FindArguments& arguments);
 
 }  // namespace lettrix::cli

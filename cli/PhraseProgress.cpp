@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <string>
+
+#include "Output.h"
 
 namespace lettrix::cli {
 namespace {
@@ -31,7 +34,7 @@ PhraseProgress::PhraseProgress(std::ostream& err)
 
 PhraseProgress::~PhraseProgress() {
     ::sigaction(SIGINT, &previous, nullptr);
-    if (shown_) err_ << "\r\033[K" << std::flush;
+    if (shown_) clearProgress(err_);
 }
 
 bool PhraseProgress::operator()(double share) {
@@ -41,8 +44,8 @@ bool PhraseProgress::operator()(double share) {
     if (now - start_ < kQuiet || (shown_ && now - shownAt_ < kRedraw)) return true;
     shown_ = true;
     shownAt_ = now;
-    err_ << "\rlettrix-find: searching, " << static_cast<int>(share * 100)
-         << "% done (Ctrl+C stops and prints what was found)" << std::flush;
+    showProgress(err_, "searching, " + std::to_string(static_cast<int>(share * 100)) +
+                           "% done (Ctrl+C stops and prints what was found)");
     return true;
 }
 

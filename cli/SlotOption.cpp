@@ -4,17 +4,16 @@
 #include <string_view>
 
 #include "FindArguments.h"
+#include "OptionRules.h"
 
 namespace lettrix::cli {
 namespace {
 
 // "N" of --slot N=L: a slot number 1 to 12, or -1.
 int slotNumber(std::string_view text) {
-    if (text.empty() || text.size() > 2) return -1;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return -1;
-    const int number = std::stoi(std::string(text));
-    return number >= 1 && number <= kSlotCount ? number : -1;
+    constexpr auto kSlots = static_cast<std::size_t>(kSlotCount);
+    const std::optional<std::size_t> number = wholeNumber(text, kSlots + 1);
+    return number && *number >= 1 && *number <= kSlots ? static_cast<int>(*number) : -1;
 }
 
 // The slot's text as the window would hold it: an upper-case letter, or a

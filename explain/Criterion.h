@@ -28,6 +28,15 @@ struct Criterion {
     // The line of a criterion met: "name: ok", or this text alone when the
     // criterion has no name ("in the word list").
     std::string okText = "ok";
+    // When set, the line of the criterion met, from the word: "a kind of
+    // big cat".
+    std::function<std::string(std::string_view word)> okTextOf = {};
+    // Asked of the word's spelling ("ice cream") rather than its letters
+    // ("icecream"): the enumeration, the meaning, the level, the source.
+    bool onSpelling = false;
+    // A filter that narrows the words rather than describes them (the
+    // meaning): a word that fails it is no near miss, however close.
+    bool isFilter = false;
 };
 
 }  // namespace lettrix::explain

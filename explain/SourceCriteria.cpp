@@ -26,6 +26,8 @@ using WordSet = std::unordered_set<std::string_view>;
 // near misses ask it of every word of the list.
 std::shared_ptr<const WordSet> wordsAt(const WordList& words, int first, int last) {
     auto set = std::make_shared<WordSet>();
+    // Sized once: growing the table as it fills costs more than the inserts.
+    set->reserve(static_cast<std::size_t>(std::max(std::min(last, words.count()) - first + 1, 0)));
     for (int i = std::max(first, 1); i <= std::min(last, words.count()); ++i)
         set->insert(words[i]);
     return set;
@@ -48,6 +50,7 @@ WordSource wordListSource(const WordList& words, const ScanRange& range, int str
 Criterion sourceCriterion(WordSource source) {
     Criterion criterion;
     criterion.okText = "in " + source.name;
+    criterion.onSpelling = true;
     const WordTest read = [holds = source.holds, read = source.read](std::string_view word) {
         return holds(word) && (!read || read(word));
     };

@@ -1,6 +1,8 @@
 #include "TilesCriterion.h"
 
 #include <array>
+#include <numeric>
+#include <optional>
 #include <string>
 
 #include "Ordinal.h"
@@ -10,24 +12,6 @@ namespace lettrix::explain {
 namespace {
 
 using query::TileRule;
-
-const char* optionName(TileRule rule) {
-    switch (rule) {
-        case TileRule::Anagram:
-            return "--anagram";
-        case TileRule::Rack:
-            return "--rack";
-        case TileRule::With:
-            return "--with";
-        case TileRule::Without:
-            return "--without";
-        case TileRule::Only:
-            return "--only";
-        case TileRule::Most:
-            return "--most";
-    }
-    return "";
-}
 
 char lowered(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -53,11 +37,17 @@ struct TileCounts {
     }
 };
 
+// The characters that take no tile: an apostrophe, a hyphen, a blank.
+bool takesNoTile(char c) {
+    return c == '\'' || c == '-' || c == ' ';
+}
+
 // The characters of the word that neither a letter tile nor a blank covers.
 std::string uncovered(std::string_view word, TileCounts tiles) {
     std::string left;
     for (const char c : word) {
         const char letter = lowered(c);
+        if (takesNoTile(c)) continue;
         if (isLetter(letter) && tiles.letters[letter - 'a'] > 0)
             --tiles.letters[letter - 'a'];
         else if (tiles.blanks > 0)
@@ -68,15 +58,22 @@ std::string uncovered(std::string_view word, TileCounts tiles) {
     return left;
 }
 
-std::string lengthText(std::string_view word) {
-    return std::string(word) + " has " + std::to_string(word.size());
+// The letters the tiles count in the word, as LetterTiles counts them;
+// nothing when it holds a character no tile spells.
+std::optional<std::size_t> tileLetterCount(std::string_view word) {
+    const auto counts = query::tileLetters(word);
+    if (!counts) return std::nullopt;
+    return std::accumulate(counts->begin(), counts->end(), std::size_t{0});
 }
 
 std::string spellFailure(TileRule rule, const TileCounts& tiles, std::string_view word) {
-    if (rule == TileRule::Anagram && word.size() != tiles.total)
-        return "needs " + std::to_string(tiles.total) + " letters; " + lengthText(word);
-    if (word.size() > tiles.total)
-        return "at most " + std::to_string(tiles.total) + " letters; " + lengthText(word);
+    const std::optional<std::size_t> letters = tileLetterCount(word);
+    if (!letters) return "no tile for " + uncovered(word, tiles);
+    const std::string has = std::string(word) + " has " + std::to_string(*letters);
+    if (rule == TileRule::Anagram && *letters != tiles.total)
+        return "needs " + std::to_string(tiles.total) + " letters; " + has;
+    if (*letters > tiles.total)
+        return "at most " + std::to_string(tiles.total) + " letters; " + has;
     return "no tile for " + uncovered(word, tiles);
 }
 
@@ -138,7 +135,7 @@ std::string withoutFailure(const TileCounts& tiles, std::string_view word) {
 Criterion tilesCriterion(const query::LetterTiles& tiles) {
     const TileRule rule = tiles.rule();
     const std::string& letters = tiles.letters();
-    Criterion criterion{std::string(optionName(rule)) + " " + letters, {}};
+    Criterion criterion{std::string(query::tileOptionName(rule)) + " " + letters, {}};
     const TileCounts counts{letters};
     criterion.parts.push_back({[tiles](std::string_view word) { return tiles.matches(word); },
                                [rule, counts](std::string_view word) {

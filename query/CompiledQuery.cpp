@@ -1,5 +1,7 @@
 #include "CompiledQuery.h"
 
+#include <algorithm>
+
 #include "ScanChoice.h"
 
 namespace lettrix::query {
@@ -9,6 +11,15 @@ void CompiledQuery::setGrid(const SlotEntries& slots, const SearchOptions& optio
     grid_ = compileCriteria(slots, prepared_.options);
     matcher_ = WordMatcher(grid_.criteria);
     stretch_ = lettrix::stretchLetter(grid_.slots, prepared_.options);
+}
+
+bool CompiledQuery::gridHasCriterion() const noexcept {
+    return lettrix::gridHasCriterion(grid_.slots, prepared_.options);
+}
+
+bool CompiledQuery::hasCriterion() const noexcept {
+    return gridHasCriterion() || !filter_.empty() || commonLimit_ || enumeration_ ||
+           !namedFilters_.empty() || source_.withinPath;
 }
 
 }  // namespace lettrix::query

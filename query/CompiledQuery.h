@@ -1,23 +1,51 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "CriteriaCompiler.h"
+#include "Enumeration.h"
 #include "LetterTiles.h"
+#include "NamedFilter.h"
 #include "Pattern.h"
 #include "QueryFilter.h"
 #include "SearchCriteria.h"
 #include "WordMatcher.h"
 #include "WordOrder.h"
+#include "WordSource.h"
 
 namespace lettrix::query {
 
+// Where a query's words come from: the word list (a file, "-" for standard
+// input), a set searched within, WordNet's phrases besides the list, or the
+// phrases made of the list's words whose letters are an anagram's.
+struct WordSourceRequest {
+    std::string listPath;                   // the word list; "-" standard input
+    std::optional<std::string> withinPath;  // the set searched within, instead
+    bool wordnetPhrases = false;            // WordNet's phrases, besides the list
+    bool phraseAnagrams = false;            // phrases of the anagram's letters, instead
+    std::size_t phraseWords = 0;            // their number of words; 0 any
+    std::optional<std::size_t> maxPhrases;  // stop after so many; never without
+    // The phrases' shortest word, and a word each phrase holds ("" none),
+    // as PhraseRequest has them.
+    std::optional<std::size_t> minWordLetters;
+    std::string mustHold;
+};
+
 // Everything a query asks of a word, compiled once before any word is read:
 // the grid as a GO run compiles it, the patterns, the letter tiles, the
-// commonness limit, and the order the words are shown in. The command line
-// parses into one, and whatever asks "does this word fit?" asks it here,
-// so that every front end answers alike.
+// enumeration, the criteria other libraries supply (the meaning), the
+// commonness limit, the order the words are shown in, and where the words
+// come from. The command line parses into one, and whatever asks "does this
+// word fit?" asks it here, so that every front end answers alike.
+//
+// A word has a spelling (what the list holds and what is shown: "ice
+// cream") and letters (what a grid, a pattern and tiles match: "icecream").
+// For a word of the list the two are one.
 class CompiledQuery {
   public:
     CompiledQuery() : matcher_(SearchCriteria{}) {}
@@ -28,7 +56,13 @@ class CompiledQuery {
     void setGrid(const SlotEntries& slots, const SearchOptions& options);
     void add(Pattern pattern) { filter_.add(std::move(pattern)); }
     void add(LetterTiles tiles) { filter_.add(std::move(tiles)); }
+    void setEnumeration(Enumeration enumeration) { enumeration_ = std::move(enumeration); }
+    // A criterion another library supplies, asked after the cheap tests.
+    void add(std::shared_ptr<const NamedFilter> filter) {
+        namedFilters_.push_back(std::move(filter));
+    }
     void setCommonLimit(int level) { commonLimit_ = level; }
+    void setSource(WordSourceRequest source) { source_ = std::move(source); }
     void setOrder(WordOrder order) { order_ = order; }
 
     const PreparedOptions& prepared() const noexcept { return prepared_; }
@@ -37,6 +71,17 @@ class CompiledQuery {
     const QueryFilter& filter() const noexcept { return filter_; }
     std::optional<int> commonLimit() const noexcept { return commonLimit_; }
     WordOrder order() const noexcept { return order_; }
+    const std::optional<Enumeration>& enumeration() const noexcept { return enumeration_; }
+    const std::vector<std::shared_ptr<const NamedFilter>>& namedFilters() const noexcept {
+        return namedFilters_;
+    }
+    const WordSourceRequest& source() const noexcept { return source_; }
+
+    // Whether the grid asks anything: a slot or the length box holds text,
+    // as the window's GO checks it.
+    bool gridHasCriterion() const noexcept;
+    // Whether the query asks anything of a word, or names a set to list.
+    bool hasCriterion() const noexcept;
 
     // Whether answering needs the commonness levels (a limit or its order).
     bool needsCommonness() const noexcept {
@@ -45,13 +90,29 @@ class CompiledQuery {
     // The stretch of the word list a run scans (see stretchLetter), 0 for
     // the whole list.
     int stretchLetter() const noexcept { return stretch_; }
+    // How a scan of the query's source may skip words: the stretch, and the
+    // longest run of letters its patterns require (requiredRunOf).
+    ScanPlan scanPlan() const { return {stretch_, requiredRunOf(filter_.patterns())}; }
 
-    // Grid, patterns and tiles first, the cheap tests; the level, read
-    // through `levelOf(word)`, only for a word that passed them.
+    // Grid, patterns and tiles first, the cheap tests; then the
+    // enumeration and the named criteria; the level, read through
+    // `levelOf(word)`, only for a word that passed them all.
     template <typename LevelOf>
     bool matches(std::string_view word, LevelOf&& levelOf) const {
-        return matcher_.matches(word) && filter_.matches(word) &&
-               (!commonLimit_ || allowsLevel(levelOf(word)));
+        return matches(word, word, levelOf);
+    }
+    // The same of a word whose letters differ from its spelling (a phrase).
+    template <typename LevelOf>
+    bool matches(std::string_view spelling, std::string_view letters, LevelOf&& levelOf) const {
+        return matcher_.matches(letters) && filter_.matches(letters) &&
+               passesBeyondLetters(spelling) && (!commonLimit_ || allowsLevel(levelOf(spelling)));
+    }
+    // The enumeration and every named criterion, which read the spelling.
+    bool passesBeyondLetters(std::string_view spelling) const {
+        if (enumeration_ && !enumeration_->matches(spelling)) return false;
+        for (const auto& filter : namedFilters_)
+            if (!filter->matches(spelling)) return false;
+        return true;
     }
     // Whether a word of commonness `level` passes the limit.
     bool allowsLevel(int level) const noexcept { return !commonLimit_ || level <= *commonLimit_; }
@@ -61,7 +122,10 @@ class CompiledQuery {
     CompiledCriteria grid_;
     WordMatcher matcher_;
     QueryFilter filter_;
+    std::optional<Enumeration> enumeration_;
+    std::vector<std::shared_ptr<const NamedFilter>> namedFilters_;
     std::optional<int> commonLimit_;
+    WordSourceRequest source_;
     WordOrder order_ = WordOrder::List;
     int stretch_ = 0;
 };

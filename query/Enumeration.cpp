@@ -52,6 +52,31 @@ bool Enumeration::matches(std::string_view phrase) const noexcept {
     return false;
 }
 
+std::string Enumeration::text() const {
+    std::string out;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        if (i > 0) out += joiners[i - 1] == '-' ? '-' : ',';
+        out += std::to_string(lengths[i]);
+    }
+    return out;
+}
+
+Enumeration Enumeration::of(std::string_view phrase) {
+    Enumeration shape;
+    std::size_t length = 0;
+    for (const char c : phrase) {
+        if (c != ' ' && c != '-') {
+            ++length;
+            continue;
+        }
+        shape.lengths.push_back(length);
+        shape.joiners += c;
+        length = 0;
+    }
+    shape.lengths.push_back(length);
+    return shape;
+}
+
 std::string Enumeration::join(const std::vector<std::string_view>& words) const {
     std::string out;
     for (std::size_t i = 0; i < words.size(); ++i) {

@@ -33,6 +33,11 @@ struct Enumeration {
     // {"moon", "starer"} with "4,6" gives "moon starer".
     std::string join(const std::vector<std::string_view>& words) const;
 
+    // As a puzzle prints it, a comma for a blank: "4,6", "3-5", "8".
+    std::string text() const;
+    // The enumeration a phrase has: "ice cream" gives 3,5.
+    static Enumeration of(std::string_view phrase);
+
     bool operator==(const Enumeration&) const = default;
 };
 

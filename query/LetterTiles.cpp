@@ -6,6 +6,24 @@
 #include "Quoted.h"
 
 namespace lettrix::query {
+
+std::string_view tileOptionName(TileRule rule) noexcept {
+    switch (rule) {
+        case TileRule::Anagram:
+            return "--anagram";
+        case TileRule::Rack:
+            return "--rack";
+        case TileRule::With:
+            return "--with";
+        case TileRule::Without:
+            return "--without";
+        case TileRule::Only:
+            return "--only";
+        case TileRule::Most:
+            return "--most";
+    }
+    return {};
+}
 namespace {
 
 // What a tile rule makes of each byte of a word: a letter 0..25 (either

@@ -24,6 +24,10 @@ enum class TileRule {
 
 struct TilesParse;
 
+// The option that gives a rule its tiles, as the command line names it and
+// explanations quote it: "--anagram", "--without".
+std::string_view tileOptionName(TileRule rule) noexcept;
+
 // Letter tiles given as text: letters a-z (capitals read as lower case) and,
 // for an anagram or a rack, '?' for a blank tile that stands for any one
 // letter. A blank makes no sense for the other rules ("holds any letter" is

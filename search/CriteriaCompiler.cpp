@@ -174,4 +174,10 @@ CompiledCriteria compileCriteria(const SlotEntries& slots, const SearchOptions& 
     return compiled;
 }
 
+bool gridHasCriterion(const SlotEntries& slots, const SearchOptions& options) {
+    return !options.lengthText.empty() ||
+           std::any_of(slots.begin(), slots.end(),
+                       [](const SlotEntry& slot) { return !slot.letterText.empty(); });
+}
+
 }  // namespace lettrix

@@ -35,4 +35,7 @@ PreparedOptions prepareOptions(const SlotEntries& slots, const SearchOptions& op
 // Compiles slots and (prepared) options into criteria.
 CompiledCriteria compileCriteria(const SlotEntries& slots, const SearchOptions& options);
 
+// GO's check that the grid asks something: a slot or the length box holds text.
+bool gridHasCriterion(const SlotEntries& slots, const SearchOptions& options);
+
 }  // namespace lettrix

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CriteriaCompiler.h"
+#include "RunScan.h"
 #include "WordMatcher.h"
 #include "WordScan.h"
 
@@ -38,10 +39,7 @@ void SearchRun::stop() {
 }
 
 bool SearchRun::hasCriterion() const {
-    if (!window_.readOptions().lengthText.empty()) return true;
-    for (const SlotEntry& slot : window_.readSlots())
-        if (!slot.letterText.empty()) return true;
-    return false;
+    return gridHasCriterion(window_.readSlots(), window_.readOptions());
 }
 
 void SearchRun::run() {
@@ -95,22 +93,8 @@ void SearchRun::scan(const ScanRange& range, const WordMatcher& matcher) {
         storeFound(word);
         return state_.searching;
     };
-    if (range.source == ScanSource::PreviousSet) {
-        // Within a set, results is filtered in place: foundCount never
-        // passes i, so position i is read before it can be overwritten.
-        scanPositions(
-            range, static_cast<int>(state_.results.size()),
-            [&](int i) {
-                return std::string_view(state_.results[static_cast<std::size_t>(i - 1)]);
-            },
-            [&](std::string_view word, int) { return matcher.matches(word); }, store, checkpoint);
-        return;
-    }
-    const WordSignatures& signatures = data_.signatures();
-    scanPositions(
-        range, data_.words.count(), [&](int i) { return data_.words[i]; },
-        [&](std::string_view word, int i) { return matcher.matches(word, signatures[i]); }, store,
-        checkpoint);
+    const auto signatures = [this]() -> const WordSignatures& { return data_.signatures(); };
+    scanRun(range, data_.words, signatures, state_.results, matcher, store, checkpoint);
 }
 
 void SearchRun::progressPoint(const ScanRange& range, int position) {

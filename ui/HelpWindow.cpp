@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <utility>
@@ -58,6 +59,10 @@ void HelpWindow::buildControls() {
     // Return and Enter on the focused button close the window, as Space does.
     closeButton_->setAutoDefault(true);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
+    // Escape closes the window from wherever its focus is, the text included,
+    // as it closes a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, closeButton_, &QPushButton::click);
 
     setTabOrder(text_, closeButton_);
 }

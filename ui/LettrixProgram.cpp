@@ -14,12 +14,14 @@
 #include "LengthHistogram.h"
 #include "ListEncoding.h"
 #include "NoSettings.h"
+#include "ProgramLexicon.h"
 #include "ResultContextMenu.h"
 #include "ResultListView.h"
 #include "ReversalSearch.h"
 #include "Twips.h"
 #include "WhyNotCommand.h"
 #include "WindowFont.h"
+#include "WindowListRules.h"
 #include "WordListDrop.h"
 #include "WordListLoader.h"
 #include "WordToolTip.h"
@@ -63,8 +65,7 @@ LettrixProgram::LettrixProgram(Options options)
       output_(*window_.controls().richTextBox1, *window_.controls().canvas,
               std::filesystem::path(options_.programDirectory.toStdString())),
       run_(data_, state_, window_, output_),
-      lexicon_(pathIn(options_.programDirectory, "commonness.txt"),
-               lexicon::defaultWordNetDirectory()) {
+      lexicon_(lexicon::lexiconBeside(options_.programDirectory.toStdString())) {
     keepNoSettings();
 }
 
@@ -73,7 +74,9 @@ LettrixProgram::~LettrixProgram() = default;
 bool LettrixProgram::start() {
     help_ = std::make_unique<HelpWindow>(
         QDir(options_.programDirectory).filePath(QStringLiteral("How to use.rtf")));
-    if (!adoptWordList(startWordList_, startLoad_.get())) return false;
+    WordListLoad load = startLoad_.get();
+    applyWindowListRules(startWordList_, ListArrival::StartUp, load);
+    if (!adoptWordList(startWordList_, std::move(load))) return false;
     window_.controls().canvas->setFontSize(kCanvasFontSize);
     // A list of the user's own is named once the window is up, as a dropped
     // one is; the default list only when it is out of order, which the user
@@ -92,8 +95,10 @@ bool LettrixProgram::start() {
     return true;
 }
 
-bool LettrixProgram::readWordList(const std::filesystem::path& file) {
-    return adoptWordList(file, loadWordList(file));
+bool LettrixProgram::readDroppedList(const std::filesystem::path& file) {
+    WordListLoad load = loadWordList(file);
+    applyWindowListRules(file, ListArrival::Dropped, load);
+    return adoptWordList(file, std::move(load));
 }
 
 bool LettrixProgram::adoptWordList(const std::filesystem::path& file, WordListLoad load) {
@@ -141,7 +146,7 @@ void LettrixProgram::runCommand(const std::function<void()>& command) {
 
 void LettrixProgram::useWordList(const QString& path) {
     if (busy()) return;
-    if (!readWordList(localPath(path))) return;
+    if (!readDroppedList(localPath(path))) return;
     data_.buildIndexes();
     lookup_.reset();
     forgetResults();

@@ -61,7 +61,7 @@ class LettrixProgram {
     lexicon::Lexicon& lexicon() { return lexicon_; }
 
   private:
-    bool readWordList(const std::filesystem::path& file);
+    bool readDroppedList(const std::filesystem::path& file);
     bool adoptWordList(const std::filesystem::path& file, WordListLoad load);
     void showLoadedStatus(const QString& path);
     void bindCommands();

@@ -12,6 +12,7 @@
 
 #include "ResultListModel.h"
 #include "SlotGrid.h"
+#include "SlotKeys.h"
 #include "Twips.h"
 #include "WindowFont.h"
 
@@ -45,6 +46,7 @@ MainWindow::MainWindow(ExitProgram exitProgram, ShowMessage showMessage)
     setGeometry(twipsRect(105, 390, kClientWidth, kClientHeight));
     c_ = buildMainControls(*this);
     grid_ = new SlotGrid(c_, this);
+    bindSlotKeys(c_, this);
     connect(c_.end, &QPushButton::clicked, this, &MainWindow::exitProgram);
 }
 

@@ -11,7 +11,7 @@
 #include <QMenu>
 
 #include "Lexicon.h"
-#include "MeaningOrder.h"
+#include "MeaningFilter.h"
 #include "ResultListView.h"
 #include "WordFile.h"
 #include "WordInfo.h"
@@ -37,6 +37,32 @@ QAction* viewAction(QWidget& view, const QString& text, QKeySequence::StandardKe
     action->setShortcutContext(context);
     view.addAction(action);
     return action;
+}
+
+// The menu item of the meaning order: while it is in effect it names the
+// text, so that the user sees that the view shows only the words related to
+// it; a long text loses its end.
+QString meaningItemText(const QString& text) {
+    if (text.isEmpty()) return QStringLiteral("Closest in &meaning to\u2026");
+    constexpr qsizetype kShownCharacters = 30;
+    QString shown = text.size() > kShownCharacters
+                        ? text.left(kShownCharacters - 1).trimmed() + QChar(u'\u2026')
+                        : text;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("Closest in &meaning to \u201c%1\u201d").arg(shown);
+}
+
+// The meaning order of the results: only the words related to the text,
+// closest first, the most common first among equals, by the engine's one
+// reorder by meaning.
+ResultListModel::Arrange closestInMeaning(std::shared_ptr<const meaning::MeaningFilter> filter,
+                                          lexicon::Lexicon& lexicon) {
+    const bool withLevels = lexicon.commonness().ok();
+    return [filter, withLevels, lexicon = &lexicon](std::vector<std::string_view>& words) {
+        meaning::reorderByMeaning(words, *filter, [&](std::string_view word) {
+            return withLevels ? lexicon->levelOf(word) : 0;
+        });
+    };
 }
 
 QString askWithDialog(QWidget* parent, const QString& proposal) {
@@ -105,7 +131,7 @@ QMenu* ResultContextMenu::buildOrderMenu() {
         connect(action, &QAction::triggered, this, [this, order = order] { setOrder(order); });
     }
     menu->addSeparator();
-    meaning_ = menu->addAction(QStringLiteral("Closest in &meaning to\u2026"));
+    meaning_ = menu->addAction(meaningItemText({}));
     meaning_->setCheckable(true);
     orders_->addAction(meaning_);
     connect(meaning_, &QAction::triggered, this, &ResultContextMenu::askForMeaning);
@@ -167,6 +193,7 @@ void ResultContextMenu::setOrder(WordOrder order) {
     }
     order_ = order;
     byMeaning_ = false;
+    meaning_->setText(meaningItemText({}));
     orderAction(order)->setChecked(true);
     if (order == WordOrder::List) {
         view_.setArrange({});
@@ -186,7 +213,8 @@ void ResultContextMenu::setMeaningFiles(meaning::MeaningFiles files) {
 void ResultContextMenu::askForMeaning() {
     const QString text = askMeaning_(view_.window(), lastMeaning_).trimmed();
     view_.activateWindow();
-    // Cancelled, or no WordNet: the order in effect stays, and stays checked.
+    // Cancelled, no WordNet, or nothing related: the order in effect stays,
+    // and stays checked.
     if (text.isEmpty() || !orderByMeaning(text))
         (byMeaning_ ? meaning_ : orderAction(order_))->setChecked(true);
 }
@@ -201,21 +229,23 @@ bool ResultContextMenu::orderByMeaning(const QString& text) {
         return false;
     }
     lastMeaning_ = text;
+    ResultListModel::Arrange arrange = closestInMeaning(
+        std::make_shared<const meaning::MeaningFilter>(text.toStdString(), std::move(*related)),
+        lexicon_);
+    // An empty view would look like a search that found nothing: the view
+    // keeps its words and their order, and the user is told instead.
+    std::vector<std::string_view> shown(view_.lines().begin(), view_.lines().end());
+    arrange(shown);
+    if (shown.empty() && !view_.lines().empty()) {
+        message_(QStringLiteral("None of the words found is related in meaning to "
+                                "\u201c%1\u201d.")
+                     .arg(text));
+        return false;
+    }
     byMeaning_ = true;
+    meaning_->setText(meaningItemText(text));
     meaning_->setChecked(true);
-    auto shared = std::make_shared<meaning::RelatedWords>(std::move(*related));
-    const bool withLevels = lexicon_.commonness().ok();
-    view_.setArrange(
-        [shared, withLevels, lexicon = &lexicon_](std::vector<std::string_view>& words) {
-            const auto order = meaning::orderByMeaning(words, *shared, [&](std::string_view word) {
-                return withLevels ? lexicon->levelOf(word) : 0;
-            });
-            std::vector<std::string_view> closest;
-            closest.reserve(order.size());
-            for (const std::size_t i : order)
-                closest.push_back(words[i]);
-            words = std::move(closest);
-        });
+    view_.setArrange(std::move(arrange));
     return true;
 }
 

@@ -52,15 +52,17 @@ class ResultContextMenu : public QObject {
     QAction* saveAsAction() const { return saveAs_; }
     QAction* orderAction(query::WordOrder order) const;
     query::WordOrder order() const { return order_; }
-    // Order > Closest in meaning to…: checked while the view shows only the
-    // words related to a meaning.
+    // Order > Closest in meaning to…: checked, and naming the text, while
+    // the view shows only the words related to a meaning.
     QAction* meaningAction() const { return meaning_; }
 
     void copy();
     void saveAs();
     void setOrder(query::WordOrder order);
-    // Shows only the words related to `text`, closest first; false (and
-    // nothing changed) when WordNet cannot be read.
+    // Shows only the words related to `text`, closest first, and names the
+    // text in the menu item. False, after a message, with nothing changed,
+    // when WordNet cannot be read or none of the words in the view is
+    // related to the text.
     bool orderByMeaning(const QString& text);
 
   private:

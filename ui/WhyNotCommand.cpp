@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "Lexicon.h"
+#include "ProgramLexicon.h"
 #include "ResultListModel.h"
 #include "RunExplainer.h"
 #include "RunState.h"
@@ -64,7 +65,9 @@ QString WhyNotCommand::answer(const QString& word) const {
     // Without the database nothing is said of WordNet.
     explain::WordTest knownToWordNet;
     if (lexicon_.wordnet())
-        knownToWordNet = [this](std::string_view w) { return !lexicon_.define(w).empty(); };
+        knownToWordNet = [this](std::string_view w) {
+            return lexicon::knownToWordNet(lexicon_, w);
+        };
     const explain::Explainer explainer =
         explain::runExplainer(*state_.lastRun, data_.words, std::move(knownToWordNet));
     return fromEngineText(explainer.explain(text).text(text)).trimmed();

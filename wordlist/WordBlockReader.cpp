@@ -89,7 +89,7 @@ bool WordBlockReader::fill() {
     // The file may have shrunk since its size was checked; it is read up to
     // that size and no further if it grew.
     atEnd_ = got == 0;
-    if (std::memchr(buffer_.get() + filled_, '\0', static_cast<std::size_t>(got))) {
+    if (holdsNul({buffer_.get() + filled_, static_cast<std::size_t>(got)})) {
         error_ = describe(path_, kNulBytesReason);
         return false;
     }

@@ -1,11 +1,8 @@
 #include "WordListLoader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <system_error>
+#include <utility>
 
 #include "ByteOrder.h"
 #include "WordFields.h"
@@ -13,25 +10,15 @@
 namespace lettrix {
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const noexcept { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// Reads the whole file into `content`, or returns why it could not.
+// Reads the whole file into `content`, or returns why it could not. A word
+// list that is loaded is a regular file: the refusals of checkWordFile come
+// first, then the one reader of a whole file.
 std::string readFile(const std::filesystem::path& path, std::string& content) {
     std::uintmax_t size = 0;
     if (std::string refused = checkWordFile(path, size); !refused.empty()) return refused;
-
-    errno = 0;
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return describeWordFileError(path, std::strerror(errno));
-    content.resize(static_cast<std::size_t>(size));
-    const std::size_t got = std::fread(content.data(), 1, content.size(), file.get());
-    if (std::ferror(file.get())) return describeWordFileError(path, std::strerror(errno));
-    content.resize(got);  // the file may have shrunk since we asked its size
-    if (content.find('\0') != std::string::npos)
-        return describeWordFileError(path, kNulBytesReason);
+    TextRead read = readTextFile(path, static_cast<std::size_t>(kMaxWordFileBytes));
+    if (!read.ok()) return describeWordFileError(path, read.error);
+    content = std::move(read.text);
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "TextFile.h"
 #include "WordList.h"
 
 namespace lettrix {
@@ -29,10 +30,6 @@ struct WordListLoad {
 // Splits a word file's bytes into words with forEachWord. The words are
 // compacted inside the buffer itself, so loading needs no second copy.
 WordListLoad parseWordList(std::string content);
-
-// Why a file holding a NUL byte is refused: no text file holds one, so it
-// is some other kind of file, and its "words" would be garbage.
-inline constexpr const char* kNulBytesReason = "it holds NUL bytes, so it is not a text file";
 
 // The message of a word file that cannot be read: the path and the reason.
 std::string describeWordFileError(const std::filesystem::path& path, const std::string& reason);

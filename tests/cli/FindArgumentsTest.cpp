@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FindArguments.h"
+#include "FindOptions.h"
 
 namespace lettrix::cli {
 namespace {
@@ -132,11 +133,16 @@ TEST(ParseFindArguments, WordGameOptionsThatDoNotFit) {
         {{"--anagram", "ab", "--phrase", "2", "--hooks"}, "show single words only"},
         {{"--anagram", "ab", "--phrase", "2", "--max-results", "-1"}, "expected a whole number"},
         {{"*", "--max-results", "5"}, "--max-results limits --phrase or --enum"},
-        {{"*", "--must", "ab"}, "--min-word and --must need --phrase or --enum"},
-        {{"--anagram", "ab", "--min-word", "2"}, "--min-word and --must need"},
+        {{"*", "--must", "ab"}, "--must needs --phrase or --enum"},
+        {{"--anagram", "ab", "--min-word", "2"}, "--min-word needs --phrase or --enum"},
+        {{"--enum", "3,5", "--phrases", "--min-word", "2"},
+         "--min-word and --must need --anagram with --phrase or --enum"},
         {{"--anagram", "ab", "--phrase", "2", "--min-word", "0"}, "expected a whole number from 1"},
         {{"--anagram", "ab", "--phrase", "2", "--must", ""}, "--must: no word given"},
         {{"*", "--blanks"}, "--blanks needs --rack or --anagram"},
+        {{"*", "--relation"}, "--relation needs --means"},
+        {{"*", "--phrases", "--within", "-"}, "--phrases cannot be combined with --within"},
+        {{"*", "--reversals", "--phrases"}, "--phrases cannot be combined with --reversals"},
         {{"--only", "ab?"}, "--only: letters \"ab?\""},
         {{"--most", "e1"}, "--most: letters \"e1\""},
         {{"*1*1*1*1*"}, "at most 4 stars"},
@@ -293,6 +299,35 @@ TEST(ParseFindArguments, RefusesBadArgumentsWithOneClearLine) {
             << ::testing::PrintToString(c.args) << " gave: " << result.error;
         EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
     }
+}
+
+// The rule columns of the option table are what --help tells: each option
+// with a partner it needs or a rival it excludes says so under its help.
+TEST(FindUsage, ShowsWhatEachOptionNeedsAndExcludes) {
+    const std::string usage = findUsage();
+    for (const FindOption& option : findOptions()) {
+        const std::vector<std::string_view> needs = optionNames(option.needs);
+        const std::vector<std::string_view> excludes = optionNames(option.excludes);
+        const std::size_t at = usage.find("  " + std::string(option.name) + " ");
+        if (needs.empty() && excludes.empty()) continue;
+        ASSERT_NE(at, std::string::npos) << option.name;
+        const std::size_t next = usage.find("\n  --", at + 1);
+        const std::string text = usage.substr(at, next - at);
+        for (const std::string_view name : needs)
+            EXPECT_NE(text.find("(needs "), std::string::npos) << option.name << " " << name;
+        for (const std::string_view name : excludes)
+            EXPECT_NE(text.find(std::string(name)), std::string::npos)
+                << option.name << " " << name;
+    }
+}
+
+// An enumeration of several words without an anagram is a phrase search.
+TEST(ParseFindArguments, SeveralWordsOfAnEnumerationAskForPhrases) {
+    EXPECT_TRUE(parseFindArguments({"--enum", "3,5"}).arguments.query.source().wordnetPhrases);
+    EXPECT_FALSE(parseFindArguments({"--enum", "8"}).arguments.query.source().wordnetPhrases);
+    EXPECT_TRUE(parseFindArguments({"--enum", "4,6", "--anagram", "astronomer"})
+                    .arguments.query.source()
+                    .phraseAnagrams);
 }
 
 }  // namespace

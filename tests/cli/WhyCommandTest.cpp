@@ -9,8 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Commands.h"
 #include "FindArguments.h"
-#include "WhyCommand.h"
+#include "TestFiles.h"
 
 namespace lettrix::cli {
 namespace {
@@ -26,11 +27,11 @@ struct Outcome {
 // Runs `args` after --words of the small list, in a program directory that
 // holds a commonness file; WordNet is the fixture's.
 Outcome run(std::vector<std::string> args, const std::string& input = "") {
+    // A folder of this process alone: parallel runs must not share one.
+    static const testing::ProcessDir own("lettrix-why");
     static const std::filesystem::path directory = [] {
-        const auto dir = std::filesystem::temp_directory_path() / "lettrix-why-test";
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "commonness.txt") << "king\t10\nring\t50\nsing\t20\n";
-        return dir;
+        std::ofstream(own.path() / "commonness.txt") << "king\t10\nring\t50\nsing\t20\n";
+        return own.path();
     }();
     setenv("WNSEARCHDIR", (kFixtures / "wordnet").c_str(), 1);
     args.insert(args.begin(), {"--words", (kFixtures / "find-small.txt").string()});

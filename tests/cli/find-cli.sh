@@ -42,6 +42,22 @@ expect_error() {
 nl=$'\n'
 tab=$'\t'
 case $group in
+pipes)
+    # A streamed list or set may be a pipe or <(...): it is read once, and
+    # only what must be measured needs a regular file.
+    expect "a list through <(...)" 0 "sing${nl}singing${nl}string" -- \
+        --words <(cat "$small") --slot 1=s:pos
+    expect "a set through <(...)" 0 "sing" -- --within <(printf 'sing\nking\n') 's*'
+    expect "--why over a pipe" 0 "sing fits${nl}pattern \"s???\": ok${nl}in the word list" -- \
+        --words <(cat "$small") 's???' --why sing
+    expect "--near over a pipe" 0 "king${tab}pattern \"s?ng\": needs s first; king has k${nl}ring${tab}pattern \"s?ng\": needs s first; ring has r" -- \
+        --words <(cat "$small") 's?ng' --near
+    expect "--phrase over a pipe" 0 "bee ten" -- --words <(cat "$small") --anagram benete --phrase 2
+    got=$(printf 'at\ncat\nats\n' | "$program" --words - --hooks at 2>/dev/null)
+    [ "$got" = "at${tab}c${tab}s" ] || fail "hooks of a piped list: [$got]"
+    got=$(cat "$small" | "$program" --words - 's???' --why sing)
+    [ "$got" = "sing fits${nl}pattern \"s???\": ok${nl}in the word list" ] || fail "--why of a piped list: [$got]"
+    ;;
 output)
     expect "position lock" 0 "sing${nl}singing${nl}string" -- --words "$small" --slot 1=s:pos
     expect "relative a?e" 0 "ape${nl}aye${nl}cake${nl}place" -- \
@@ -171,7 +187,8 @@ exits)
     # a success with the words lost.
     printf '%s\n' level pots stop >"$scratch/reversible.txt"
     for args in "find:--slot 1=s:pos" "count:--slot 1=s:pos --count" "reversals:--reversals" \
-        "histogram:--histogram" "help:--help" "version:--version"; do
+        "histogram:--histogram" "help:--help" "version:--version" "why:s??? --why sing" \
+        "near:s?ng --near" "phrase:--anagram sing --phrase 1"; do
         read -r -a argv <<<"${args#*:}"
         list=$small
         [ "${args%%:*}" = reversals ] && list=$scratch/reversible.txt
@@ -309,10 +326,6 @@ games)
         --most r <<<"$(printf '%s\n' tar starer rat)"
     expect "phrase" 0 "starer moon${nl}starer mono" -- --words "$games" --anagram astronomer \
         --phrase 2
-    expect "phrase letters written as a phrase" 0 "starer moon${nl}starer mono" -- \
-        --words "$games" --anagram "astro, nomer" --phrase 2
-    expect "phrase holding a word" 0 "starer mono" -- --words "$games" --anagram astronomer \
-        --phrase 2 --must mono
     expect "phrase, each set once, longest first" 0 "cats at${nl}scat at" -- --words "$games" \
         --anagram atcats --phrase 2
     expect "enumeration" 0 "moon starer${nl}mono starer" -- --words "$games" --anagram astronomer \
@@ -385,9 +398,9 @@ meaning)
         --words "$words" --sort meaning
     expect_error "relation needs a text" "--relation needs --means" -- --words "$words" --relation x
     expect_error "no content word" "no word to look up" -- --words "$words" --means "of the"
-    expect_error "phrases within a set" "--phrases does not search a --within set" -- \
+    expect_error "phrases within a set" "--phrases cannot be combined with --within" -- \
         --phrases --within -
-    expect_error "phrases and reversals" "--reversals does not take --phrases" -- --phrases --reversals
+    expect_error "phrases and reversals" "--phrases cannot be combined with --reversals" -- --phrases --reversals
     expect_error "bad enumeration" "--enum: " -- --words "$words" --enum 3,x
     # A damaged database: definitions where it still has them, and one warning.
     cp -r "$fixtures/meaning" "$scratch/damaged"

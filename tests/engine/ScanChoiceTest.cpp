@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CriteriaCompiler.h"
+#include "RunScan.h"
 #include "ScanChoice.h"
-#include "ScanWords.h"
 #include "WordListLoader.h"
 
 namespace lettrix {

@@ -3,13 +3,16 @@
 # checks how it ends: with a missing word list it explains and fails; with
 # Exit it ends with status 0 and leaves no file behind. Its command line:
 # --help and --version answer without a display, a mistake ends with status
-# 2, and a word list named on it is used instead of wordm.txt.
+# 2, and a word list named on it is used instead of wordm.txt. Without a
+# display it says so in one line and fails. The desktop entry hands it the
+# file it is opened with.
 #
-#   program_test.sh LETTRIX_BINARY WORD_LIST
+#   program_test.sh LETTRIX_BINARY WORD_LIST DESKTOP_ENTRY
 set -uo pipefail
 
 program="$1"
 words="$2"
+desktop_entry="$3"
 failures=0
 
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -172,8 +175,62 @@ unreadable_named_word_list() {
     rm -rf "$dir"
 }
 
+# Without a display: one line on standard error and status 1, not the
+# toolkit's lines and its abort. Whatever the platform plugin, the line says
+# what is missing.
+no_display() {
+    local cases=("unset" "DISPLAY=:99999")
+    local case err status
+    for case in "${cases[@]}"; do
+        if [ "$case" = unset ]; then
+            err=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$program" 2>&1 >/dev/null)
+        else
+            err=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$case" "$program" 2>&1 >/dev/null)
+        fi
+        status=$?
+        [ "$status" = 1 ] || fail "no display ($case): status $status, expected 1: $err"
+        [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] && [[ "$err" == "lettrix: "*display* ]] ||
+            fail "no display ($case): stderr is not one line about the display: $err"
+    done
+}
+
+# The desktop entry's command with its file field filled in as a file
+# manager fills it, here with a list that is missing: the program must be
+# given the file, so it says it cannot read it, and fails.
+desktop_entry_takes_a_file() {
+    local dir; dir=$(mktemp -d)
+    cp "$program" "$dir/lettrix"
+    cp "$words" "$dir/wordm.txt"
+    local exec_line; exec_line=$(sed -n 's/^Exec=//p' "$desktop_entry")
+    local -a fields
+    read -r -a fields <<<"$exec_line"
+    local -a command=("$dir/lettrix")
+    local field taken=0
+    for field in "${fields[@]:1}"; do
+        if [ "$field" = "%f" ]; then command+=("$dir/from the desktop.txt"); taken=1
+        else command+=("$field"); fi
+    done
+    [ $taken = 1 ] || fail "desktop entry: Exec ($exec_line) takes no file (%f)"
+    "${command[@]}" 2>"$dir/stderr" &
+    local pid=$!
+    if [ $taken = 1 ]; then
+        answer_message_box $pid "desktop entry"
+        wait_end $pid
+        [ "$ended" = 1 ] || fail "desktop entry: status $ended, expected 1"
+        grep -q "from the desktop.txt" "$dir/stderr" ||
+            fail "desktop entry: the file was not handed on: $(cat "$dir/stderr")"
+    else
+        wait_window Lettrix $pid >/dev/null
+        kill $pid 2>/dev/null
+        wait $pid 2>/dev/null
+    fi
+    rm -rf "$dir"
+}
+
 missing_word_list
 exit_button
+no_display
+desktop_entry_takes_a_file
 command_line_answers
 named_word_list
 unreadable_named_word_list

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,6 +41,29 @@ class TempDir {
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
         return file;
     }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// A directory that only this process uses, made by mkdtemp (so that
+// parallel runs of one test never share it), removed when it goes.
+class ProcessDir {
+  public:
+    explicit ProcessDir(const std::string& prefix) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make " << pattern;
+        path_ = pattern;
+    }
+    ~ProcessDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ProcessDir(const ProcessDir&) = delete;
+    ProcessDir& operator=(const ProcessDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
 
   private:
     std::filesystem::path path_;

@@ -133,6 +133,10 @@ class FaultsTest : public QObject {
         // Random bytes hold NUL bytes, which no text file holds.
         QTest::newRow("binary") << "binary"
                                 << "NUL bytes";
+        // 20 MB in one line is no word: the results view would lay out
+        // megabytes of glyphs for its one row.
+        QTest::newRow("20 MB in one line") << "one line"
+                                           << "word 1 is 20971521 characters long";
     }
     void unreadableWordListEndsBeforeTheWindowWithAMessage() {
         QFETCH(QString, kind);
@@ -141,6 +145,9 @@ class FaultsTest : public QObject {
         QByteArray words;  // null: the fixture writes no word list
         if (kind == "binary")
             ProgramFixture::writeFile(wordFile(), randomBinary(64 * 1024) + "\nzebra\n");
+        if (kind == "one line")
+            ProgramFixture::writeFile(wordFile(),
+                                      "q" + QByteArray(20 * 1024 * 1024, 'e') + "\r\nquay\r\n");
         if (kind == "directory") QVERIFY(QDir(f->dir.path()).mkdir(QStringLiteral("wordm.txt")));
         if (kind == "unreadable") {
             ProgramFixture::writeFile(wordFile(), "apple\r\n");
@@ -172,9 +179,9 @@ class FaultsTest : public QObject {
         // 174,001 fields: the last is counted, never stored.
         QTest::newRow("174,001 fields") << manyWords(174000) + "xylophone\r\n"
                                         << 174000 << "X" << 0 << "the 1 word after them is ignored";
-        QTest::newRow("20 MB in one line")
-            << "q" + QByteArray(20 * 1024 * 1024, 'e') + "\r\nquay\r\n"
-            << 2 << "Q" << 2 << "";
+        // The longest word the window takes.
+        QTest::newRow("255 letters in one line") << "q" + QByteArray(254, 'e') + "\r\nquay\r\n"
+                                                 << 2 << "Q" << 2 << "";
         // A quote that is never closed ends at its line end.
         QTest::newRow("unbalanced quotes")
             << QByteArray("\"apple\r\nant,\"a,b\r\nbee\"\r\n") << 4 << "A" << 3 << "";

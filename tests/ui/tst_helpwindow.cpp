@@ -64,6 +64,8 @@ class TestHelpWindow : public QObject {
     void firstShowStartsAtTheTop();
     void returnAndEnterOnCloseHideTheWindow_data();
     void returnAndEnterOnCloseHideTheWindow();
+    void escapeHidesTheWindow_data();
+    void escapeHidesTheWindow();
     void closeHidesAndKeepsTheDocumentWithoutRereading();
     void titleBarCloseBehavesAsClose();
     void reportsADocumentItCannotShow_data();
@@ -183,6 +185,29 @@ void TestHelpWindow::returnAndEnterOnCloseHideTheWindow() {
     const auto modifier = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifier);
     QVERIFY(!window.isVisible());
+}
+
+void TestHelpWindow::escapeHidesTheWindow_data() {
+    QTest::addColumn<bool>("onText");
+    QTest::newRow("on the document") << true;
+    QTest::newRow("on Close") << false;
+}
+
+// Escape hides the window wherever its focus is, and it keeps its document.
+void TestHelpWindow::escapeHidesTheWindow() {
+    QFETCH(bool, onText);
+    HelpWindow window(copyPath_);
+    const QString text = window.document()->toPlainText();
+    window.showHelp();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* target = onText ? static_cast<QWidget*>(window.findChild<QTextEdit*>("RichTextBox1"))
+                             : closeButton(window);
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    window.showHelp();
+    QCOMPARE(window.document()->toPlainText(), text);
 }
 
 void TestHelpWindow::closeHidesAndKeepsTheDocumentWithoutRereading() {

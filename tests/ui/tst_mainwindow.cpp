@@ -299,6 +299,58 @@ class MainWindowTest : public QObject {
         QCOMPARE(focusName(), QStringLiteral("Text1_0"));
     }
 
+    // Keys the grid leaves free move between the slots; the slot entered
+    // empties itself as every slot entered does, and the slot left keeps its
+    // letter.
+    void keysThatMoveBetweenSlots_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");  // of the slot the key is pressed in
+        QTest::addColumn<int>("to");
+        QTest::newRow("Up") << 5 << int(Qt::Key_Up) << "A" << 4;
+        QTest::newRow("Up from an empty slot") << 5 << int(Qt::Key_Up) << "" << 4;
+        QTest::newRow("Down") << 5 << int(Qt::Key_Down) << "A" << 6;
+        QTest::newRow("Up on the first slot") << 0 << int(Qt::Key_Up) << "A" << 0;
+        QTest::newRow("Down on the last slot") << 11 << int(Qt::Key_Down) << "" << 11;
+        QTest::newRow("Backspace in an empty slot") << 5 << int(Qt::Key_Backspace) << "" << 4;
+        QTest::newRow("Backspace in the empty first slot")
+            << 0 << int(Qt::Key_Backspace) << "" << 0;
+    }
+    void keysThatMoveBetweenSlots() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, to);
+        for (int k = 0; k < 12; ++k)
+            row(k).letter->setText(QStringLiteral("Q"));
+        focusSlot(from);
+        row(from).letter->setText(text);
+        QCOMPARE(focusName(), QStringLiteral("Text1_%1").arg(from));
+        QTest::keyClick(row(from).letter, Qt::Key(key));
+        QCOMPARE(focusName(), QStringLiteral("Text1_%1").arg(to));
+        QCOMPARE(row(to).letter->text(), to == from ? text : QString());
+        if (to != from) QCOMPARE(row(from).letter->text(), text);
+        for (int k = 0; k < 12; ++k)
+            if (k != from && k != to) QCOMPARE(row(k).letter->text(), QStringLiteral("Q"));
+    }
+
+    // Backspace deletes the slot's own letter and stays; a second one goes
+    // back and empties the slot before, as in one long box.
+    void backspaceDeletesThenGoesBack() {
+        row(2).letter->setText(QStringLiteral("C"));
+        row(4).letter->setText(QStringLiteral("E"));
+        focusSlot(3);
+        QTest::keyClicks(row(3).letter, "d");
+        QCOMPARE(focusName(), QStringLiteral("Text1_3"));
+        QTest::keyClick(row(3).letter, Qt::Key_Backspace);
+        QCOMPARE(row(3).letter->text(), QString());
+        QCOMPARE(focusName(), QStringLiteral("Text1_3"));
+        QTest::keyClick(row(3).letter, Qt::Key_Backspace);
+        QCOMPARE(focusName(), QStringLiteral("Text1_2"));
+        QCOMPARE(row(2).letter->text(), QString());
+        QCOMPARE(row(4).letter->text(), QStringLiteral("E"));
+    }
+
     void enteringAFilledSlotEmptiesIt() {
         row(4).letter->setText(QStringLiteral("K"));
         row(4).letter->setFocus(Qt::MouseFocusReason);

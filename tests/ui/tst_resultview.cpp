@@ -340,6 +340,8 @@ class ResultViewTest : public QObject {
         menu().meaningAction()->trigger();
         QCOMPARE(shown(), (QStringList{"cat", "paw"}));
         QVERIFY(menu().meaningAction()->isChecked());
+        QCOMPARE(menu().meaningAction()->text(),
+                 QStringLiteral("Closest in &meaning to \u201cfeline\u201d"));
         QCOMPARE(results(), runOrder);
 
         // Cancelled: the meaning order stays, and the text is proposed again.
@@ -358,11 +360,62 @@ class ResultViewTest : public QObject {
         // Another order shows every word again.
         menu().orderAction(WordOrder::Alpha)->trigger();
         QVERIFY(!menu().meaningAction()->isChecked());
+        QCOMPARE(menu().meaningAction()->text(), QStringLiteral("Closest in &meaning to\u2026"));
         QCOMPARE(shown(), (QStringList{"cat", "lake", "ocean", "paw", "tarn", "zebra"}));
         answer.clear();
         menu().meaningAction()->trigger();
         QVERIFY(menu().orderAction(WordOrder::Alpha)->isChecked());
         QCOMPARE(shown(), (QStringList{"cat", "lake", "ocean", "paw", "tarn", "zebra"}));
+    }
+
+    // A meaning none of the words found is related to would show an empty
+    // list, as if the search had found nothing: the user is told, and the
+    // view keeps its words, its order and its menu as they were.
+    void closestInMeaningSaysWhenNothingIsRelated_data() {
+        QTest::addColumn<QString>("before");  // the meaning in effect, if any
+        QTest::newRow("from A to Z") << "";
+        QTest::newRow("from another meaning") << "feline";
+    }
+    void closestInMeaningSaysWhenNothingIsRelated() {
+        QFETCH(QString, before);
+        qputenv("WNSEARCHDIR", QByteArray(LETTRIX_FIXTURES_DIR "/meaning"));
+        start("zebra\r\npaw\r\ncat\r\n");
+        qputenv("WNSEARCHDIR", wordnetDir_.path().toLocal8Bit());
+        findEveryWord();
+        QString answer = before;
+        menu().setMeaningAsker([&](QWidget*, const QString&) { return answer; });
+        menu().orderAction(WordOrder::Alpha)->trigger();
+        if (!before.isEmpty()) menu().meaningAction()->trigger();
+        const QStringList kept = shown();
+        const QString keptItem = menu().meaningAction()->text();
+        QCOMPARE(kept.isEmpty(), false);
+        QVERIFY(f->messages.isEmpty());
+
+        answer = QStringLiteral("body of water");
+        menu().meaningAction()->trigger();
+        QCOMPARE(f->messages.size(), 1);
+        QVERIFY2(f->messages[0].contains(QStringLiteral("\u201cbody of water\u201d")),
+                 qPrintable(f->messages[0]));
+        QCOMPARE(shown(), kept);
+        QCOMPARE(menu().meaningAction()->text(), keptItem);
+        QCOMPARE(menu().meaningAction()->isChecked(), !before.isEmpty());
+        QCOMPARE(menu().orderAction(WordOrder::Alpha)->isChecked(), before.isEmpty());
+    }
+
+    // A long meaning loses its end in the menu, and an ampersand in it is
+    // shown, not taken as the item's key.
+    void theMeaningItemNamesALongTextShortened() {
+        qputenv("WNSEARCHDIR", QByteArray(LETTRIX_FIXTURES_DIR "/meaning"));
+        start("zebra\r\nocean\r\npaw\r\ncat\r\n");
+        qputenv("WNSEARCHDIR", wordnetDir_.path().toLocal8Bit());
+        findEveryWord();
+        const QString text = QStringLiteral("feline & cat, a small domesticated carnivore");
+        menu().setMeaningAsker([&](QWidget*, const QString&) { return text; });
+        menu().meaningAction()->trigger();
+        QVERIFY(menu().meaningAction()->isChecked());
+        QCOMPARE(menu().meaningAction()->text(),
+                 QStringLiteral("Closest in &meaning to \u201c"
+                                "feline && cat, a small domesti\u2026\u201d"));
     }
 
     void backToWordListOrder() {

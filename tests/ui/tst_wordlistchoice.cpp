@@ -19,6 +19,7 @@
 #include "ResultListView.h"
 #include "Twips.h"
 #include "WindowFont.h"
+#include "WindowListRules.h"
 #include "WordList.h"
 #include "WordListLoader.h"
 
@@ -54,6 +55,20 @@ const QStringList kSecondList{"ab", "ba", "deed", "dog", "god"};
 // would hold: the whole file is refused, not read up to the NUL.
 const QByteArray kWordsWithNul("ab\r\nba\r\ndo\0g\r\n", 14);
 const QString kNulReason = QString::fromLatin1(lettrix::kNulBytesReason);
+
+// A word, then one line longer than any word the window takes.
+const QByteArray kOverLongLine =
+    "ab\r\n" + QByteArray(int(lettrix::ui::kLongestWindowWord) + 1, 'x') + "\r\n";
+const QString kOverLongReason =
+    QStringLiteral("word 2 is %1 characters long").arg(lettrix::ui::kLongestWindowWord + 1);
+
+// The files of the lists that are refused, in the program's directory.
+void writeRefusedLists(const QString& directory) {
+    const QDir dir(directory);
+    ProgramFixture::writeFile(dir.filePath("binary.txt"), kWordsWithNul);
+    ProgramFixture::writeFile(dir.filePath("empty.txt"), QByteArray(""));
+    ProgramFixture::writeFile(dir.filePath("long.txt"), kOverLongLine);
+}
 
 QStringList canvasTexts(const lettrix::ui::CanvasWidget& canvas) {
     QStringList texts;
@@ -191,12 +206,13 @@ class WordListChoiceTest : public QObject {
         QTest::newRow("a directory") << "lists"
                                      << "it is a directory";
         QTest::newRow("NUL bytes") << "binary.txt" << kNulReason;
+        QTest::newRow("a line longer than a word") << "long.txt" << kOverLongReason;
     }
     void commandLineListThatCannotBeRead() {
         QFETCH(QString, name);
         QFETCH(QString, reason);
         QVERIFY(QDir(f->dir.path()).mkdir("lists"));
-        writeList(QStringLiteral("binary.txt"), kWordsWithNul);
+        writeRefusedLists(f->dir.path());
         f->wordListPath = pathOf(name);
         // The default list is there and good: the named one must not fall
         // back to it.
@@ -254,11 +270,15 @@ class WordListChoiceTest : public QObject {
         QTest::newRow("a directory") << "lists"
                                      << "it is a directory";
         QTest::newRow("NUL bytes") << "binary.txt" << kNulReason;
+        // Dropped by mistake, it would leave nothing to search.
+        QTest::newRow("empty") << "empty.txt"
+                               << "it holds no words";
+        QTest::newRow("a line longer than a word") << "long.txt" << kOverLongReason;
     }
     void badDropChangesNothing() {
         QFETCH(QString, name);
         QFETCH(QString, reason);
-        writeList(QStringLiteral("binary.txt"), kWordsWithNul);
+        writeRefusedLists(f->dir.path());
         QVERIFY(f->start(qWords()));
         QCOMPARE(search("Q").size(), 30u);
         const QStringList statusBefore = canvasTexts(*c().canvas);
@@ -277,6 +297,18 @@ class WordListChoiceTest : public QObject {
         QVERIFY(c().check6->isEnabled());
         QCOMPARE(canvasTexts(*c().canvas), statusBefore);
         QCOMPARE(search("Q", true).size(), 5u);
+    }
+
+    // An empty wordm.txt is no reason to refuse start-up: the window opens
+    // with no words, and a list dropped on it then replaces them.
+    void emptyDefaultListStillOpensTheWindow() {
+        QVERIFY(f->start(QByteArray("")));
+        QVERIFY(f->messages.isEmpty());
+        QCOMPARE(words().count(), 0);
+        QVERIFY(f->window().isVisible());
+        const QString path = writeList("second.txt", lines(kSecondList));
+        QVERIFY(dragAndDrop(&f->window(), *filesData({path})).dropAccepted);
+        QCOMPARE(words().count(), 5);
     }
 
     // The rule of start-up: the first 174,000 words, and a warning.

@@ -1,0 +1,212 @@
+#include "Commands.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "ClueAnswers.h"
+#include "Explainer.h"
+#include "LengthHistogram.h"
+#include "LetterIndex.h"
+#include "PhraseProgress.h"
+#include "QueryPhrases.h"
+#include "QuerySession.h"
+#include "ReversalSearch.h"
+#include "WordLookup.h"
+
+namespace lettrix::cli {
+namespace {
+
+// Asks `accept` of every word the query reads and passes `found` the ones
+// it takes; false after the error line when the list cannot be read.
+template <typename Accept, typename Found>
+bool scanWords(QuerySession& session, const Accept& accept, Found&& found) {
+    if (session.source().scan(session.query().scanPlan(), accept, found)) return true;
+    say(session.err(), session.source().error());
+    return false;
+}
+
+int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+                      FindStreams streams) {
+    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
+    if (!session.ready()) return kExitError;
+    FoundOutput output = session.output();
+    query::PhraseOutcome outcome;
+    {
+        PhraseProgress progress(streams.err);
+        outcome = query::findQueryPhrases(
+            session.query(), session.source().views(),
+            [&](std::string_view word) { return session.levelOf(word); },
+            [&](std::string_view phrase) { output.add(phrase); },
+            [&progress](double share) { return progress(share); });
+    }
+    if (!outcome.ok()) return failWith(streams.err, outcome.error);
+    const bool written = output.finish();
+    if (outcome.interrupted)
+        say(streams.err, "stopped by Ctrl+C after " + std::to_string(outcome.found) + " phrases");
+    if (outcome.limitReached)
+        say(streams.err, "stopped after " + std::to_string(outcome.found) +
+                             " phrases (--max-results); there are more");
+    return session.finish(written, output.count());
+}
+
+}  // namespace
+
+int runFind(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+            FindStreams streams) {
+    if (arguments.query.source().phraseAnagrams)
+        return runPhraseAnagrams(arguments, programDirectory, streams);
+    QuerySession session(arguments, programDirectory, streams, arguments.showHooks);
+    if (!session.ready()) return kExitError;
+    FoundOutput output = session.output();
+    const auto found = [&output](std::string_view word) { output.add(word); };
+    if (!scanWords(
+            session, [&session](std::string_view word) { return session.accepts(word); }, found)) {
+        output.abandon();
+        return kExitError;
+    }
+    session.addPhrases(found);
+    const bool written = output.finish();
+    return session.finish(written, output.count());
+}
+
+int runWhy(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+           FindStreams streams) {
+    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
+    if (!session.ready()) return kExitError;
+    session.source().warnOfDisorder();
+    const explain::QueryWords words = session.words();
+    const explain::Explainer explainer = explain::explainerFor(session.query(), words);
+    const std::string word = explain::wordAsked(session.query(), words, arguments.why);
+    const explain::Explanation explanation = explainer.explain(word);
+    streams.out << explanation.text(word) << std::flush;
+    return session.finish(static_cast<bool>(streams.out), explanation.fits ? 1 : 0);
+}
+
+int runNear(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+            FindStreams streams) {
+    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
+    if (!session.ready()) return kExitError;
+    session.source().warnOfDisorder();
+    const explain::QueryWords words = session.words();
+    const explain::Explainer explainer = explain::explainerFor(session.query(), words);
+    if (explainer.nearMissParts() <= 1 && !explainer.hasFilter())
+        return failWith(streams.err,
+                        "--near needs two tests or more: with a single one, every word that "
+                        "fails it would be listed (give another criterion, or ask --why WORD)");
+    LineWriter writer(streams.out);
+    std::size_t count = 0;
+    explain::forEachCandidate(session.query(), words, [&](std::string_view word) {
+        const std::optional<explain::NearMiss> miss = explainer.nearMiss(word);
+        if (!miss) return;
+        ++count;
+        writer.append(word);
+        writer.append('\t');
+        writer.append(miss->text());
+        writer.endLine();
+    });
+    return session.finish(writer.finish(), count);
+}
+
+int runReversals(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+                 FindStreams streams) {
+    QuerySession session(arguments, programDirectory, streams, true, false);
+    if (!session.ready()) return kExitError;
+    session.source().warnOfDisorder();
+    const WordList& list = *session.source().list();
+    const LetterIndex index(list);
+    const WordLookup lookup(list, index);
+    ReversalTest isReversalWord(list, lookup);
+    FoundOutput output = session.output();
+    // The candidates are the set's words within a set, else the list's; the
+    // reversal is looked up in the list either way.
+    for (const std::string_view word : session.source().views())
+        if (session.accepts(word) && isReversalWord(word)) output.add(word);
+    const bool written = output.finish();
+    return session.finish(written, output.count());
+}
+
+int runHistogram(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+                 FindStreams streams) {
+    QuerySession session(arguments, programDirectory, streams, false);
+    if (!session.ready()) return kExitError;
+    LengthCounts counts;
+    if (!scanWords(
+            session, [&session](std::string_view word) { return session.accepts(word); },
+            [&counts](std::string_view word) { counts.add(word); }))
+        return kExitError;
+    std::string text;
+    for (const std::string& line : histogramLines(counts))
+        (text += line) += '\n';
+    streams.out << text << std::flush;
+    return session.finish(static_cast<bool>(streams.out), 1);
+}
+
+int runCryptic(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+               FindStreams streams) {
+    QuerySession session(arguments, programDirectory, streams, false);
+    if (!session.ready()) return kExitError;
+    std::vector<std::string> fitting;
+    if (!scanWords(
+            session, [&session](std::string_view word) { return session.accepts(word); },
+            [&fitting](std::string_view word) { fitting.emplace_back(word); }))
+        return kExitError;
+    const std::vector<wordplay::ClueAnswer> found = wordplay::answerClue(
+        *arguments.wordplay.cryptic, fitting,
+        {session.lexicon(), programDirectory, lexicon::defaultPronunciationFile(),
+         [&streams](const std::string& line) { say(streams.err, line); }});
+    constexpr std::size_t kShownAnswers = 10;
+    const std::size_t shown = std::min(found.size(), arguments.maxResults.value_or(kShownAnswers));
+    LineWriter writer(streams.out);
+    for (std::size_t i = 0; i < shown && !arguments.countOnly; ++i) {
+        writer.append(found[i].word);
+        if (arguments.showRelation) {
+            writer.append('\t');
+            writer.append(found[i].reading());
+        }
+        writer.endLine();
+    }
+    if (arguments.countOnly) {
+        writer.append(std::to_string(shown));
+        writer.endLine();
+    }
+    return session.finish(writer.finish(), shown);
+}
+
+Command commandOf(FindMode mode) {
+    switch (mode) {
+        case FindMode::Why:
+            return runWhy;
+        case FindMode::Near:
+            return runNear;
+        case FindMode::Reversals:
+            return runReversals;
+        case FindMode::Histogram:
+            return runHistogram;
+        case FindMode::Cryptic:
+            return runCryptic;
+        case FindMode::Find:
+        case FindMode::Help:
+        case FindMode::Version:
+            break;
+    }
+    return runFind;
+}
+
+int runLettrixFind(const std::vector<std::string>& args,
+                   const std::filesystem::path& programDirectory, FindStreams streams,
+                   std::string_view version) {
+    const FindArgumentsResult parsed = parseFindArguments(args);
+    if (!parsed.ok()) return failWith(streams.err, parsed.error + " (see lettrix-find --help)");
+    // The usage and the version fail like any other output: with the reason.
+    const auto printed = [&streams](std::string_view text) {
+        streams.out << text << std::flush;
+        return statusOf(static_cast<bool>(streams.out), 1, streams.err);
+    };
+    if (parsed.arguments.mode == FindMode::Help) return printed(findUsage());
+    if (parsed.arguments.mode == FindMode::Version)
+        return printed("lettrix-find " + std::string(version) + "\n");
+    return commandOf(parsed.arguments.mode)(parsed.arguments, programDirectory, streams);
+}
+
+}  // namespace lettrix::cli

@@ -1,0 +1,27 @@
+#include "Output.h"
+
+namespace lettrix::cli {
+
+void say(std::ostream& err, std::string_view line) {
+    err << "lettrix-find: " << line << '\n';
+}
+
+void showProgress(std::ostream& err, std::string_view line) {
+    err << "\rlettrix-find: " << line << std::flush;
+}
+
+void clearProgress(std::ostream& err) {
+    err << "\r\033[K" << std::flush;
+}
+
+int failWith(std::ostream& err, std::string_view line) {
+    say(err, line);
+    return kExitError;
+}
+
+int statusOf(bool written, std::size_t found, std::ostream& err) {
+    if (!written) return failWith(err, "cannot write the output");
+    return found == 0 ? kExitNoneFound : kExitFound;
+}
+
+}  // namespace lettrix::cli

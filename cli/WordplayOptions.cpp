@@ -1,0 +1,114 @@
+#include "WordplayOptions.h"
+
+#include <optional>
+
+#include "ClueText.h"
+#include "FindArguments.h"
+#include "Fodder.h"
+#include "Quoted.h"
+
+namespace lettrix::cli {
+namespace {
+
+// A helper's text must hold letters to work on.
+std::string noLettersError(std::string_view option, const std::string& v) {
+    return std::string(option) + " " + query::quoted(v) + ": no letters to work on";
+}
+
+// Longer texts than these are no clue: every word of the list is sought in
+// a helper's text, and a clue's words are read in every combination.
+constexpr std::size_t kMostTextLetters = 1000;
+constexpr std::size_t kMostClueWords = 30;
+
+std::string setText(std::optional<std::string>& target, std::string_view option,
+                    const std::string& v) {
+    const std::size_t letters = wordplay::lettersOf(v).size();
+    if (letters == 0) return noLettersError(option, v);
+    if (letters > kMostTextLetters)
+        return std::string(option) + ": the text is too long (at most " +
+               std::to_string(kMostTextLetters) + " letters)";
+    target = v;
+    return {};
+}
+
+// The value of the option at args[i] (inline after = or the next argument),
+// moving i past it; nothing when it has none.
+std::optional<std::string> valueAt(const std::vector<std::string>& args, std::size_t& i,
+                                   std::string_view name) {
+    const std::string& arg = args[i];
+    if (arg.size() > name.size() && arg.compare(0, name.size(), name) == 0 &&
+        arg[name.size()] == '=')
+        return arg.substr(name.size() + 1);
+    if (arg != name || i + 1 == args.size()) return std::nullopt;
+    return args[++i];
+}
+
+}  // namespace
+
+std::string applyHidden(FindArguments& a, const std::string& v) {
+    return setText(a.wordplay.hidden, "--hidden", v);
+}
+std::string applyAlternate(FindArguments& a, const std::string& v) {
+    return setText(a.wordplay.alternate, "--alternate", v);
+}
+std::string applyDeletion(FindArguments& a, const std::string& v) {
+    return setText(a.wordplay.deletion, "--deletion", v);
+}
+std::string applySoundsLike(FindArguments& a, const std::string& v) {
+    return setText(a.wordplay.soundsLike, "--sounds-like", v);
+}
+std::string applyCryptic(FindArguments& a, const std::string& v) {
+    if (wordplay::wordsOf(v).size() > kMostClueWords)
+        return "--cryptic: the clue is too long (at most " + std::to_string(kMostClueWords) +
+               " words)";
+    a.mode = FindMode::Cryptic;
+    return setText(a.wordplay.cryptic, "--cryptic", v);
+}
+std::string applyCharade(FindArguments& a, const std::string&) {
+    a.wordplay.charade = true;
+    return {};
+}
+std::string applyContainer(FindArguments& a, const std::string&) {
+    a.wordplay.container = true;
+    return {};
+}
+std::string applyFolded(FindArguments&, const std::string&) {
+    return {};
+}
+
+FoldedArguments foldFodderOptions(const std::vector<std::string>& args) {
+    FoldedArguments folded;
+    std::string minus;
+    std::string plus;
+    std::optional<std::size_t> anagramValue;  // where in folded.args
+    bool fodderGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") {
+            folded.args.insert(folded.args.end(), args.begin() + static_cast<std::ptrdiff_t>(i),
+                               args.end());
+            break;
+        }
+        if (std::optional<std::string> v = valueAt(args, i, "--minus")) {
+            minus += *v;
+            fodderGiven = true;
+        } else if (std::optional<std::string> w = valueAt(args, i, "--plus")) {
+            plus += *w;
+            fodderGiven = true;
+        } else if (std::optional<std::string> letters = valueAt(args, i, "--anagram")) {
+            anagramValue = folded.args.size() + 1;
+            folded.args.push_back("--anagram");
+            folded.args.push_back(std::move(*letters));
+        } else {
+            folded.args.push_back(args[i]);
+        }
+    }
+    if (!fodderGiven) return {args, {}};
+    if (!anagramValue) return {args, {}};  // the option table says what is missing
+    const wordplay::FodderAdjust adjust =
+        wordplay::adjustFodder(folded.args[*anagramValue], minus, plus);
+    if (!adjust.ok()) return {{}, adjust.error};
+    folded.args[*anagramValue] = adjust.letters;
+    return folded;
+}
+
+}  // namespace lettrix::cli

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CompiledQuery.h"
+#include "Explainer.h"
+#include "SourceCriteria.h"
+#include "WordNetPhrases.h"
+#include "WordSource.h"
+
+namespace lettrix::explain {
+
+// The words a query reads, at hand whole, and what the explanation asks of
+// the lexicon: a source that is a set or a loaded list, WordNet's phrases
+// for --phrases, the levels (a phrase's is its rarest word's) and whether
+// WordNet knows a word (empty without the database).
+struct QueryWords {
+    const lettrix::WordSource& source;
+    const std::vector<lexicon::Phrase>* phrases = nullptr;
+    std::function<int(std::string_view)> levelOf;
+    WordTest knownToWordNet;
+};
+
+// Every criterion of the query, then where its words come from, each asked
+// as the search asks it. `words` and the query must outlive the explainer.
+Explainer explainerFor(const query::CompiledQuery& query, const QueryWords& words);
+
+// Every word the search could find, once each, for the near misses: the
+// words of the source, WordNet's phrases besides them, or the phrase
+// anagrams of the query's letters that meet its word count.
+void forEachCandidate(const query::CompiledQuery& query, const QueryWords& words,
+                      const std::function<void(std::string_view)>& each);
+
+// The word an explanation is about: `word` as given, or else the word or
+// phrase the search would find in other capitals, since matching ignores
+// case ("Bristle" is answered for bristle).
+std::string wordAsked(const query::CompiledQuery& query, const QueryWords& words,
+                      const std::string& word);
+
+}  // namespace lettrix::explain

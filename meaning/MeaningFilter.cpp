@@ -1,0 +1,60 @@
+#include "MeaningFilter.h"
+
+#include "MeaningLexicon.h"
+#include "MeaningOrder.h"
+
+namespace lettrix::meaning {
+
+std::string MeaningFilter::name() const {
+    if (text_.find(' ') == std::string::npos) return "--means " + text_;
+    return "--means \"" + text_ + "\"";
+}
+
+const Relatedness* MeaningFilter::find(std::string_view word) const {
+    const auto found = related_.find(relatedKey(word));
+    return found == related_.end() ? nullptr : &found->second;
+}
+
+bool MeaningFilter::matches(std::string_view word) const {
+    return find(word) != nullptr;
+}
+
+std::string MeaningFilter::explain(std::string_view word) const {
+    const Relatedness* found = find(word);
+    return found ? found->reason : std::string(word) + " is not related";
+}
+
+std::string MeaningFilter::relation(std::string_view word) const {
+    const Relatedness* found = find(word);
+    return found ? found->reason : std::string();
+}
+
+double MeaningFilter::rank(std::string_view word) const {
+    const Relatedness* found = find(word);
+    return found ? -found->score : 0.0;
+}
+
+std::shared_ptr<const MeaningFilter> openMeaningFilter(
+    lexicon::Lexicon& lexicon, const std::filesystem::path& programDirectory, std::string text,
+    const std::function<void(const std::string&)>& warn) {
+    MeaningLexicon meanings(lexicon, meaningFilesIn(programDirectory));
+    std::optional<RelatedWords> related = meanings.related(text);
+    if (!related) return nullptr;
+    if (!meanings.searchesDefinitions())
+        warn("warning: \"" + meanings.glossIndexFile().string() +
+             "\" is missing or was made from another WordNet; --means follows WordNet's links "
+             "but does not search its definitions");
+    return std::make_shared<const MeaningFilter>(std::move(text), std::move(*related));
+}
+
+void reorderByMeaning(std::vector<std::string_view>& words, const MeaningFilter& filter,
+                      const std::function<int(std::string_view)>& levelOf) {
+    const std::vector<std::size_t> order = orderByMeaning(words, filter.related(), levelOf);
+    std::vector<std::string_view> closest;
+    closest.reserve(order.size());
+    for (const std::size_t i : order)
+        closest.push_back(words[i]);
+    words = std::move(closest);
+}
+
+}  // namespace lettrix::meaning

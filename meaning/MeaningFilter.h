@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Lexicon.h"
+#include "MeaningSearch.h"
+#include "NamedFilter.h"
+
+namespace lettrix::meaning {
+
+// --means TEXT as a criterion of the query: a word passes when WordNet
+// relates it to the text, and says how ("synonym of angry") or that it is
+// not related. Its own order is the closest in meaning first.
+class MeaningFilter : public query::NamedFilter {
+  public:
+    MeaningFilter(std::string text, RelatedWords related)
+        : text_(std::move(text)), related_(std::move(related)) {}
+
+    std::string name() const override;
+    bool matches(std::string_view word) const override;
+    std::string explain(std::string_view word) const override;
+    std::string relation(std::string_view word) const override;
+    double rank(std::string_view word) const override;
+
+    const RelatedWords& related() const noexcept { return related_; }
+
+  private:
+    const Relatedness* find(std::string_view word) const;
+
+    std::string text_;
+    RelatedWords related_;
+};
+
+// The meaning filter of `text`, from the lexicon's WordNet and the meaning
+// files beside the program; null when WordNet cannot be opened. `warn` is
+// told, in one line, when the definitions cannot be searched.
+std::shared_ptr<const MeaningFilter> openMeaningFilter(
+    lexicon::Lexicon& lexicon, const std::filesystem::path& programDirectory, std::string text,
+    const std::function<void(const std::string&)>& warn);
+
+// Orders words closest in meaning first, ties by level (lower first), then
+// as given; words the filter does not relate are left out. The command line
+// and the window reorder through this one rule.
+void reorderByMeaning(std::vector<std::string_view>& words, const MeaningFilter& filter,
+                      const std::function<int(std::string_view)>& levelOf);
+
+}  // namespace lettrix::meaning

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ScanChoice.h"
+#include "WordList.h"
+#include "WordMatcher.h"
+#include "WordScan.h"
+#include "WordSignatures.h"
+
+namespace lettrix {
+
+// The scan of a GO run over `range`: the previous set, read live (a run
+// within the set filters it in place, and position i is read before it can
+// be overwritten), or the word list with each word's signature, which
+// `signaturesOf()` gives only when the list is scanned. `store` and
+// `checkpoint` return false to stop, as scanPositions takes them.
+template <typename SignaturesOf, typename Store, typename Checkpoint>
+void scanRun(const ScanRange& range, const WordList& words, const SignaturesOf& signaturesOf,
+             const std::vector<std::string>& previousSet, const WordMatcher& matcher,
+             const Store& store, const Checkpoint& checkpoint) {
+    if (range.source == ScanSource::PreviousSet) {
+        scanPositions(
+            range, static_cast<int>(previousSet.size()),
+            [&](int i) { return std::string_view(previousSet[static_cast<std::size_t>(i - 1)]); },
+            [&](std::string_view word, int) { return matcher.matches(word); }, store, checkpoint);
+        return;
+    }
+    const WordSignatures& signatures = signaturesOf();
+    scanPositions(
+        range, words.count(), [&](int i) { return words[i]; },
+        [&](std::string_view word, int i) { return matcher.matches(word, signatures[i]); }, store,
+        checkpoint);
+}
+
+// The words a GO run over `range` finds, in the order it stores them, by
+// the run's own scan. The views point into `words` or `previousSet`.
+inline std::vector<std::string_view> findWords(const ScanRange& range, const WordList& words,
+                                               const std::vector<std::string>& previousSet,
+                                               const WordMatcher& matcher) {
+    std::vector<std::string_view> found;
+    scanRun(
+        range, words, [&words] { return WordSignatures(words); }, previousSet, matcher,
+        [&found](std::string_view word) {
+            found.push_back(word);
+            return true;
+        },
+        [](int) { return true; });
+    return found;
+}
+
+}  // namespace lettrix

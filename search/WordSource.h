@@ -1,0 +1,101 @@
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "WordBlockReader.h"
+#include "WordList.h"
+#include "WordScan.h"
+
+namespace lettrix {
+
+// What a query's scan of its source may skip: the words before and after
+// the stretch of the list it reads (stretchLetter; 0 for the whole list),
+// and, in a word file's text, the words that lack a run of letters every
+// word the query takes holds ("" for none).
+struct ScanPlan {
+    int stretchLetter = 0;
+    std::string requiredRun;
+};
+
+// What a query reads its words from, each source read once per run: the set
+// searched within, the word list from standard input or a pipe (read whole,
+// as it can be read only once), or a word file, read block by block. A
+// query that needs the whole list at hand (the hooks, an explanation, the
+// phrases of an anagram) has it loaded from the same reading.
+class WordSource {
+  public:
+    struct Request {
+        std::filesystem::path listPath;         // "-" is standard input
+        std::optional<std::string> withinPath;  // the set, instead; "-" standard input
+        bool wholeList = false;                 // load the whole list too
+        bool scanned = true;                    // scan() is asked for
+    };
+
+    // Nothing, with `error` set to one line, when the source cannot be read.
+    static std::optional<WordSource> open(const Request& request, std::istream& in,
+                                          std::string& error);
+
+    bool isSet() const noexcept { return withinSet_; }
+    // The set searched within; empty for a list.
+    const std::vector<std::string>& set() const noexcept { return set_; }
+    // The whole list, when it was asked for (a set too has it then: its
+    // words' hooks and reversals are words of the list).
+    const WordList* list() const noexcept { return list_ ? &*list_ : nullptr; }
+    // Every word the source holds, in order: the set's, or the list's.
+    std::vector<std::string_view> views() const;
+    // "the word list" or "the set of --within", as explanations name it.
+    std::string name() const { return withinSet_ ? "the set of --within" : "the word list"; }
+
+    // Passes `found` the words `accept` takes, in the order a GO run over
+    // the loaded list finds them, each valid only during the call. False,
+    // with error(), when the list could not be read to its end; the
+    // warnings of the scan (words past the capacity, disorder) are added to
+    // warnings().
+    template <typename Accept, typename Found>
+    bool scan(const ScanPlan& plan, const Accept& accept, Found&& found) {
+        if (withinSet_) {
+            for (const std::string& word : set_)
+                if (accept(word)) found(std::string_view(word));
+            return true;
+        }
+        if (text_) {
+            warn(scanWordText(*text_, plan.stretchLetter, accept, found, plan.requiredRun));
+            return true;
+        }
+        StreamedScan scanned;
+        if (!scanWordBlocks(file_, plan.stretchLetter, accept, found, scanned, plan.requiredRun)) {
+            error_ = file_.error();
+            return false;
+        }
+        warn(scanned);
+        return true;
+    }
+
+    const std::string& error() const noexcept { return error_; }
+    // Lines to tell the user, without a program name; each said once.
+    const std::vector<std::string>& warnings() const noexcept { return warnings_; }
+    // Warns, once, that the list is out of order, for a reader of every word.
+    void warnOfDisorder();
+
+  private:
+    void warn(const StreamedScan& scanned);
+    std::string listName() const;
+
+    bool withinSet_ = false;
+    std::vector<std::string> set_;
+    std::optional<std::string> text_;
+    std::optional<WordList> list_;
+    WordBlockReader file_;
+    std::filesystem::path listPath_;
+    std::string error_;
+    std::vector<std::string> warnings_;
+    bool warnedOfCapacity_ = false;
+    bool warnedOfDisorder_ = false;
+};
+
+}  // namespace lettrix

@@ -1,0 +1,47 @@
+#include "GameColumns.h"
+
+#include <algorithm>
+
+#include "WordScore.h"
+
+namespace lettrix {
+
+GameColumns::GameColumns(const query::CompiledQuery& query, bool score, bool blanks,
+                         const WordList* hookList)
+    : score_(score), blanks_(blanks) {
+    const std::vector<query::LetterTiles>& tiles = query.filter().tiles();
+    const auto spelled = std::find_if(tiles.begin(), tiles.end(), [](const query::LetterTiles& t) {
+        return t.rule() == query::TileRule::Anagram || t.rule() == query::TileRule::Rack;
+    });
+    if (spelled != tiles.end()) tiles_ = *spelled;
+    if (hookList) hooks_.emplace(*hookList);
+}
+
+std::string GameColumns::blanksOf(std::string_view word) const {
+    return tiles_ ? query::blankLetters(*tiles_, word) : std::string();
+}
+
+int GameColumns::scoreOf(std::string_view word) const {
+    return query::wordScore(word, blanksOf(word));
+}
+
+void GameColumns::append(std::string_view word, std::string& line) const {
+    if (hooks_) {
+        const Hooks hooks = hooks_->of(word);
+        line += '\t';
+        line += hooks.front;
+        line += '\t';
+        line += hooks.back;
+    }
+    if (score_) {
+        line += '\t';
+        line += std::to_string(scoreOf(word));
+    }
+    if (blanks_) {
+        const std::string blanks = blanksOf(word);
+        line += '\t';
+        line += blanks.empty() ? std::string_view("-") : std::string_view(blanks);
+    }
+}
+
+}  // namespace lettrix

@@ -1,0 +1,36 @@
+#include "SoundsLike.h"
+
+#include <algorithm>
+
+#include "Quoted.h"
+
+namespace lettrix::wordplay {
+namespace {
+
+std::string lowered(std::string_view word) {
+    std::string lower(word);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+}  // namespace
+
+SoundsLikeFilter::SoundsLikeFilter(std::string_view word,
+                                   const lexicon::Pronunciations& pronunciations)
+    : word_(word), alike_(pronunciations.homophones(lowered(word))) {}
+
+std::string SoundsLikeFilter::name() const {
+    return "--sounds-like " + query::quoted(word_);
+}
+
+bool SoundsLikeFilter::matches(std::string_view word) const {
+    return std::find(alike_.begin(), alike_.end(), lowered(word)) != alike_.end();
+}
+
+std::string SoundsLikeFilter::explain(std::string_view word) const {
+    if (matches(word)) return "sounds like " + word_;
+    return "does not sound like " + word_;
+}
+
+}  // namespace lettrix::wordplay
