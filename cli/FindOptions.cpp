@@ -274,13 +274,12 @@ constexpr FindOption kOptions[] = {
      "saying so on standard error",
      applyMaxResults},
     {"--min-word", "N", Query,
-     "with --anagram and --phrase or --enum: only words of N\n"
-     "letters or more (without it, of the one-letter words\n"
-     "only a and i)",
+     "with --anagram: phrases of words of N letters or more\n"
+     "(without it, of the one-letter words only a and i)",
      applyMinWord, "--phrase --enum"},
     {"--must", "WORD", Query,
-     "with --anagram and --phrase or --enum: only phrases that\n"
-     "hold WORD",
+     "with --anagram: only phrases that hold WORD, a word of\n"
+     "the list",
      applyMust, "--phrase --enum"},
     {"--common", "N", Query,
      "only words of commonness level N or less (10 is the most\n"
