@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "text/Language.h"
+
 namespace lettrix::app {
 namespace {
 
@@ -72,6 +74,11 @@ class Parser {
             setWordList(args_[++i_]);
         } else if (arg.starts_with("--words=")) {
             setWordList(arg.substr(8));
+        } else if (arg == "--lang") {
+            if (i_ + 1 >= args_.size()) return fail("--lang needs a language code");
+            setLanguage(args_[++i_]);
+        } else if (arg.starts_with("--lang=")) {
+            setLanguage(arg.substr(7));
         } else if (const std::size_t length = toolkitOptionLength(splitOption(arg))) {
             i_ += std::min(length - 1, args_.size() - 1 - i_);
         } else {
@@ -83,6 +90,14 @@ class Parser {
         if (result_.wordList)
             return fail("more than one word list: '" + *result_.wordList + "' and '" + file + "'");
         result_.wordList = file;
+    }
+
+    void setLanguage(const std::string& code) {
+        if (!text::languageNamed(code))
+            return fail("--lang '" + code +
+                        "': a language code is two to eight small letters, such as fr, de, es "
+                        "or it");
+        result_.language = code;
     }
 
     // --help wins over --version, as either wins over opening the window.
@@ -120,6 +135,15 @@ plain text, one lower-case word per line, in ascending byte order, at most
 
 Options:
       --words=FILE   use FILE as the word list (the same as giving FILE)
+      --lang=CODE    the language of the words: en (the default), fr, de, es,
+                     it or any other code. Its letters are as its crosswords
+                     write them: ELEPHANT in the slots finds éléphant, STRASSE
+                     Straße. Without FILE the language's Debian list is read
+                     (/usr/share/dict/french, ngerman, spanish, italian):
+                       lettrix --lang fr
+                       lettrix --lang de
+                       lettrix --lang es
+                       lettrix --lang it
   -h, --help         print this help and exit
       --version      print the version and exit
 

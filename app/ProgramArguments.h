@@ -15,6 +15,8 @@ struct ProgramArguments {
     ProgramAction action = ProgramAction::OpenWindow;
     // FILE or --words FILE; the list beside the program otherwise.
     std::optional<std::string> wordList;
+    // --lang CODE: the language of the words; English when not given.
+    std::optional<std::string> language;
     // For Error: one line saying what is wrong.
     std::string error;
 };

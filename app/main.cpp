@@ -31,6 +31,23 @@ int main(int argc, char* argv[]) {
             break;
     }
 
+    // The language, and its list when none is named: told before any window
+    // is made, so that a missing list needs no display to be said.
+    const lettrix::text::Language language =
+        arguments.language ? *lettrix::text::languageNamed(*arguments.language)
+                           : lettrix::text::english();
+    std::string listOfLanguage;
+    if (!arguments.wordList && !language.english()) {
+        const lettrix::text::DefaultList list = lettrix::text::defaultListOf(language);
+        if (!list.problem.empty()) {
+            std::cerr << "lettrix: --lang " << language.code << ": " << list.problem
+                      << (language.wordList.empty() ? ": give one as FILE\n"
+                                                    : ", or give a word list as FILE\n");
+            return 1;
+        }
+        listOfLanguage = list.path;
+    }
+
     const std::unique_ptr<QApplication> app = lettrix::app::openWindowSystem(argc, argv);
     lettrix::ui::applyLettrixLook();
     // Lets the desktop match the window with its menu entry and icon.
@@ -40,6 +57,8 @@ int main(int argc, char* argv[]) {
     lettrix::ui::LettrixProgram::Options options;
     options.programDirectory = QCoreApplication::applicationDirPath();
     if (arguments.wordList) options.wordListPath = QFile::decodeName(arguments.wordList->c_str());
+    options.language = language;
+    if (!listOfLanguage.empty()) options.wordListPath = QFile::decodeName(listOfLanguage.c_str());
     lettrix::ui::LettrixProgram program(options);
     if (!program.start()) return 1;
     return QApplication::exec();

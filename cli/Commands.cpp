@@ -13,14 +13,19 @@
 #include "QuerySession.h"
 #include "ReversalSearch.h"
 #include "WordLookup.h"
+#include "text/Fold.h"
 
 namespace lettrix::cli {
 namespace {
 
-// Asks `accept` of every word the query reads and passes `found` the ones
-// it takes; false after the error line when the list cannot be read.
-template <typename Accept, typename Found>
-bool scanWords(QuerySession& session, const Accept& accept, Found&& found) {
+// Asks the query of every word the session reads, by its spelling and its
+// letters, and passes `found` the ones it takes; false after the error line
+// when the list cannot be read.
+template <typename Found>
+bool scanWords(QuerySession& session, Found&& found) {
+    const auto accept = [&session](std::string_view spelling, std::string_view letters) {
+        return session.accepts(spelling, letters);
+    };
     if (session.source().scan(session.query().scanPlan(), accept, found)) return true;
     say(session.err(), session.source().error());
     return false;
@@ -50,6 +55,19 @@ int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::pat
     return session.finish(written, output.count());
 }
 
+// --reversals in a language of its own: a word's letters read backwards
+// are another word's letters; the word is shown as spelled.
+int spelledReversals(QuerySession& session, const LetterWords& words) {
+    text::WordLetters letters(session.source().language(), session.source().encoding());
+    FoundOutput output = session.output();
+    for (const std::string_view word : session.source().views()) {
+        const std::string_view wordLetters = letters.of(word);
+        if (session.accepts(word, wordLetters) && words.reversalHeld(wordLetters)) output.add(word);
+    }
+    const bool written = output.finish();
+    return session.finish(written, output.count());
+}
+
 }  // namespace
 
 int runFind(const FindArguments& arguments, const std::filesystem::path& programDirectory,
@@ -60,8 +78,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
     if (!session.ready()) return kExitError;
     FoundOutput output = session.output();
     const auto found = [&output](std::string_view word) { output.add(word); };
-    if (!scanWords(
-            session, [&session](std::string_view word) { return session.accepts(word); }, found)) {
+    if (!scanWords(session, found)) {
         output.abandon();
         return kExitError;
     }
@@ -112,6 +129,7 @@ int runReversals(const FindArguments& arguments, const std::filesystem::path& pr
                  FindStreams streams) {
     QuerySession session(arguments, programDirectory, streams, true, false);
     if (!session.ready()) return kExitError;
+    if (const LetterWords* words = session.letterWords()) return spelledReversals(session, *words);
     session.source().warnOfDisorder();
     const WordList& list = *session.source().list();
     const LetterIndex index(list);
@@ -131,9 +149,8 @@ int runHistogram(const FindArguments& arguments, const std::filesystem::path& pr
     QuerySession session(arguments, programDirectory, streams, false);
     if (!session.ready()) return kExitError;
     LengthCounts counts;
-    if (!scanWords(
-            session, [&session](std::string_view word) { return session.accepts(word); },
-            [&counts](std::string_view word) { counts.add(word); }))
+    text::WordLetters letters(arguments.language);  // a length counts letters
+    if (!scanWords(session, [&](std::string_view word) { counts.add(letters.of(word)); }))
         return kExitError;
     std::string text;
     for (const std::string& line : histogramLines(counts))
@@ -147,9 +164,7 @@ int runCryptic(const FindArguments& arguments, const std::filesystem::path& prog
     QuerySession session(arguments, programDirectory, streams, false);
     if (!session.ready()) return kExitError;
     std::vector<std::string> fitting;
-    if (!scanWords(
-            session, [&session](std::string_view word) { return session.accepts(word); },
-            [&fitting](std::string_view word) { fitting.emplace_back(word); }))
+    if (!scanWords(session, [&fitting](std::string_view word) { fitting.emplace_back(word); }))
         return kExitError;
     const std::vector<wordplay::ClueAnswer> found = wordplay::answerClue(
         *arguments.wordplay.cryptic, fitting,

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "FindOptions.h"
+#include "LanguageOption.h"
 #include "OptionRules.h"
 #include "WordplayOptions.h"
 
@@ -59,6 +60,7 @@ void buildQuery(FindArguments& a) {
     query::WordSourceRequest source;
     source.listPath = a.wordsPath.value_or("");
     source.withinPath = a.withinPath;
+    source.language = a.language;
     source.wordnetPhrases = a.wordnetPhrases;
     source.phraseAnagrams = a.phrases();
     source.phraseWords = a.phraseWords.value_or(0);
@@ -129,6 +131,7 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& typed) {
     FindArguments& parsed = result.arguments;
     bool operandsOnly = false;  // after "--", every argument is a pattern
     std::vector<std::string_view> given;
+    readLanguageFirst(args, parsed);
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string error;
         if (operandsOnly || args[i].empty() || args[i].front() != '-')
@@ -146,8 +149,17 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& typed) {
     }
     result.error = pairRuleError(given);
     if (!result.error.empty()) return result;
+    if (!parsed.language.english() && !parsed.wordsPath && !parsed.withinPath) {
+        LanguageList list = languageList(parsed.language);
+        if (!list.error.empty()) {
+            result.error = std::move(list.error);
+            return result;
+        }
+        parsed.wordsPath = std::move(list.path);
+    }
     buildQuery(parsed);
-    for (const auto check : {missingLockError, sourceError, checkCombinations, checkGames}) {
+    for (const auto check :
+         {missingLockError, sourceError, checkCombinations, checkGames, languageError}) {
         result.error = check(parsed);
         if (!result.error.empty()) break;
     }

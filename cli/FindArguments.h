@@ -10,6 +10,7 @@
 #include "LetterTiles.h"
 #include "SearchCriteria.h"
 #include "WordplayRequest.h"
+#include "text/Language.h"
 
 namespace lettrix::cli {
 
@@ -31,10 +32,11 @@ struct TileArgument {
 // search asks of every word.
 struct FindArguments {
     FindMode mode = FindMode::Find;
-    std::optional<std::string> wordsPath;   // --words; the default list otherwise
-    std::optional<std::string> withinPath;  // --within; "-" is standard input
-    bool countOnly = false;                 // --count
-    SlotEntries slots;                      // as the window's slot grid holds them
+    std::optional<std::string> wordsPath;       // --words; the default list otherwise
+    text::Language language = text::english();  // --lang
+    std::optional<std::string> withinPath;      // --within; "-" is standard input
+    bool countOnly = false;                     // --count
+    SlotEntries slots;                          // as the window's slot grid holds them
     std::array<bool, kSlotCount> slotGiven{};
     SearchOptions options;  // lengthText, the three check boxes, searchWithinSet
 
@@ -63,6 +65,7 @@ struct FindArguments {
     bool showHooks = false;
     bool showScore = false;
     bool showBlanks = false;
+    bool showLetters = false;            // --letters
     wordplay::WordplayRequest wordplay;  // the cryptic helpers and --cryptic
 
     static constexpr std::size_t kMaxResults = 1000;

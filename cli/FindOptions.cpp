@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "FindArguments.h"
+#include "LanguageOption.h"
 #include "MeaningText.h"
 #include "OptionRules.h"
 #include "PhraseAnagrams.h"
@@ -34,7 +35,7 @@ std::string applyLength(FindArguments& a, const std::string& v) {
 
 template <query::TileRule rule>
 std::string applyTiles(FindArguments& a, const std::string& v) {
-    query::TilesParse parse = query::LetterTiles::parse(rule, v);
+    query::TilesParse parse = query::LetterTiles::parse(rule, queryLetters(a, v));
     if (!parse.ok()) return std::string(query::tileOptionName(rule)) + ": " + parse.error;
     a.query.add(std::move(*parse.tiles));
     a.tiles.push_back({rule, v});
@@ -391,6 +392,10 @@ constexpr FindOption kOptions[] = {
      setFlag<&FindArguments::showBlanks>,
      "--rack --anagram",
      {}},
+    {"--letters", "", Output,
+     "add a tab and the word's letters as a grid box holds them\n"
+     "(with --lang fr: éléphant elephant, œuvre oeuvre)",
+     setFlag<&FindArguments::showLetters>},
     {"--count", "", Output, "print the number of words found instead of the words",
      setFlag<&FindArguments::countOnly>},
     {"--why", "WORD", Output,
@@ -407,6 +412,12 @@ constexpr FindOption kOptions[] = {
      "the word list (default: wordm.txt beside the program;\n"
      "- reads standard input)",
      applyWords},
+    {"--lang", "CODE", Sources,
+     "the language of the words: en (the default), fr, de, es,\n"
+     "it, or any other code. Its letters are as its crosswords\n"
+     "write them (éléphant is elephant, Straße strasse, niño\n"
+     "has the letter ñ), and its Debian list is the default",
+     applyLanguage},
     {"--within", "FILE|-", Sources,
      "search within a word set, such as an earlier result:\n"
      "the first tab-separated field of each line (- reads\n"
@@ -445,7 +456,8 @@ constexpr FindOption kOptions[] = {
 }  // namespace
 
 std::string applyPattern(FindArguments& a, const std::string& text) {
-    query::PatternCompile compile = query::Pattern::compile(text);
+    query::PatternCompile compile =
+        query::Pattern::compile(queryLetters(a, text), {a.language.vowels, a.language.consonants});
     if (!compile.ok()) return std::move(compile.error);
     a.query.add(std::move(*compile.pattern));
     a.patterns.push_back(text);

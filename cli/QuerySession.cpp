@@ -44,22 +44,28 @@ QuerySession::QuerySession(const FindArguments& arguments,
                                            ? std::filesystem::path(*arguments.wordsPath)
                                            : programDirectory / "wordm.txt";
     std::string error;
-    source_ = WordSource::open(
-        {list, arguments.withinPath, wholeList || arguments.wordplay.readsList(), scanned},
-        streams.in, error);
+    source_ =
+        WordSource::open({list, arguments.withinPath, wholeList || arguments.wordplay.readsList(),
+                          scanned, arguments.language},
+                         streams.in, error);
     if (!source_) {
         say(streams.err, error);
         return;
     }
     if (!openLexiconCriteria(programDirectory) || !openWordplay()) return;
+    if (wholeList && !arguments.language.english() &&
+        (arguments.showHooks || arguments.mode == FindMode::Reversals))
+        letterWords_.emplace(source_->spelledList(), arguments.language, source_->encoding());
     const WordList* hookList = arguments.showHooks ? source_->list() : nullptr;
-    columns_.emplace(query_, arguments.showScore, arguments.showBlanks, hookList);
+    columns_.emplace(query_, arguments.showLetters, arguments.showScore, arguments.showBlanks,
+                     hookList, arguments.showHooks ? letterWords() : nullptr);
     ready_ = true;
 }
 
 // The criteria that need the lexicon's data join the query here, once it is
 // open: --means and --phrases read WordNet; nothing else needs it at once.
 bool QuerySession::openLexiconCriteria(const std::filesystem::path& programDirectory) {
+    if (!arguments_.language.english()) return openThesaurusCriteria();
     if (!arguments_.means && !query_.source().wordnetPhrases) return true;
     if (!lexicon_.wordnet()) {
         say(streams_.err, std::string(arguments_.means ? "--means" : "--phrases") +
@@ -73,6 +79,23 @@ bool QuerySession::openLexiconCriteria(const std::filesystem::path& programDirec
         query_.add(meaning_);
     }
     if (query_.source().wordnetPhrases) phrases_ = lexicon::wordNetPhrases(*lexicon_.wordnet());
+    return true;
+}
+
+// --means in a language of its own: the words its thesaurus relates to the
+// text. Its order ties by level, and there are none in the language.
+bool QuerySession::openThesaurusCriteria() {
+    if (!arguments_.means) return true;
+    std::string error;
+    meaning_ = meaning::openThesaurusFilter(arguments_.language, *arguments_.means, error);
+    if (!meaning_) {
+        say(streams_.err, error);
+        return false;
+    }
+    say(streams_.err, "warning: there is no commonness data for " +
+                          std::string(arguments_.language.name) + "; every word counts as level " +
+                          std::to_string(lexicon::kUnlistedLevel));
+    query_.add(meaning_);
     return true;
 }
 

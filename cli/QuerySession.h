@@ -9,6 +9,7 @@
 #include "FindArguments.h"
 #include "FoundOutput.h"
 #include "GameColumns.h"
+#include "LetterWords.h"
 #include "Lexicon.h"
 #include "MeaningFilter.h"
 #include "Output.h"
@@ -39,10 +40,22 @@ class QuerySession {
 
     const query::CompiledQuery& query() const noexcept { return query_; }
     WordSource& source() { return *source_; }
-    // A word's level, a phrase's its rarest word's.
-    int levelOf(std::string_view word) { return lexicon::spellingLevel(lexicon_, word); }
-    bool accepts(std::string_view word) {
-        return query_.matches(word, [this](std::string_view w) { return levelOf(w); });
+    // The list of another language than English by its letters, for its
+    // hooks and reversals; null in English, or when the list is not whole.
+    const LetterWords* letterWords() const noexcept {
+        return letterWords_ ? &*letterWords_ : nullptr;
+    }
+    // A word's level, a phrase's its rarest word's. The levels rate English
+    // words only: in another language every word is unrated.
+    int levelOf(std::string_view word) {
+        if (!query_.source().language.english()) return lexicon::kUnlistedLevel;
+        return lexicon::spellingLevel(lexicon_, word);
+    }
+    bool accepts(std::string_view word) { return accepts(word, word); }
+    // The same of a word whose letters differ from its spelling (another
+    // language's word, a phrase).
+    bool accepts(std::string_view spelling, std::string_view letters) {
+        return query_.matches(spelling, letters, [this](std::string_view w) { return levelOf(w); });
     }
     // Passes `found` each of WordNet's phrases the query takes, for --phrases.
     template <typename Found>
@@ -66,6 +79,7 @@ class QuerySession {
 
   private:
     bool openLexiconCriteria(const std::filesystem::path& programDirectory);
+    bool openThesaurusCriteria();
     bool openWordplay();
     void warn();
 
@@ -77,6 +91,7 @@ class QuerySession {
     std::shared_ptr<const meaning::MeaningFilter> meaning_;
     wordplay::Filters wordplay_;
     std::vector<lexicon::Phrase> phrases_;
+    std::optional<LetterWords> letterWords_;
     std::optional<GameColumns> columns_;
     bool ready_ = false;
 };

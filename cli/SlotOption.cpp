@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "FindArguments.h"
+#include "LanguageOption.h"
 #include "OptionRules.h"
+#include "text/Letter.h"
 
 namespace lettrix::cli {
 namespace {
@@ -22,8 +24,8 @@ std::string slotText(std::string_view text) {
     if (text.size() != 1) return {};
     const char c = text.front();
     if (c == ' ' || c == '_') return " ";
-    if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c - 'a' + 'A'));
-    if (c >= 'A' && c <= 'Z') return std::string(1, c);
+    if (text::isLetter(c)) return std::string(1, text::upperCased(c));
+    if (c == text::kEnye) return std::string(1, c);  // --lang es: ñ, a letter of its own
     return {};
 }
 
@@ -66,7 +68,7 @@ std::string applySlot(FindArguments& a, const std::string& v) {
     const std::string_view rest = std::string_view(v).substr(equals + 1);
     const std::size_t colon = rest.find(':');
     SlotEntry slot;
-    slot.letterText = slotText(rest.substr(0, colon));
+    slot.letterText = slotText(queryLetters(a, rest.substr(0, colon)));
     if (slot.letterText.empty())
         return slotError(number, std::string("'")
                                      .append(rest.substr(0, colon))

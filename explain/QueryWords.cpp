@@ -11,14 +11,18 @@
 #include "QueryExplainer.h"
 #include "QueryPhrases.h"
 #include "ScanChoice.h"
+#include "text/Fold.h"
 
 namespace lettrix::explain {
 namespace {
 
-WordSource setSource(const lettrix::WordSource& source) {
-    auto set = std::make_shared<std::unordered_set<std::string_view>>(source.set().begin(),
-                                                                      source.set().end());
-    return {source.name(), [set](std::string_view word) { return set->contains(word); }, {}, {}};
+// The words held whole, by their spellings: a set, or a list of another
+// language than English (two spellings of the same letters, côte and côté,
+// are two words).
+WordSource heldSource(const lettrix::WordSource& source) {
+    const std::vector<std::string_view> views = source.views();
+    auto held = std::make_shared<std::unordered_set<std::string_view>>(views.begin(), views.end());
+    return {source.name(), [held](std::string_view word) { return held->contains(word); }, {}, {}};
 }
 
 WordSource listSource(const query::CompiledQuery& query, const QueryWords& words) {
@@ -227,8 +231,17 @@ Explainer explainerFor(const query::CompiledQuery& query, const QueryWords& word
         if (query.source().maxPhrases) explainer.add(listedPhrases(query, words));
         return explainer;
     }
+    if (const text::Language& language = words.source.language(); !language.english()) {
+        // The criteria of letters are asked of the word's letters, as the
+        // search asks them; the source, of its spelling.
+        explainer.setLetters([language, encoding = words.source.encoding()](std::string_view word) {
+            return text::lettersOf(word, language, encoding);
+        });
+        explainer.add(sourceCriterion(heldSource(words.source)));
+        return explainer;
+    }
     if (words.source.isSet()) {
-        explainer.add(sourceCriterion(setSource(words.source)));
+        explainer.add(sourceCriterion(heldSource(words.source)));
         return explainer;
     }
     WordSource list = listSource(query, words);

@@ -7,18 +7,15 @@
 
 #include "Ordinal.h"
 #include "WordText.h"
+#include "text/Letter.h"
 
 namespace lettrix::explain {
 namespace {
 
 using query::TileRule;
 
-char lowered(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-bool isLetter(char c) {
-    return c >= 'a' && c <= 'z';
-}
+constexpr auto lowered = text::lowerCased;
+constexpr auto isLetter = text::isSmallLetter;
 
 // The tiles as counts per letter, and the blanks.
 struct TileCounts {
@@ -30,7 +27,7 @@ struct TileCounts {
         for (const char c : text) {
             const char letter = lowered(c);
             if (isLetter(letter))
-                ++letters[letter - 'a'];
+                ++letters[static_cast<std::size_t>(text::letterIndex(letter))];
             else
                 ++blanks;
         }
@@ -48,8 +45,9 @@ std::string uncovered(std::string_view word, TileCounts tiles) {
     for (const char c : word) {
         const char letter = lowered(c);
         if (takesNoTile(c)) continue;
-        if (isLetter(letter) && tiles.letters[letter - 'a'] > 0)
-            --tiles.letters[letter - 'a'];
+        if (isLetter(letter) &&
+            tiles.letters[static_cast<std::size_t>(text::letterIndex(letter))] > 0)
+            --tiles.letters[static_cast<std::size_t>(text::letterIndex(letter))];
         else if (tiles.blanks > 0)
             --tiles.blanks;
         else
@@ -80,7 +78,8 @@ std::string spellFailure(TileRule rule, const TileCounts& tiles, std::string_vie
 std::string withFailure(const TileCounts& tiles, std::string_view word) {
     std::string lacks;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-        const std::size_t needed = tiles.letters[letter - 'a'];
+        const std::size_t needed =
+            tiles.letters[static_cast<std::size_t>(text::letterIndex(letter))];
         std::size_t has = 0;
         for (const char c : word)
             has += lowered(c) == letter;
@@ -96,7 +95,9 @@ std::string onlyFailure(const TileCounts& tiles, std::string_view word) {
     std::string others;
     for (const char c : word) {
         const char letter = lowered(c);
-        if (isLetter(letter) && tiles.letters[letter - 'a'] > 0) continue;
+        if (isLetter(letter) &&
+            tiles.letters[static_cast<std::size_t>(text::letterIndex(letter))] > 0)
+            continue;
         if (c == '\'' || c == '-' || c == ' ') continue;
         const std::string shown = shownCharacter(c);
         if (others.find(shown) == std::string::npos) others += (others.empty() ? "" : ", ") + shown;
@@ -108,7 +109,8 @@ std::string onlyFailure(const TileCounts& tiles, std::string_view word) {
 std::string mostFailure(const TileCounts& tiles, std::string_view word) {
     std::string over;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-        const std::size_t allowed = tiles.letters[letter - 'a'];
+        const std::size_t allowed =
+            tiles.letters[static_cast<std::size_t>(text::letterIndex(letter))];
         std::size_t has = 0;
         for (const char c : word)
             has += lowered(c) == letter;
@@ -124,7 +126,9 @@ std::string withoutFailure(const TileCounts& tiles, std::string_view word) {
     std::string has;
     for (const char c : word) {
         const char letter = lowered(c);
-        if (isLetter(letter) && tiles.letters[letter - 'a'] > 0 && has.find(letter) == has.npos)
+        if (isLetter(letter) &&
+            tiles.letters[static_cast<std::size_t>(text::letterIndex(letter))] > 0 &&
+            has.find(letter) == has.npos)
             has += letter;
     }
     return std::string(word) + " has " + has;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "MappedFile.h"
+#include "text/Letter.h"
 
 namespace lettrix::lexicon {
 namespace {
@@ -15,9 +16,7 @@ std::string describe(const std::filesystem::path& path, const std::string& reaso
     return "Cannot read the commonness file \"" + path.string() + "\": " + reason;
 }
 
-bool isLetter(char c) noexcept {
-    return static_cast<unsigned char>(c - 'a') < 26;
-}
+constexpr auto isLetter = text::isSmallLetter;
 bool isDigit(char c) noexcept {
     return static_cast<unsigned char>(c - '0') < 10;
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "text/Letter.h"
+
 namespace lettrix::lexicon {
 namespace {
 
-bool isCapital(char c) {
-    return c >= 'A' && c <= 'Z';
-}
+using text::isCapital;
+using text::lowerCased;
 
 }  // namespace
 
@@ -16,7 +17,7 @@ std::string_view foldedWord(std::string_view word, std::string& buffer) {
     if (std::none_of(word.begin(), word.end(), isCapital)) return word;
     buffer.assign(word);
     for (char& c : buffer)
-        if (isCapital(c)) c = static_cast<char>(c - 'A' + 'a');
+        c = lowerCased(c);
     return buffer;
 }
 

@@ -6,15 +6,15 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "text/Letter.h"
+
 namespace lettrix::lexicon {
 namespace {
 
 // The dictionary is about 3 MB; a file many times that is not one.
 constexpr std::uintmax_t kMostBytes = 64u * 1024u * 1024u;
 
-char folded(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+constexpr auto folded = text::lowerCased;
 
 // "word(2)" is the word's second pronunciation.
 std::string_view headword(std::string_view field) {

@@ -15,6 +15,7 @@
 #include "SortedLines.h"
 #include "SpaceFields.h"
 #include "SynsetRecord.h"
+#include "text/Letter.h"
 
 namespace lettrix::lexicon {
 namespace {
@@ -64,7 +65,7 @@ std::vector<std::uint64_t> synsetOffsets(std::string_view line) {
 std::string lemmaOf(std::string_view word) {
     std::string lemma(word);
     for (char& c : lemma) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        c = text::lowerCased(c);
         if (c == ' ') c = '_';
     }
     return lemma;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/Letter.h"
+
 namespace lettrix::lexicon {
 
 std::optional<Phrase> phraseOfLemma(std::string_view lemma) {
@@ -9,14 +11,14 @@ std::optional<Phrase> phraseOfLemma(std::string_view lemma) {
     bool joined = false;
     for (std::size_t i = 0; i < lemma.size(); ++i) {
         const char c = lemma[i];
-        if (c >= 'a' && c <= 'z') {
+        if (text::isSmallLetter(c)) {
             phrase.letters += c;
             phrase.text += c;
             continue;
         }
         // A joiner only between two letters: no doubled, leading or trailing ones.
-        const bool between = i > 0 && i + 1 < lemma.size() && lemma[i - 1] >= 'a' &&
-                             lemma[i - 1] <= 'z' && lemma[i + 1] >= 'a' && lemma[i + 1] <= 'z';
+        const bool between = i > 0 && i + 1 < lemma.size() && text::isSmallLetter(lemma[i - 1]) &&
+                             text::isSmallLetter(lemma[i + 1]);
         if ((c != '_' && c != '-') || !between) return std::nullopt;
         phrase.text += c == '_' ? ' ' : '-';
         joined = true;

@@ -8,6 +8,7 @@
 #include "MeaningText.h"
 #include "RecordFile.h"
 #include "SpaceFields.h"
+#include "text/Letter.h"
 
 namespace lettrix::meaning {
 namespace {
@@ -35,9 +36,7 @@ std::optional<PartOfSpeech> partOfLetter(char letter) noexcept {
     return std::nullopt;
 }
 
-char lower(char c) noexcept {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+constexpr auto lower = text::lowerCased;
 
 }  // namespace
 
@@ -68,7 +67,7 @@ GlossIndex GlossIndex::build(const lexicon::WordNet& wordnet) {
                 std::string& line = postings[term];
                 const char letter = kPartLetters[static_cast<std::size_t>(synset.id.part)];
                 line += ' ';
-                line += leading ? static_cast<char>(letter - 'a' + 'A') : letter;
+                line += leading ? text::upperCased(letter) : letter;
                 line += std::to_string(synset.id.offset);
             }
         }

@@ -2,6 +2,7 @@
 
 #include "MeaningLexicon.h"
 #include "MeaningOrder.h"
+#include "ThesaurusSearch.h"
 
 namespace lettrix::meaning {
 
@@ -44,6 +45,13 @@ std::shared_ptr<const MeaningFilter> openMeaningFilter(
         warn("warning: \"" + meanings.glossIndexFile().string() +
              "\" is missing or was made from another WordNet; --means follows WordNet's links "
              "but does not search its definitions");
+    return std::make_shared<const MeaningFilter>(std::move(text), std::move(*related));
+}
+
+std::shared_ptr<const MeaningFilter> openThesaurusFilter(const text::Language& language,
+                                                         std::string text, std::string& error) {
+    std::optional<RelatedWords> related = relatedInLanguage(language, text, error);
+    if (!related) return nullptr;
     return std::make_shared<const MeaningFilter>(std::move(text), std::move(*related));
 }
 

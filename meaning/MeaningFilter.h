@@ -10,6 +10,7 @@
 #include "Lexicon.h"
 #include "MeaningSearch.h"
 #include "NamedFilter.h"
+#include "text/Language.h"
 
 namespace lettrix::meaning {
 
@@ -42,6 +43,12 @@ class MeaningFilter : public query::NamedFilter {
 std::shared_ptr<const MeaningFilter> openMeaningFilter(
     lexicon::Lexicon& lexicon, const std::filesystem::path& programDirectory, std::string text,
     const std::function<void(const std::string&)>& warn);
+
+// The meaning filter of `text` in a language other than English, from its
+// installed thesaurus (ThesaurusSearch.h); null, with `error` set to one
+// line naming the package to install, without it.
+std::shared_ptr<const MeaningFilter> openThesaurusFilter(const text::Language& language,
+                                                         std::string text, std::string& error);
 
 // Orders words closest in meaning first, ties by level (lower first), then
 // as given; words the filter does not relate are left out. The command line

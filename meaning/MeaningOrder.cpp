@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <tuple>
 
+#include "text/Letter.h"
+
 namespace lettrix::meaning {
 
 std::string relatedKey(std::string_view word) {
     std::string key(word);
     for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        c = text::lowerCased(c);
     return key;
 }
 

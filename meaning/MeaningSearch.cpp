@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MeaningText.h"
+#include "text/Letter.h"
 
 namespace lettrix::meaning {
 namespace {
@@ -109,7 +110,7 @@ std::string displayed(std::string_view lemma) {
     std::string word(lemma);
     for (char& c : word) {
         if (c == '_') c = ' ';
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        c = text::lowerCased(c);
     }
     return word;
 }

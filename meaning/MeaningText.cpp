@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "text/Letter.h"
+
 namespace lettrix::meaning {
 namespace {
 
-bool isLetter(char c) noexcept {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-char lower(char c) noexcept {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using text::isLetter;
+constexpr auto lower = text::lowerCased;
 
 // Sorted, for a binary search.
 constexpr std::array<std::string_view, 62> kStopWords = {

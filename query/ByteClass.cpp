@@ -1,11 +1,14 @@
 #include "ByteClass.h"
 
+#include "text/Letter.h"
+
 namespace lettrix::query {
 
 void ByteClass::addEitherCase(unsigned char byte) noexcept {
     add(byte);
-    if (byte >= 'a' && byte <= 'z') add(static_cast<unsigned char>(byte - 'a' + 'A'));
-    if (byte >= 'A' && byte <= 'Z') add(static_cast<unsigned char>(byte - 'A' + 'a'));
+    const auto c = static_cast<char>(byte);
+    add(static_cast<unsigned char>(text::upperCased(c)));
+    add(static_cast<unsigned char>(text::lowerCased(c)));
 }
 
 void ByteClass::invert() noexcept {

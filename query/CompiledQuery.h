@@ -17,6 +17,7 @@
 #include "WordMatcher.h"
 #include "WordOrder.h"
 #include "WordSource.h"
+#include "text/Language.h"
 
 namespace lettrix::query {
 
@@ -34,6 +35,9 @@ struct WordSourceRequest {
     // as PhraseRequest has them.
     std::optional<std::size_t> minWordLetters;
     std::string mustHold;
+    // How the words are spelled: in another language than English, a
+    // word's letters are its spelling folded as its grids write it.
+    text::Language language = text::english();
 };
 
 // Everything a query asks of a word, compiled once before any word is read:

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Quoted.h"
+#include "text/Letter.h"
 
 namespace lettrix::query {
 
@@ -37,9 +38,10 @@ constexpr std::uint32_t kForeignBit = std::uint32_t{1} << kForeign;
 constexpr std::array<std::uint8_t, 256> kClassOf = [] {
     std::array<std::uint8_t, 256> table{};
     table.fill(kForeign);
-    for (unsigned i = 0; i < 26; ++i) {
-        table['a' + i] = static_cast<std::uint8_t>(i);
-        table['A' + i] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < text::kAlphabetSize; ++i) {
+        table[static_cast<unsigned char>(text::letterAt(i))] = static_cast<std::uint8_t>(i);
+        table[static_cast<unsigned char>(text::upperCased(text::letterAt(i)))] =
+            static_cast<std::uint8_t>(i);
     }
     table['\''] = kSkipped;
     table['-'] = kSkipped;
@@ -109,7 +111,7 @@ TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
     }
     for (std::size_t i = 0; i < 26; ++i) {
         if (tiles.counts_[i] == 0) continue;
-        tiles.distinct_[tiles.distinctLetters_] = static_cast<char>('a' + i);
+        tiles.distinct_[tiles.distinctLetters_] = text::letterAt(static_cast<int>(i));
         tiles.distinctCounts_[tiles.distinctLetters_++] =
             static_cast<std::uint8_t>(std::min<std::uint32_t>(tiles.counts_[i], 255));
     }

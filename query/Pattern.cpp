@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "Quoted.h"
+#include "text/Letter.h"
 
 namespace lettrix::query {
 namespace {
 
 constexpr unsigned char lowered(unsigned char c) noexcept {
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+    return static_cast<unsigned char>(text::lowerCased(static_cast<char>(c)));
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ class PatternBuilder {
     static constexpr std::size_t kMaxTables = 32;
     static constexpr std::size_t kMostShortClasses = Pattern::kMostShortClasses;
 
-    explicit PatternBuilder(std::string_view text) : text_(text) {}
+    PatternBuilder(std::string_view text, Pattern::Vowels vowels) : text_(text), vowels_(vowels) {}
 
     PatternCompile build() {
         runs_.emplace_back();
@@ -47,11 +48,11 @@ class PatternBuilder {
                 ++at_;
                 return;
             case '@':
-                push(ByteClass::ofLetters(kVowels));
+                push(ByteClass::ofLetters(vowels_.vowels));
                 ++at_;
                 return;
             case '#':
-                push(ByteClass::ofLetters(kConsonants));
+                push(ByteClass::ofLetters(vowels_.consonants));
                 ++at_;
                 return;
             case '[':
@@ -61,7 +62,7 @@ class PatternBuilder {
                 ByteClass literal;
                 literal.addEitherCase(c);
                 const unsigned char lower = lowered(c);
-                if (lower >= 'a' && lower <= 'z')
+                if (text::isSmallLetter(static_cast<char>(lower)))
                     literalLetters_.push_back(static_cast<char>(lower));
                 if (c >= '1' && c <= '9') hasVariables_ = true;
                 push(literal, c >= '1' && c <= '9' ? static_cast<std::uint8_t>(c - '0') : 0);
@@ -274,13 +275,14 @@ class PatternBuilder {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> spans_;
     std::vector<std::vector<ByteClass>> runs_;
     std::vector<std::uint8_t> variables_;  // per position, in pattern order
+    Pattern::Vowels vowels_;
     std::string literalLetters_;
     bool hasVariables_ = false;
     std::string error_;
 };
 
-PatternCompile Pattern::compile(std::string_view text) {
-    return PatternBuilder(text).build();
+PatternCompile Pattern::compile(std::string_view text, Vowels vowels) {
+    return PatternBuilder(text, vowels).build();
 }
 
 std::vector<Pattern::FixedPosition> Pattern::fixedPositions() const {

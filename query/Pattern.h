@@ -19,6 +19,12 @@ namespace lettrix::query {
 
 struct PatternCompile;
 
+// The letters of @ and of #, English unless a language says otherwise.
+struct PatternVowels {
+    std::string_view vowels = kVowels;
+    std::string_view consonants = kConsonants;
+};
+
 // One-line pattern matching the whole word: a letter matches itself in either
 // case; ? or . any one character; * any run, also none; [abc] one of the set,
 // [^abc] or [!abc] one not in it, ranges [a-e]; @ a vowel (aeiou); # a letter
@@ -48,7 +54,8 @@ class Pattern {
     static constexpr std::size_t kUnbounded = LengthBounds::kUnbounded;
     static constexpr std::size_t kMaxVariableStars = 4;
 
-    static PatternCompile compile(std::string_view text);
+    using Vowels = PatternVowels;
+    static PatternCompile compile(std::string_view text, Vowels vowels = {});
 
     // Inline, because a scan asks this of every word of the list and most
     // words fail on their length alone.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "text/Letter.h"
+
 namespace lettrix::query {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr bool atLeastBits(std::uint32_t bits, std::size_t count) noexcept {
 }
 
 constexpr unsigned char folded(unsigned char c) noexcept {
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+    return static_cast<unsigned char>(text::lowerCased(static_cast<char>(c)));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "ShortClass.h"
 
+#include "text/Letter.h"
+
 namespace lettrix::query {
 namespace {
 
 bool isLetter(unsigned byte) noexcept {
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+    return text::isLetter(static_cast<char>(byte));
 }
 
 }  // namespace
@@ -17,7 +19,7 @@ std::optional<ShortClass> ShortClass::of(const ByteClass& bytes) {
     std::size_t lackedCount = 0;
     for (char lower = 'a'; lower <= 'z'; ++lower) {
         const bool small = bytes.contains(static_cast<unsigned char>(lower));
-        const bool capital = bytes.contains(static_cast<unsigned char>(lower - 'a' + 'A'));
+        const bool capital = bytes.contains(static_cast<unsigned char>(text::upperCased(lower)));
         if (small != capital) return std::nullopt;
         (small ? taken[takenCount++] : lacked[lackedCount++]) = lower;
     }

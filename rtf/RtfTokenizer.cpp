@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "text/Letter.h"
+
 namespace lettrix::rtf {
 
 namespace {
@@ -11,9 +13,7 @@ namespace {
 // and the remaining letters read as part of the same word.
 constexpr qsizetype kMaxWordLength = 32;
 
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using text::isLetter;
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }

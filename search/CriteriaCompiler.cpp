@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "LetterCase.h"
+#include "text/Letter.h"
 
 namespace lettrix {
 namespace {
@@ -56,9 +57,8 @@ double magnitudeOf(const LeadingNumber& number) {
     return large ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
-bool isLetter(char c) {
-    return c >= 'a' && c <= 'z';
-}
+// A slot's letter: a..z, or ñ (which only a language's slots take).
+constexpr auto isLetter = text::isGridLetter;
 
 // Sorts one slot into the lists. The pattern under construction holds a
 // blank for every gap until it is finished.
@@ -90,12 +90,12 @@ int endSpanOf(const SlotEntries& slots) {
 
 // Counts the required letters and keeps each once, alphabetically.
 std::vector<RequiredLetter> tally(const std::vector<char>& letters) {
-    std::array<int, 26> counts{};
+    std::array<int, 256> counts{};
     for (char letter : letters)
-        ++counts[letter - 'a'];
+        ++counts[static_cast<unsigned char>(letter)];
     std::vector<RequiredLetter> result;
-    for (int i = 0; i < 26; ++i)
-        if (counts[i] > 0) result.push_back({static_cast<char>('a' + i), counts[i]});
+    for (std::size_t byte = 0; byte < counts.size(); ++byte)
+        if (counts[byte] > 0) result.push_back({static_cast<char>(byte), counts[byte]});
     return result;
 }
 

@@ -4,34 +4,43 @@
 #include <string_view>
 #include <vector>
 
+#include "ListLetters.h"
 #include "ScanChoice.h"
 #include "WordList.h"
 #include "WordMatcher.h"
 #include "WordScan.h"
 #include "WordSignatures.h"
+#include "text/Fold.h"
 
 namespace lettrix {
 
 // The scan of a GO run over `range`: the previous set, read live (a run
 // within the set filters it in place, and position i is read before it can
 // be overwritten), or the word list with each word's signature, which
-// `signaturesOf()` gives only when the list is scanned. `store` and
-// `checkpoint` return false to stop, as scanPositions takes them.
+// `signaturesOf()` gives only when the list is scanned. The criteria match
+// each word's letters (`letters`, at the positions of `words`; the set's
+// words folded as `language` writes them); the word stored is its spelling.
+// `store` and `checkpoint` return false to stop, as scanPositions takes them.
 template <typename SignaturesOf, typename Store, typename Checkpoint>
-void scanRun(const ScanRange& range, const WordList& words, const SignaturesOf& signaturesOf,
+void scanRun(const ScanRange& range, const WordList& words, const WordList& letters,
+             const text::Language& language, const SignaturesOf& signaturesOf,
              const std::vector<std::string>& previousSet, const WordMatcher& matcher,
              const Store& store, const Checkpoint& checkpoint) {
     if (range.source == ScanSource::PreviousSet) {
+        // The encoding is the list's, the set having been found in it.
+        text::WordLetters setLetters(
+            language, language.english() ? text::Encoding::PerWord : listEncodingOf(words));
         scanPositions(
             range, static_cast<int>(previousSet.size()),
             [&](int i) { return std::string_view(previousSet[static_cast<std::size_t>(i - 1)]); },
-            [&](std::string_view word, int) { return matcher.matches(word); }, store, checkpoint);
+            [&](std::string_view word, int) { return matcher.matches(setLetters.of(word)); }, store,
+            checkpoint);
         return;
     }
     const WordSignatures& signatures = signaturesOf();
     scanPositions(
         range, words.count(), [&](int i) { return words[i]; },
-        [&](std::string_view word, int i) { return matcher.matches(word, signatures[i]); }, store,
+        [&](std::string_view, int i) { return matcher.matches(letters[i], signatures[i]); }, store,
         checkpoint);
 }
 
@@ -42,7 +51,8 @@ inline std::vector<std::string_view> findWords(const ScanRange& range, const Wor
                                                const WordMatcher& matcher) {
     std::vector<std::string_view> found;
     scanRun(
-        range, words, [&words] { return WordSignatures(words); }, previousSet, matcher,
+        range, words, words, text::english(), [&words] { return WordSignatures(words); },
+        previousSet, matcher,
         [&found](std::string_view word) {
             found.push_back(word);
             return true;

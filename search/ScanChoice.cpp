@@ -1,6 +1,7 @@
 #include "ScanChoice.h"
 
 #include "LetterCase.h"
+#include "text/Letter.h"
 
 namespace lettrix {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 int firstSlotLetter(const SlotEntry& slot) {
     if (slot.letterText.empty()) return 0;
     const char c = lowerCased(slot.letterText.front());
-    return c >= 'a' && c <= 'z' ? LetterIndex::entryOf(c) : 0;
+    return text::isSmallLetter(c) ? LetterIndex::entryOf(c) : 0;
 }
 
 // One letter's stretch: from its first word up to and including the first

@@ -94,7 +94,9 @@ void SearchRun::scan(const ScanRange& range, const WordMatcher& matcher) {
         return state_.searching;
     };
     const auto signatures = [this]() -> const WordSignatures& { return data_.signatures(); };
-    scanRun(range, data_.words, signatures, state_.results, matcher, store, checkpoint);
+    // The criteria match each word's letters; the word found is its spelling.
+    scanRun(range, data_.words, data_.letters(), data_.language, signatures, state_.results,
+            matcher, store, checkpoint);
 }
 
 void SearchRun::progressPoint(const ScanRange& range, int position) {

@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "LetterIndex.h"
+#include "ListLetters.h"
 #include "WordList.h"
 #include "WordSignatures.h"
+#include "text/Language.h"
 
 namespace lettrix {
 
@@ -16,6 +18,13 @@ namespace lettrix {
 struct WordData {
     WordList words;
     LetterIndex index;
+    // The language of the words. In English a word's letters are its
+    // spelling; in another language the letters of each word (Fold.h) are
+    // kept beside the list, and the index and the per-word data are theirs.
+    text::Language language = text::english();
+
+    // The letters of the word at each position of `words`.
+    const WordList& letters() const { return letters_ ? *letters_ : words; }
 
     // Builds the letter index from `words` and drops whatever was derived
     // from an earlier list: call it whenever `words` is replaced. The index
@@ -23,17 +32,20 @@ struct WordData {
     // empty one, which has no stretch for any letter, so that every run
     // scans the whole list.
     void buildIndexes() {
-        index = words.inOrder() ? LetterIndex(words) : LetterIndex();
+        letters_.reset();
+        if (!language.english()) letters_ = lettersOf(words, language);
+        index = letters().inOrder() ? LetterIndex(letters()) : LetterIndex();
         signatures_.reset();
     }
 
     // The per-word data of `words`, one entry per position.
     const WordSignatures& signatures() const {
-        if (!signatures_) signatures_.emplace(words);
+        if (!signatures_) signatures_.emplace(letters());
         return *signatures_;
     }
 
   private:
+    std::optional<WordList> letters_;
     mutable std::optional<WordSignatures> signatures_;
 };
 

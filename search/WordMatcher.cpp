@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "text/Letter.h"
+
 namespace lettrix {
 namespace {
 
@@ -19,11 +21,9 @@ std::size_t lengthBound(double value) {
 }
 
 std::uint32_t bitOf(char letter) {
-    return std::uint32_t{1} << (letter - 'a');
+    return std::uint32_t{1} << text::letterIndex(letter);
 }
-bool isLetter(char c) {
-    return c >= 'a' && c <= 'z';
-}
+constexpr auto isLetter = text::isSmallLetter;
 
 // The character at 0-based index `index`, lower-cased, or -1 (no character)
 // outside the word: a position beyond its end is the empty text, which

@@ -1,9 +1,11 @@
 #include "WordSource.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
 #include "TextFile.h"
+#include "WordFields.h"
 #include "WordListLoader.h"
 #include "WordSet.h"
 
@@ -18,11 +20,17 @@ bool isRegularFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+bool allUtf8(const std::vector<std::string>& words) {
+    return std::all_of(words.begin(), words.end(),
+                       [](const std::string& word) { return text::isUtf8(word); });
+}
+
 }  // namespace
 
 std::optional<WordSource> WordSource::open(const Request& request, std::istream& in,
                                            std::string& error) {
     WordSource source;
+    source.language_ = request.language;
     if (request.withinPath) {
         WordSetRead read = readWordSet(*request.withinPath, in);
         if (!read.ok()) {
@@ -31,6 +39,7 @@ std::optional<WordSource> WordSource::open(const Request& request, std::istream&
         }
         source.withinSet_ = true;
         source.set_ = std::move(read.words);
+        source.encoding_ = allUtf8(source.set_) ? text::Encoding::Utf8 : text::Encoding::Latin1;
         if (!request.wholeList) return source;
     }
     source.listPath_ = request.listPath;
@@ -56,7 +65,11 @@ std::optional<WordSource> WordSource::open(const Request& request, std::istream&
         return std::nullopt;
     }
     if (!source.withinSet_ && request.scanned) source.text_ = read.text;
-    if (request.wholeList) {
+    if (request.wholeList && !source.language_.english()) {
+        source.encoding_ = text::encodingOf(read.text);
+        forEachWord(read.text,
+                    [&source](std::string_view word) { source.spelled_.emplace_back(word); });
+    } else if (request.wholeList) {
         WordListLoad load = parseWordList(std::move(read.text));
         source.list_ = std::move(load.words);
         source.warn({load.ignoredWords, true});
@@ -65,6 +78,7 @@ std::optional<WordSource> WordSource::open(const Request& request, std::istream&
 }
 
 std::vector<std::string_view> WordSource::views() const {
+    if (!withinSet_ && !language_.english()) return {spelled_.begin(), spelled_.end()};
     if (withinSet_ || !list_) return {set_.begin(), set_.end()};
     std::vector<std::string_view> words;
     words.reserve(static_cast<std::size_t>(list_->count()));
@@ -96,7 +110,8 @@ void WordSource::warn(const StreamedScan& scanned) {
 // Said once, for a list whose words are not in ascending byte order: the
 // letter index cannot be trusted, so every search reads the whole list.
 void WordSource::warnOfDisorder() {
-    if (warnedOfDisorder_ || withinSet_) return;
+    // A list of another language is in its own order, and is read whole.
+    if (warnedOfDisorder_ || withinSet_ || !language_.english()) return;
     if (list_ && list_->inOrder()) return;
     warnedOfDisorder_ = true;
     warnings_.push_back(listName() + " is not in order: searches read the whole list");

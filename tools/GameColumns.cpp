@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "WordScore.h"
+#include "text/Fold.h"
 
 namespace lettrix {
 
-GameColumns::GameColumns(const query::CompiledQuery& query, bool score, bool blanks,
-                         const WordList* hookList)
-    : score_(score), blanks_(blanks) {
+GameColumns::GameColumns(const query::CompiledQuery& query, bool letters, bool score, bool blanks,
+                         const WordList* hookList, const LetterWords* letterHooks)
+    : language_(query.source().language),
+      values_(query::tileValuesOf(language_.code)),
+      letterHooks_(letterHooks),
+      letters_(letters),
+      score_(score),
+      blanks_(blanks) {
     const std::vector<query::LetterTiles>& tiles = query.filter().tiles();
     const auto spelled = std::find_if(tiles.begin(), tiles.end(), [](const query::LetterTiles& t) {
         return t.rule() == query::TileRule::Anagram || t.rule() == query::TileRule::Rack;
@@ -18,16 +24,21 @@ GameColumns::GameColumns(const query::CompiledQuery& query, bool score, bool bla
 }
 
 std::string GameColumns::blanksOf(std::string_view word) const {
-    return tiles_ ? query::blankLetters(*tiles_, word) : std::string();
+    return tiles_ ? query::blankLetters(*tiles_, text::lettersOf(word, language_)) : std::string();
 }
 
 int GameColumns::scoreOf(std::string_view word) const {
-    return query::wordScore(word, blanksOf(word));
+    return query::wordScore(text::lettersOf(word, language_), blanksOf(word), values_);
 }
 
 void GameColumns::append(std::string_view word, std::string& line) const {
-    if (hooks_) {
-        const Hooks hooks = hooks_->of(word);
+    if (letters_) {
+        line += '\t';
+        line += text::lettersOf(word, language_);
+    }
+    if (hooks_ || letterHooks_) {
+        const Hooks hooks =
+            hooks_ ? hooks_->of(word) : letterHooks_->hooksOf(text::lettersOf(word, language_));
         line += '\t';
         line += hooks.front;
         line += '\t';

@@ -6,21 +6,27 @@
 
 #include "CompiledQuery.h"
 #include "LetterTiles.h"
+#include "LetterWords.h"
 #include "WordHooks.h"
 #include "WordList.h"
+#include "WordScore.h"
+#include "text/Language.h"
 
 namespace lettrix {
 
-// The word-game columns of an output line, each after a tab: the hooks
-// (front, then back), the score, and the letters the blanks stood for. The
-// blanks are those of the first --anagram or --rack; a letter played by one
-// scores nothing.
+// The word-game columns of an output line, each after a tab: the word's
+// letters as a grid box holds them, the hooks (front, then back), the score,
+// and the letters the blanks stood for. The blanks are those of the first
+// --anagram or --rack; a letter played by one scores nothing. Score and
+// blanks are of the word's letters, at its language's tile values: a tile
+// is played for a letter, not for a mark.
 class GameColumns {
   public:
-    // The tiles are the query's; `hookList` is the list the hooks are
-    // looked up in, null for no hooks, and it must outlive this.
-    GameColumns(const query::CompiledQuery& query, bool score, bool blanks,
-                const WordList* hookList);
+    // The tiles and the language are the query's; `hookList` is the list
+    // the hooks are looked up in, null for no hooks, and it must outlive
+    // this; in another language than English `letterHooks` is, by letters.
+    GameColumns(const query::CompiledQuery& query, bool letters, bool score, bool blanks,
+                const WordList* hookList, const LetterWords* letterHooks = nullptr);
 
     // Appends the columns of `word` to `line`, each after a tab.
     void append(std::string_view word, std::string& line) const;
@@ -30,7 +36,11 @@ class GameColumns {
     std::string blanksOf(std::string_view word) const;
 
     std::optional<query::LetterTiles> tiles_;
+    text::Language language_;
+    const query::TileValues& values_;
     std::optional<WordHooks> hooks_;
+    const LetterWords* letterHooks_ = nullptr;
+    bool letters_ = false;
     bool score_ = false;
     bool blanks_ = false;
 };

@@ -81,6 +81,8 @@ bool LettrixProgram::start() {
     // A list of the user's own is named once the window is up, as a dropped
     // one is; the default list only when it is out of order, which the user
     // should know of, since every search then reads all of it.
+    data_.language = options_.language;
+    window_.setLanguage(options_.language);
     if (!options_.wordListPath.isEmpty() || !data_.words.inOrder())
         showLoadedStatus(QFile::decodeName(startWordList_.c_str()));
     output_.drawNotHeader();
@@ -132,7 +134,8 @@ void LettrixProgram::bindResultView() {
     resultMenu_ = new ResultContextMenu(
         view, lexicon_, [this](const QString& text) { window_.showMessageText(text); });
     resultMenu_->setMeaningFiles(meaning::meaningFilesIn(localPath(options_.programDirectory)));
-    new WordToolTip(view, lexicon_);  // owned by the view
+    auto* toolTip = new WordToolTip(view, lexicon_);  // owned by the view
+    toolTip->setLanguage(options_.language);
     whyNot_ = new WhyNotCommand(*resultMenu_->menu(), view, state_, data_, lexicon_,
                                 [this](const QString& text) { window_.showMessageText(text); });
 }
@@ -159,7 +162,9 @@ void LettrixProgram::useWordList(const QString& path) {
 // its extension still show.
 void LettrixProgram::showLoadedStatus(const QString& path) {
     const QString before = QStringLiteral("%1 words loaded from ").arg(data_.words.count());
-    const QString after = data_.words.inOrder()
+    // A language's list is in the order of its locale, which it was named
+    // for: nothing to warn of.
+    const QString after = data_.words.inOrder() || !data_.language.english()
                               ? QString()
                               : QStringLiteral(" (not in order: searches read the whole list)");
     const QFontMetricsF metrics(designFont(kCanvasFontSize));

@@ -28,6 +28,7 @@ class LettrixProgram {
     struct Options {
         QString programDirectory;  // where wordm.txt and the help document lie
         QString wordListPath;      // another word list than wordm.txt, if not empty
+        text::Language language = text::english();  // how the words' letters are written
         MainWindow::ExitProgram exitProgram;
         MainWindow::ShowMessage showMessage;
         int resultLimit = kResultLimit;

@@ -1,18 +1,12 @@
 #include "ListEncoding.h"
 
-#include <QByteArrayView>
-
-#include "WordList.h"
+#include "ListLetters.h"
 
 namespace lettrix::ui {
 
 ListEncoding encodingOf(const WordList& words) {
-    for (int position = 1; position <= words.count(); ++position) {
-        const std::string_view word = words.word(position);
-        if (!QByteArrayView(word.data(), static_cast<qsizetype>(word.size())).isValidUtf8())
-            return ListEncoding::Latin1;
-    }
-    return ListEncoding::Utf8;
+    return listEncodingOf(words) == text::Encoding::Utf8 ? ListEncoding::Utf8
+                                                         : ListEncoding::Latin1;
 }
 
 QString decodeListText(std::string_view bytes, ListEncoding encoding) {

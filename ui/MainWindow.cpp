@@ -15,6 +15,7 @@
 #include "SlotKeys.h"
 #include "Twips.h"
 #include "WindowFont.h"
+#include "text/Fold.h"
 
 namespace lettrix::ui {
 namespace {
@@ -60,11 +61,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     exitProgram();
 }
 
+void MainWindow::setLanguage(const text::Language& language) {
+    language_ = language;
+    grid_->setLanguage(language);
+}
+
+// A slot's text as the engine reads it: in a language of its own, its
+// first letter as the grids write it (É is E).
+std::string MainWindow::slotLetters(const QString& typed) const {
+    if (language_.english() || typed.isEmpty()) return toEngineText(typed);
+    return text::lettersOf(typed.left(1).toStdString(), language_, text::Encoding::Utf8);
+}
+
 SlotEntries MainWindow::readSlots() const {
     SlotEntries entries;
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const SlotRow& row = c_.rows[k];
-        entries[k] = {toEngineText(row.letter->text()), row.notFlag->isChecked(),
+        entries[k] = {slotLetters(row.letter->text()), row.notFlag->isChecked(),
                       row.positionLock->isChecked(), row.relativeLock->isChecked()};
     }
     return entries;

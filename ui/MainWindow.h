@@ -6,6 +6,7 @@
 
 #include "MainControls.h"
 #include "RunWindow.h"
+#include "text/Language.h"
 
 namespace lettrix::ui {
 
@@ -32,6 +33,8 @@ class MainWindow : public QWidget, public lettrix::RunWindow {
     void exitProgram();
 
     SlotEntries readSlots() const override;
+    // The language of the words: the letters the slots accept and hold.
+    void setLanguage(const text::Language& language);
     SearchOptions readOptions() const override;
     void applyPreparedOptions(const PreparedOptions& prepared) override;
     void clearSlotFlags(int slot) override;
@@ -52,7 +55,10 @@ class MainWindow : public QWidget, public lettrix::RunWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    std::string slotLetters(const QString& typed) const;
+
     MainControls c_;
+    text::Language language_ = text::english();
     SlotGrid* grid_ = nullptr;
     ExitProgram exit_;
     ShowMessage message_;

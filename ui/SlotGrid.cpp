@@ -6,15 +6,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "text/Fold.h"
+
 namespace lettrix::ui {
 namespace {
 
 constexpr int kLastSlot = 11;
 
-bool acceptedFirst(const QString& text) {
-    if (text.isEmpty()) return false;
-    const char16_t first = text.front().unicode();
-    return (first >= u'A' && first <= u'Z') || first == u' ';
+// A letter A..Z or a blank; with a language of its own also a letter its
+// grids write as one letter: É, Ç or Ü in French, Ñ in Spanish, not ß (two
+// letters).
+bool acceptedFirst(const QString& typed, const text::Language& language) {
+    if (typed.isEmpty()) return false;
+    const char16_t first = typed.front().unicode();
+    if ((first >= u'A' && first <= u'Z') || first == u' ') return true;
+    if (language.english() || !typed.front().isLetter()) return false;
+    const std::string letters =
+        text::lettersOf(QString(typed.front()).toStdString(), language, text::Encoding::Utf8);
+    return letters.size() == 1 && (text::isLetter(letters[0]) || letters[0] == text::kEnye);
 }
 
 // Upper-cases character by character, as an 8-bit code page does: a letter
@@ -57,7 +66,7 @@ void SlotGrid::applySlotRules(int k) {
     QLineEdit* box = c_.rows[static_cast<std::size_t>(k)].letter;
     const QString upper = upperCased(box->text());
     if (upper != box->text()) box->setText(upper);
-    if (!acceptedFirst(box->text())) {
+    if (!acceptedFirst(box->text(), language_)) {
         if (!box->text().isEmpty()) box->setText(QString());
         return;
     }

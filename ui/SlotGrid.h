@@ -7,6 +7,7 @@ class QKeyEvent;
 class QLineEdit;
 
 #include "MainControls.h"
+#include "text/Language.h"
 
 namespace lettrix::ui {
 
@@ -23,6 +24,8 @@ class SlotGrid : public QObject {
     SlotGrid(const MainControls& controls, QObject* parent);
 
     void clearCriteria();
+    // The language whose letters the slots accept besides A..Z.
+    void setLanguage(const text::Language& language) { language_ = language; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +41,7 @@ class SlotGrid : public QObject {
     void notClicked(int k, bool set);
 
     const MainControls& c_;
+    text::Language language_ = text::english();
     // Each slot's length after its last change: tells a typed character
     // from a paste.
     std::array<qsizetype, 12> settledLength_{};

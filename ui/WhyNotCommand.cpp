@@ -11,6 +11,7 @@
 #include "RunExplainer.h"
 #include "RunState.h"
 #include "WordData.h"
+#include "text/Fold.h"
 
 namespace lettrix::ui {
 namespace {
@@ -68,6 +69,19 @@ QString WhyNotCommand::answer(const QString& word) const {
         knownToWordNet = [this](std::string_view w) {
             return lexicon::knownToWordNet(lexicon_, w);
         };
+    if (!data_.language.english()) {
+        // The run matched the words' letters: the typed word is asked by its
+        // letters, and named as typed.
+        const bool utf8 = listEncodingOf(data_.words) == text::Encoding::Utf8;
+        const std::string spelling = utf8 ? word.toStdString() : text;
+        const explain::Explainer explainer =
+            explain::runExplainer(*state_.lastRun, data_.letters(), std::move(knownToWordNet));
+        const std::string answered =
+            explainer.explain(text::lettersOf(spelling, data_.language)).text(spelling);
+        return (utf8 ? QString::fromUtf8(answered.data(), static_cast<qsizetype>(answered.size()))
+                     : fromEngineText(answered))
+            .trimmed();
+    }
     const explain::Explainer explainer =
         explain::runExplainer(*state_.lastRun, data_.words, std::move(knownToWordNet));
     return fromEngineText(explainer.explain(text).text(text)).trimmed();

@@ -5,6 +5,7 @@
 
 #include "Lexicon.h"
 #include "ResultListView.h"
+#include "ThesaurusSearch.h"
 #include "WordInfo.h"
 
 namespace lettrix::ui {
@@ -38,7 +39,14 @@ WordToolTip::WordToolTip(ResultListView& view, lexicon::Lexicon& lexicon)
 }
 
 QString WordToolTip::textFor(std::string_view word) {
-    return toolTipHtml(wordInfoLines(lexicon_, word));
+    if (language_.english()) return toolTipHtml(wordInfoLines(lexicon_, word));
+    if (!thesaurusTried_) {
+        thesaurusTried_ = true;
+        std::string error;  // without the thesaurus the words get no tooltip
+        if (!language_.thesaurus.empty())
+            thesaurus_ = lexicon::MythesThesaurus::open(std::string(language_.thesaurus), error);
+    }
+    return thesaurus_ ? toolTipHtml(meaning::thesaurusLines(*thesaurus_, word)) : QString();
 }
 
 bool WordToolTip::eventFilter(QObject* watched, QEvent* event) {

@@ -2,9 +2,13 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "MythesThesaurus.h"
+#include "text/Language.h"
 
 namespace lettrix::lexicon {
 class Lexicon;
@@ -24,6 +28,9 @@ class WordToolTip : public QObject {
 
     // The tooltip's text for `word`; empty when there is nothing to tell.
     QString textFor(std::string_view word);
+    // Words of another language than English: the tooltip shows what the
+    // language's thesaurus says of them, read when first asked for.
+    void setLanguage(const text::Language& language) { language_ = language; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +38,9 @@ class WordToolTip : public QObject {
   private:
     ResultListView& view_;
     lexicon::Lexicon& lexicon_;
+    text::Language language_ = text::english();
+    std::optional<lexicon::MythesThesaurus> thesaurus_;
+    bool thesaurusTried_ = false;
 };
 
 // The lines as rich text, so that a long line wraps instead of spanning

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "text/Letter.h"
+
 namespace lettrix {
 
 // Letters match whatever their case: a list may spell a word "Apple", and a
-// search for an a at the start must find it. Only A..Z fold: every other
-// byte, digits and the bytes of other encodings included, stands for itself,
-// so matching stays on bytes and needs no locale.
-constexpr char lowerCased(char c) noexcept {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-constexpr bool isCapital(char c) noexcept {
-    return c >= 'A' && c <= 'Z';
-}
+// search for an a at the start must find it. What a letter is and how its
+// case folds is said once, in text/.
+using text::isCapital;
+using text::lowerCased;
 
 }  // namespace lettrix

@@ -6,6 +6,7 @@
 
 #include "Abbreviations.h"
 #include "ClueText.h"
+#include "text/Letter.h"
 
 namespace lettrix::wordplay {
 namespace {
@@ -313,12 +314,9 @@ std::vector<ClueWord> clueWordsOf(std::string_view clue) {
             ++i;
         std::string_view token = clue.substr(start, i - start);
         // Punctuation around a word is not shown with it.
-        const auto isLetter = [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        };
-        while (!token.empty() && !isLetter(token.front()))
+        while (!token.empty() && !text::isLetter(token.front()))
             token.remove_prefix(1);
-        while (!token.empty() && !isLetter(token.back()))
+        while (!token.empty() && !text::isLetter(token.back()))
             token.remove_suffix(1);
         // "one's" reads as "ones", "set-up" as "setup".
         std::string letters = lettersOf(token);

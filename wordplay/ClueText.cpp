@@ -1,11 +1,13 @@
 #include "ClueText.h"
 
+#include "text/Letter.h"
+
 namespace lettrix::wordplay {
 namespace {
 
 char letterOf(char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
-    return c >= 'a' && c <= 'z' ? c : '\0';
+    const char lower = text::lowerCased(c);
+    return text::isSmallLetter(lower) ? lower : '\0';
 }
 
 // Characters inside a word that do not end it: "don't", "set-up" are one.

@@ -2,13 +2,14 @@
 
 #include "ClueText.h"
 #include "Quoted.h"
+#include "text/Letter.h"
 
 namespace lettrix::wordplay {
 
 FodderAdjust adjustFodder(std::string_view fodder, std::string_view minus, std::string_view plus) {
     FodderAdjust adjust{std::string(fodder), {}};
     for (char& c : adjust.letters)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        c = text::lowerCased(c);
     for (const char letter : lettersOf(minus)) {
         const std::size_t at = adjust.letters.find(letter);
         if (at == std::string::npos) {

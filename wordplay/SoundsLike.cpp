@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Quoted.h"
+#include "text/Letter.h"
 
 namespace lettrix::wordplay {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 std::string lowered(std::string_view word) {
     std::string lower(word);
     for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        c = text::lowerCased(c);
     return lower;
 }
 

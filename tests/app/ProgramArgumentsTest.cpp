@@ -77,6 +77,9 @@ TEST(ProgramArgumentsErrors, SayWhatIsWrongInOneLine) {
         {{"a.txt", "b.txt"}, "more than one word list: 'a.txt' and 'b.txt'"},
         {{"--words", "a.txt", "b.txt"}, "more than one word list: 'a.txt' and 'b.txt'"},
         {{"--words"}, "--words needs a file name"},
+        {{"--lang"}, "--lang needs a language code"},
+        {{"--lang", "FR"},
+         "--lang 'FR': a language code is two to eight small letters, such as fr, de, es or it"},
         {{""}, "the name of the word list is empty"},
         {{"--words="}, "the name of the word list is empty"},
         {{"--help", "--bogus"}, "unknown option '--bogus'"},
@@ -99,6 +102,13 @@ TEST(ProgramUsage, NamesTheProgramAndEveryOption) {
     for (const char* option : {"\n      --words=FILE ", "\n  -h, --help ", "\n      --version "})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(usage.back(), '\n');
+}
+
+TEST(ProgramArgumentsLanguage, TakesACodeAsAnArgumentOrWithEquals) {
+    EXPECT_EQ(parseProgramArguments({"--lang", "fr"}).language, "fr");
+    EXPECT_EQ(parseProgramArguments({"--lang=de", "w.txt"}).language, "de");
+    EXPECT_EQ(parseProgramArguments({"--lang=de", "w.txt"}).wordList, "w.txt");
+    EXPECT_EQ(parseProgramArguments({"w.txt"}).language, std::nullopt);
 }
 
 }  // namespace

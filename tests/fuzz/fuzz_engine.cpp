@@ -15,6 +15,7 @@
 #include "LiteralMatcher.h"
 #include "WordMatcher.h"
 #include "WordSignatures.h"
+#include "text/Letter.h"
 
 namespace {
 
@@ -73,8 +74,9 @@ void fail(const char* what, const std::string& word) {
     std::abort();
 }
 
+// A letter of a compiled slot: a..z, or the ñ of a Spanish slot.
 bool isLetter(char c) {
-    return c >= 'a' && c <= 'z';
+    return lettrix::text::isGridLetter(c);
 }
 
 // The form of compiled criteria that the matcher is written for.
@@ -90,12 +92,13 @@ void checkForm(const SearchCriteria& c) {
             // position lock, so its stored position is 1 or more.
             if (entry.position < 1 || entry.position > lettrix::kSlotCount) fail("position", none);
         }
-    char previous = 0;
+    unsigned char previous = 0;
     for (const auto& required : c.requiredLetters) {
-        if (!isLetter(required.letter) || required.letter <= previous) fail("required order", none);
+        const auto letter = static_cast<unsigned char>(required.letter);
+        if (!isLetter(required.letter) || letter <= previous) fail("required order", none);
         if (required.count < 1 || required.count > lettrix::kSlotCount)
             fail("required count", none);
-        previous = required.letter;
+        previous = letter;
     }
     for (const char letter : c.excludedLetters)
         if (!isLetter(letter)) fail("excluded letter", none);

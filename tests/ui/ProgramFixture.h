@@ -17,6 +17,7 @@ struct ProgramFixture {
     QStringList messages;
     QList<int> exits;
     QString wordListPath;  // a word list named on the command line, if any
+    lettrix::text::Language language = lettrix::text::english();  // --lang
     std::unique_ptr<lettrix::ui::LettrixProgram> program;
 
     static void writeFile(const QString& path, const QByteArray& bytes) {
@@ -59,6 +60,7 @@ struct ProgramFixture {
         lettrix::ui::LettrixProgram::Options options;
         options.programDirectory = dir.path();
         options.wordListPath = wordListPath;
+        options.language = language;
         options.exitProgram = [this](int status) { exits << status; };
         options.showMessage = [this](const QString& text) { messages << text; };
         options.resultLimit = resultLimit;
