@@ -17,8 +17,8 @@ namespace lettrix {
 
 // What a query's scan of its source may skip: the words before and after
 // the stretch of the list it reads (stretchLetter; 0 for the whole list),
-// and, in a word file's text, the words that lack a run of letters every
-// word the query takes holds ("" for none).
+// and, in an English word file's text, the words that lack a run of
+// letters every word the query takes holds ("" for none).
 struct ScanPlan {
     int stretchLetter = 0;
     std::string requiredRun;
