@@ -75,6 +75,34 @@ void BM_ScanPattern(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanPattern)->Unit(benchmark::kMicrosecond);
 
+// Patterns with a run of letters, as lettrix-find scans them (the run sought
+// first, the matcher asked only of the words that hold it) and with every
+// word asked, the scan before the run was sought.
+void BM_ScanLiteral(benchmark::State& state, const char* text, bool seek) {
+    const std::string list = bench::benchListContent();
+    const query::Pattern pattern = *query::Pattern::compile(text).pattern;
+    const std::string required = seek ? query::requiredRunOf({pattern}) : std::string();
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        scanWordText(
+            list, 0, [&](std::string_view word) { return pattern.matches(word); },
+            [&](std::string_view) { ++found; }, required);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+
+const bool registered = [] {
+    for (const char* p : {"*tion*", "*ology", "un*able", "*qu*", "*ness"})
+        for (const bool seek : {true, false})
+            benchmark::RegisterBenchmark(
+                (std::string("BM_ScanLiteral/") + p + (seek ? "/sought" : "/every_word")).c_str(),
+                BM_ScanLiteral, p, seek)
+                ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
 }  // namespace
 }  // namespace lettrix
 

@@ -128,6 +128,20 @@ BENCHMARK_CAPTURE(BM_PhraseAnagrams, clinteastwood, "clinteastwood")->Unit(bench
 BENCHMARK_CAPTURE(BM_PhraseAnagrams, presidentialtalk, "presidentialtalk")
     ->Unit(benchmark::kMillisecond);
 
+// A pangram of 35 letters in four words, the first ten phrases: a search
+// with hardly any answer, which must still end soon.
+void BM_PhraseAnagramsPangram(benchmark::State& state) {
+    PhraseRequest request;
+    request.tiles = "thequickbrownfoxjumpsoverthelazydog";
+    request.wordCount = 4;
+    request.maxResults = 10;
+    std::size_t found = 0;
+    for (auto _ : state)
+        found = findPhraseAnagrams(request, benchWords().views, {}, [](std::string_view) {}).found;
+    state.counters["found"] = static_cast<double>(found);
+}
+BENCHMARK(BM_PhraseAnagramsPangram)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_SortFound(benchmark::State& state, WordOrder order) {
     const std::vector<std::string_view> found(benchWords().views.begin(),
                                               benchWords().views.begin() + 20000);

@@ -45,6 +45,10 @@ suite=(
     "pattern_suffix|'*ing'|grep -E 'ing\$'"
     "pattern_classes|'[bcd]@#@*'|grep -E '^[bcd][aeiou][b-df-hj-np-tv-z][aeiou]'"
     "pattern_inner_star|'un*able'|grep -E '^un.*able\$'"
+    "literal_tion|'*tion*'|grep tion"
+    "literal_ology|'*ology'|grep 'ology\$'"
+    "literal_qu|'*qu*'|grep qu"
+    "literal_ness|'*ness'|grep 'ness\$'"
 )
 
 # Median wall time of one run of a command line, in microseconds, for two

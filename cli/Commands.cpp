@@ -8,6 +8,7 @@
 #include "Explainer.h"
 #include "LengthHistogram.h"
 #include "LetterIndex.h"
+#include "PhraseProgress.h"
 #include "QueryPhrases.h"
 #include "QuerySession.h"
 #include "ReversalSearch.h"
@@ -25,7 +26,7 @@ bool scanWords(QuerySession& session, Found&& found) {
     const auto accept = [&session](std::string_view spelling, std::string_view letters) {
         return session.accepts(spelling, letters);
     };
-    if (session.source().scan(session.query().stretchLetter(), accept, found)) return true;
+    if (session.source().scan(session.query().scanPlan(), accept, found)) return true;
     say(session.err(), session.source().error());
     return false;
 }
@@ -35,12 +36,19 @@ int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::pat
     QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
     if (!session.ready()) return kExitError;
     FoundOutput output = session.output();
-    const query::PhraseOutcome outcome = query::findQueryPhrases(
-        session.query(), session.source().views(),
-        [&](std::string_view word) { return session.levelOf(word); },
-        [&](std::string_view phrase) { output.add(phrase); });
+    query::PhraseOutcome outcome;
+    {
+        PhraseProgress progress(streams.err);
+        outcome = query::findQueryPhrases(
+            session.query(), session.source().views(),
+            [&](std::string_view word) { return session.levelOf(word); },
+            [&](std::string_view phrase) { output.add(phrase); },
+            [&progress](double share) { return progress(share); });
+    }
     if (!outcome.ok()) return failWith(streams.err, outcome.error);
     const bool written = output.finish();
+    if (outcome.interrupted)
+        say(streams.err, "stopped by Ctrl+C after " + std::to_string(outcome.found) + " phrases");
     if (outcome.limitReached)
         say(streams.err, "stopped after " + std::to_string(outcome.found) +
                              " phrases (--max-results); there are more");

@@ -65,6 +65,8 @@ void buildQuery(FindArguments& a) {
     source.wordnetNames = a.wordnetNames;
     source.phraseAnagrams = a.phrases();
     source.phraseWords = a.phraseWords.value_or(0);
+    source.minWordLetters = a.minWordLetters;
+    source.mustHold = a.mustHold;
     // A count counts every phrase, unless a limit is asked for.
     if (a.maxResults || !a.countOnly) source.maxPhrases = a.maxResults.value_or(a.kMaxResults);
     a.query.setSource(std::move(source));
@@ -81,6 +83,8 @@ std::string checkGames(const FindArguments& a) {
     const std::size_t racks = tileCount(a, query::TileRule::Rack);
     if (!a.phrases()) {
         if (a.maxResults && !a.wordplay.cryptic) return "--max-results limits --phrase or --enum";
+        if (a.minWordLetters || !a.mustHold.empty())
+            return "--min-word and --must need --anagram with --phrase or --enum";
         return {};
     }
     const char* option = a.phraseWords ? "--phrase" : "--enum";

@@ -61,6 +61,8 @@ struct FindArguments {
     std::optional<std::size_t> phraseWords;         // --phrase
     std::optional<query::Enumeration> enumeration;  // --enum
     std::optional<std::size_t> maxResults;          // --max-results; kMaxResults otherwise
+    std::optional<std::size_t> minWordLetters;      // --min-word
+    std::string mustHold;                           // --must
     bool showHooks = false;
     bool showScore = false;
     bool showBlanks = false;

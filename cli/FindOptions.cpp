@@ -110,6 +110,16 @@ std::string applyMaxResults(FindArguments& a, const std::string& v) {
     return readCount(a.maxResults, "--max-results", v, 0);
 }
 
+std::string applyMinWord(FindArguments& a, const std::string& v) {
+    return readCount(a.minWordLetters, "--min-word", v, 1);
+}
+
+std::string applyMust(FindArguments& a, const std::string& v) {
+    if (v.empty()) return "--must: no word given";
+    a.mustHold = v;
+    return {};
+}
+
 template <bool FindArguments::*flag>
 std::string setFlag(FindArguments& a, const std::string&) {
     a.*flag = true;
@@ -264,6 +274,14 @@ constexpr FindOption kOptions[] = {
      "stop a phrase search after N phrases (default 1000),\n"
      "saying so on standard error",
      applyMaxResults},
+    {"--min-word", "N", Query,
+     "with --anagram: phrases of words of N letters or more\n"
+     "(without it, of the one-letter words only a and i)",
+     applyMinWord, "--phrase --enum"},
+    {"--must", "WORD", Query,
+     "with --anagram: only phrases that hold WORD, a word of\n"
+     "the list",
+     applyMust, "--phrase --enum"},
     {"--common", "N", Query,
      "only words of commonness level N or less (10 is the most\n"
      "common, 80 rare; a word not rated is 100)",

@@ -6,6 +6,14 @@ void say(std::ostream& err, std::string_view line) {
     err << "lettrix-find: " << line << '\n';
 }
 
+void showProgress(std::ostream& err, std::string_view line) {
+    err << "\rlettrix-find: " << line << std::flush;
+}
+
+void clearProgress(std::ostream& err) {
+    err << "\r\033[K" << std::flush;
+}
+
 int failWith(std::ostream& err, std::string_view line) {
     say(err, line);
     return kExitError;

@@ -23,6 +23,11 @@ struct FindStreams {
 // program's name, whatever says it.
 void say(std::ostream& err, std::string_view line);
 
+// A line of progress on a terminal, drawn over the one before it, and its
+// removal before anything else is said.
+void showProgress(std::ostream& err, std::string_view line);
+void clearProgress(std::ostream& err);
+
 // Says `line` and gives the status of an error.
 int failWith(std::ostream& err, std::string_view line);
 

@@ -48,14 +48,20 @@ WordSource withPhrases(WordSource list, std::shared_ptr<const PhraseLetters> phr
 }
 
 // The query of the phrase anagrams alone: the anagram's letters, the
-// enumeration, the number of words; no other criterion.
-query::CompiledQuery lettersAlone(const query::CompiledQuery& query) {
+// enumeration, the number of words; no other criterion. A --min-word or a
+// --must is a criterion of its own, unless `restricted`: the search without
+// it writes every phrase it writes, in the same words and order, and more.
+query::CompiledQuery lettersAlone(const query::CompiledQuery& query, bool restricted = false) {
     query::CompiledQuery letters;
     for (const query::LetterTiles& tiles : query.filter().tiles())
         if (tiles.rule() == query::TileRule::Anagram) letters.add(tiles);
     if (query.enumeration()) letters.setEnumeration(*query.enumeration());
     query::WordSourceRequest source = query.source();
     source.maxPhrases.reset();
+    if (!restricted) {
+        source.mustHold.clear();
+        if (source.minWordLetters) source.minWordLetters = 1;
+    }
     letters.setSource(source);
     return letters;
 }
@@ -128,6 +134,60 @@ Criterion phraseAnagramSource(const query::CompiledQuery& query, const QueryWord
     return criterion;
 }
 
+// The words of a phrase as the anagram search joins them.
+std::vector<std::string_view> phraseWords(std::string_view phrase) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    while (start <= phrase.size()) {
+        const std::size_t end = std::min(phrase.find_first_of(" -", start), phrase.size());
+        if (end > start) words.push_back(phrase.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// --min-word and --must: a phrase meets one when the search of the letters
+// with it alone writes the phrase.
+Criterion phraseRestriction(const query::CompiledQuery& query, const QueryWords& words,
+                            std::string name, const query::WordSourceRequest& restricted,
+                            std::function<std::string(std::string_view)> failure) {
+    query::CompiledQuery letters = lettersAlone(query);
+    letters.setSource(restricted);
+    auto written = std::make_shared<WrittenPhrases>(std::move(letters), words.source.views());
+    Criterion criterion{std::move(name), {}};
+    criterion.parts.push_back(
+        {[written](std::string_view phrase) { return written->writes(phrase); },
+         std::move(failure)});
+    criterion.onSpelling = true;
+    return criterion;
+}
+
+void addPhraseRestrictions(Explainer& explainer, const query::CompiledQuery& query,
+                           const QueryWords& words) {
+    const query::WordSourceRequest alone = lettersAlone(query).source();
+    if (const auto least = query.source().minWordLetters) {
+        query::WordSourceRequest restricted = alone;
+        restricted.minWordLetters = least;
+        explainer.add(phraseRestriction(
+            query, words, "--min-word " + std::to_string(*least), restricted,
+            [least = *least](std::string_view phrase) {
+                std::string shorter;
+                for (const std::string_view word : phraseWords(phrase))
+                    if (word.size() < least)
+                        shorter += (shorter.empty() ? "" : ", ") + std::string(word);
+                return shorter.empty() ? std::string("not a phrase the search writes")
+                                       : "words of fewer letters: " + shorter;
+            }));
+    }
+    if (const std::string& must = query.source().mustHold; !must.empty()) {
+        query::WordSourceRequest restricted = alone;
+        restricted.mustHold = must;
+        explainer.add(phraseRestriction(
+            query, words, "--must " + must, restricted,
+            [must](std::string_view) { return must + " is not one of its words"; }));
+    }
+}
+
 // A search of phrases stops after --max-results of them: a phrase that meets
 // every criterion but comes later is not listed, and is told so. The
 // phrases listed are the search's own, found once at the first question.
@@ -138,7 +198,8 @@ Criterion listedPhrases(const query::CompiledQuery& query, const QueryWords& wor
     };
     auto listed = std::make_shared<Listed>();
     const std::size_t most = *query.source().maxPhrases;
-    auto written = std::make_shared<WrittenPhrases>(lettersAlone(query), words.source.views());
+    auto written =
+        std::make_shared<WrittenPhrases>(lettersAlone(query, true), words.source.views());
     const auto holds = [listed, written, &query, levelOf = words.levelOf,
                         all = words.source.views()](std::string_view phrase) {
         // A phrase another criterion or the source rules out is told there.
@@ -166,6 +227,7 @@ Explainer explainerFor(const query::CompiledQuery& query, const QueryWords& word
     Explainer explainer = queryExplainer(query, words.levelOf);
     if (query.source().phraseAnagrams) {
         explainer.add(phraseAnagramSource(query, words));
+        addPhraseRestrictions(explainer, query, words);
         if (query.source().maxPhrases) explainer.add(listedPhrases(query, words));
         return explainer;
     }

@@ -16,6 +16,7 @@
 #include "SearchCriteria.h"
 #include "WordMatcher.h"
 #include "WordOrder.h"
+#include "WordSource.h"
 #include "text/Language.h"
 
 namespace lettrix::query {
@@ -32,6 +33,10 @@ struct WordSourceRequest {
     bool phraseAnagrams = false;            // phrases of the anagram's letters, instead
     std::size_t phraseWords = 0;            // their number of words; 0 any
     std::optional<std::size_t> maxPhrases;  // stop after so many; never without
+    // The phrases' shortest word, and a word each phrase holds ("" none),
+    // as PhraseRequest has them.
+    std::optional<std::size_t> minWordLetters;
+    std::string mustHold;
     // How the words are spelled: in another language than English, a
     // word's letters are its spelling folded as its grids write it.
     text::Language language = text::english();
@@ -91,6 +96,9 @@ class CompiledQuery {
     // The stretch of the word list a run scans (see stretchLetter), 0 for
     // the whole list.
     int stretchLetter() const noexcept { return stretch_; }
+    // How a scan of the query's source may skip words: the stretch, and the
+    // longest run of letters its patterns require (requiredRunOf).
+    ScanPlan scanPlan() const { return {stretch_, requiredRunOf(filter_.patterns())}; }
 
     // Grid, patterns and tiles first, the cheap tests; then the
     // enumeration and the named criteria; the level, read through

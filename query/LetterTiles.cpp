@@ -1,6 +1,7 @@
 #include "LetterTiles.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Quoted.h"
 #include "text/Letter.h"
@@ -89,7 +90,12 @@ TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
     LetterTiles tiles;
     tiles.rule_ = rule;
     tiles.text_ = std::string(letters);
+    std::size_t played = 0;  // tiles: an anagram's letters may be written as a phrase
     for (const char c : letters) {
+        if (rule == TileRule::Anagram && c != '?' &&
+            (c == ' ' || std::ispunct(static_cast<unsigned char>(c))))
+            continue;
+        ++played;
         if (c == '?' && takesBlanks(rule)) {
             ++tiles.blanks_;
             continue;
@@ -111,9 +117,9 @@ TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
     }
     tiles.tileLetters_ =
         ShortWord::Letters(std::string_view(tiles.distinct_.data(), tiles.distinctLetters_));
-    if (takesBlanks(rule) && letters.empty())
+    if (takesBlanks(rule) && played == 0)
         return {std::nullopt, "no letters given: an anagram or a rack needs at least one tile"};
-    tiles.lengths_ = boundsOf(rule, tiles.letters_, letters.size());
+    tiles.lengths_ = boundsOf(rule, tiles.letters_, played);
     for (std::size_t i = 0; i < 26; ++i)
         tiles.shortCounts_[i] =
             static_cast<std::uint8_t>(std::min<std::uint32_t>(tiles.counts_[i], 255));

@@ -205,6 +205,11 @@ class PatternBuilder {
             if (inMiddle && !run.empty()) pattern.middle_.push_back(segment(pattern, run));
             pattern.classes_.insert(pattern.classes_.end(), run.begin(), run.end());
         }
+        for (std::size_t i = 0; i < pattern.variableOf_.size(); ++i)
+            if (pattern.variableOf_[i] != 0)
+                for (unsigned letter = 0; letter < 26; ++letter)
+                    if (pattern.classes_[i].contains(static_cast<unsigned char>('a' + letter)))
+                        pattern.variableLetters_ |= std::uint32_t{1} << letter;
         pattern.headLength_ = runs_.front().size();
         for (const ByteClass& c : runs_.front())
             pattern.narrowHead_ |= c.letterCount() <= 3;
@@ -212,6 +217,11 @@ class PatternBuilder {
         pattern.hasStar_ = hasStar;
         pattern.text_ = std::string(text_);
         pattern.spans_ = spans_;
+        pattern.loneMiddle_ = pattern.middleBinds_ && pattern.middleIsLoneVariables();
+        if (pattern.loneMiddle_)
+            for (const Pattern::Segment& segment : pattern.middle_)
+                for (std::size_t i = 0; i < segment.length; ++i)
+                    ++pattern.loneNeed_[pattern.variableOf_[segment.begin + i]];
         pattern.lengths_ = LengthBounds(pattern.classes_.size(),
                                         hasStar ? Pattern::kUnbounded : pattern.classes_.size());
         if (hasVariables_) recordFixedChecks(pattern);

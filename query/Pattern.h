@@ -79,6 +79,13 @@ class Pattern {
     // The pattern as it was written.
     const std::string& text() const noexcept { return text_; }
 
+    // The longest run of letters, lower case, that every matching word
+    // holds in that order (each in either case), or "": a scan of a list
+    // looks for it first and tests only the words that hold it.
+    std::string requiredRun() const;
+    // Whether a matching word's first byte is one letter (in either case).
+    bool opensWithLetter() const;
+
     // A position whose place in a matching word is fixed: before the first
     // star it counts from the word's start, after the last one from its end
     // (offset 1 is the first, or the last, letter). Only positions that rule
@@ -128,7 +135,8 @@ class Pattern {
         const bool head = narrowHead_ || fits(bytes, 0, headLength_);
         const bool tail = fits(bytes + n - tailLength_, classes_.size() - tailLength_, tailLength_);
         const bool ends = head & tail;
-        if (middle_.empty()) return ends;
+        // Middle segments of variables alone are placed with the variables.
+        if (middle_.empty() || loneMiddle_) return ends;
         if (!ends) return false;
         if (shortMiddle_ && n <= ShortWord::kMaxBytes)
             return middleFitsShort(ShortWord(word), headLength_, n - tailLength_);
@@ -189,6 +197,23 @@ class Pattern {
                  Bindings& bindings) const noexcept;
     bool placeMiddle(std::size_t index, const unsigned char* bytes, std::size_t from,
                      std::size_t to, const Bindings& bindings) const noexcept;
+    // Middle segments of variables alone (*1*1*1*, *12*21*): each way to
+    // give the variables letters the word's middle repeats often enough is
+    // tried with one pass over the word, instead of every placement of the
+    // segments with every binding.
+    bool middleIsLoneVariables() const noexcept;
+    // Where each letter lies in a word of at most kMostLonePlaces bytes (bit
+    // p: at place p), and the letters it repeats.
+    static constexpr std::size_t kMostLonePlaces = 31;
+    struct LonePlaces {
+        std::array<std::uint32_t, 26> at{};
+        // oftener[k]: the letters the middle holds more than k times.
+        std::array<std::uint32_t, 4> oftener{};
+    };
+    bool placeLoneVariables(std::size_t variable, const LonePlaces& places, std::size_t from,
+                            std::size_t to, Bindings& bindings) const noexcept;
+    bool loneVariablesInOrder(const LonePlaces& places, std::size_t from, std::size_t to,
+                              const Bindings& bindings) const noexcept;
 
     // Every position that is not a star, in pattern order. The head (before
     // the first star) opens it and the tail (after the last star) closes it;
@@ -216,7 +241,10 @@ class Pattern {
     std::vector<std::uint8_t> variableOf_;
     std::vector<bool> middleHasVariable_;
     std::vector<FixedCheck> fixedChecks_;
-    bool middleBinds_ = false;  // some middle segment holds a variable
+    std::uint32_t variableLetters_ = 0;        // the letters a variable may stand for
+    bool loneMiddle_ = false;                  // middleIsLoneVariables(), once
+    std::array<std::uint8_t, 10> loneNeed_{};  // per variable: how often the middle holds it
+    bool middleBinds_ = false;                 // some middle segment holds a variable
     // How often each variable occurs, most often first.
     std::vector<std::uint32_t> variableCounts_;
     std::string text_;
@@ -225,6 +253,11 @@ class Pattern {
 
     friend class PatternBuilder;
 };
+
+// The longest of the patterns' required runs (a word that matches them all
+// holds each), worth seeking first; "" when a pattern opens with a letter,
+// as its first byte turns most words away for less than the search costs.
+std::string requiredRunOf(const std::vector<Pattern>& patterns);
 
 struct PatternCompile {
     std::optional<Pattern> pattern;

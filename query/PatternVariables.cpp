@@ -2,12 +2,22 @@
 // only patterns with digits pay for.
 #include "Pattern.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "text/Letter.h"
 
 namespace lettrix::query {
 namespace {
+
+// Whether `bits` has at least `count` bits set, for the few a pattern's
+// variables ask: without a processor's own bit count (none is assumed at
+// build time), std::popcount is a call into the runtime.
+constexpr bool atLeastBits(std::uint32_t bits, std::size_t count) noexcept {
+    for (; count > 0 && bits != 0; --count)
+        bits &= bits - 1;
+    return count == 0;
+}
 
 constexpr unsigned char folded(unsigned char c) noexcept {
     return static_cast<unsigned char>(text::lowerCased(static_cast<char>(c)));
@@ -87,7 +97,7 @@ bool Pattern::repeatsEnough(std::string_view word) const noexcept {
     for (std::size_t k = 0; k < variableCounts_.size(); ++k) {
         const std::uint32_t need = variableCounts_[k];
         if (need > kDepth) return repeatsEnoughCounted(word);
-        if (static_cast<std::size_t>(std::popcount(seen[need - 1])) <= k) return false;
+        if (!atLeastBits(seen[need - 1], k + 1)) return false;
     }
     return true;
 }
@@ -121,7 +131,79 @@ bool Pattern::bindsVariables(std::string_view word) const noexcept {
     if (!bindRun(0, headLength_, bytes, bindings) ||
         !bindRun(tailFirst, tailLength_, bytes + n - tailLength_, bindings))
         return false;
+    if (loneMiddle_ && n <= kMostLonePlaces) {
+        LonePlaces places;
+        for (std::size_t i = headLength_; i < n - tailLength_; ++i) {
+            const unsigned letter = folded(bytes[i]) - 'a';
+            const std::uint32_t bit = letter < 26 ? std::uint32_t{1} << letter : 0;
+            if (bit != 0) places.at[letter] |= std::uint32_t{1} << i;
+            for (std::size_t k = places.oftener.size() - 1; k > 0; --k)
+                places.oftener[k] |= places.oftener[k - 1] & bit;
+            places.oftener[0] |= bit;
+        }
+        return placeLoneVariables(1, places, headLength_, n - tailLength_, bindings);
+    }
     return placeMiddle(0, bytes, headLength_, n - tailLength_, bindings);
+}
+
+bool Pattern::middleIsLoneVariables() const noexcept {
+    return std::all_of(middle_.begin(), middle_.end(), [&](const Segment& segment) {
+        for (std::size_t i = 0; i < segment.length; ++i)
+            if (variableOf_[segment.begin + i] == 0) return false;
+        return true;
+    });
+}
+
+// Gives variables `variable`..9 of the middle letters the word's middle
+// holds at least as often as they occur there and their class takes, each
+// letter to one variable only, and tries each whole assignment.
+bool Pattern::placeLoneVariables(std::size_t variable, const LonePlaces& places, std::size_t from,
+                                 std::size_t to, Bindings& bindings) const noexcept {
+    while (variable < loneNeed_.size() && loneNeed_[variable] == 0)
+        ++variable;
+    if (variable == loneNeed_.size()) return loneVariablesInOrder(places, from, to, bindings);
+    const std::size_t need = loneNeed_[variable];
+    std::uint32_t often = 0;
+    if (need <= places.oftener.size()) {
+        often = places.oftener[need - 1];
+    } else {
+        for (std::size_t letter = 0; letter < 26; ++letter)
+            if (atLeastBits(places.at[letter], need)) often |= std::uint32_t{1} << letter;
+    }
+    if (const unsigned char bound = bindings.letter[variable]; bound != 0)
+        return (often >> (bound - 'a') & 1u) != 0 &&
+               placeLoneVariables(variable + 1, places, from, to, bindings);
+    for (std::uint32_t free = often & ~bindings.taken & variableLetters_; free != 0;
+         free &= free - 1) {
+        const auto letter = static_cast<unsigned>(std::countr_zero(free));
+        const std::uint32_t bit = std::uint32_t{1} << letter;
+        bindings.letter[variable] = static_cast<unsigned char>('a' + letter);
+        bindings.taken |= bit;
+        const bool placed = placeLoneVariables(variable + 1, places, from, to, bindings);
+        bindings.letter[variable] = 0;
+        bindings.taken &= ~bit;
+        if (placed) return true;
+    }
+    return false;
+}
+
+// Whether the middle holds the segments, their variables' letters given,
+// in order: each segment at its leftmost place after the one before, which
+// leaves the most room for the rest. Bit p of `fits` says the segment's
+// letters lie from place p on.
+bool Pattern::loneVariablesInOrder(const LonePlaces& places, std::size_t from, std::size_t to,
+                                   const Bindings& bindings) const noexcept {
+    for (const Segment& segment : middle_) {
+        if (to < from || to - from < segment.length) return false;
+        std::uint32_t fits = ~std::uint32_t{0};
+        for (std::size_t i = 0; i < segment.length; ++i)
+            fits &= places.at[bindings.letter[variableOf_[segment.begin + i]] - 'a'] >> i;
+        fits &= (std::uint32_t{2} << (to - segment.length)) - 1;
+        fits &= ~((std::uint32_t{1} << from) - 1);
+        if (fits == 0) return false;
+        from = static_cast<std::size_t>(std::countr_zero(fits)) + segment.length;
+    }
+    return true;
 }
 
 }  // namespace lettrix::query

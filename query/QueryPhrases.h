@@ -18,8 +18,10 @@ PhraseRequest phraseRequestOf(const CompiledQuery& query);
 // every other criterion of the query, each phrase at its rarest word's
 // level (`levelOf` gives a phrase's). The words are those of the list that
 // pass the commonness limit, so that a rare word never takes part.
+// `checkpoint`, when given, is the request's (PhraseRequest::checkpoint).
 PhraseOutcome findQueryPhrases(const CompiledQuery& query, std::vector<std::string_view> words,
                                const std::function<int(std::string_view)>& levelOf,
-                               const std::function<void(std::string_view)>& found);
+                               const std::function<void(std::string_view)>& found,
+                               std::function<bool(double)> checkpoint = {});
 
 }  // namespace lettrix::query

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "LetterIndex.h"
+#include "RunFinder.h"
 #include "RunLimits.h"
 #include "ScanChoice.h"
 #include "WordBlockReader.h"
@@ -34,25 +36,30 @@ template <typename Accept, typename Found>
 class WordScan {
   public:
     // `letter` is the stretch (stretchLetter), 0 for the whole list.
-    WordScan(int letter, const Accept& accept, Found& found)
-        : letter_(letter), accept_(accept), found_(found), inStretch_(letter == 0) {}
+    // `required`, when given, is a run every word `accept` takes holds (see
+    // RunFinder): in a file's text, only the words that hold it are asked.
+    WordScan(int letter, const Accept& accept, Found& found, const RunFinder* required = nullptr)
+        : letter_(letter),
+          accept_(accept),
+          found_(found),
+          required_(required),
+          inStretch_(letter == 0) {}
 
     // The next word of the list.
-    void add(std::string_view word) { step(word, order_, nullptr); }
+    void add(std::string_view word) { step(word, order_, nullptr, true); }
 
     // The next part of a word file's text, cut at a line end.
     void feed(std::string_view text) {
+        if (required_ != nullptr) return feedSeeking(text);
         // The order test runs on every word: a local copy stays in registers
         // across the calls to `accept`, where the member would be stored and
         // read back for each word.
         OrderCheck order = order_;
         const char* const textEnd = text.data() + text.size();
-        forEachWord(text, [&](std::string_view word) { step(word, order, textEnd); });
-        // The next part may overwrite this one; the order test needs its
-        // last word.
-        lastWord_.assign(order.previous());
-        order.movePrevious(lastWord_);
-        order_ = order;
+        forEachWord(
+            text, [&](std::string_view word)
+                      __attribute__((always_inline)) { step(word, order, textEnd, true); });
+        keepLastWord(order);
     }
 
     // Once the whole list was added: whether the words found are void and
@@ -66,8 +73,43 @@ class WordScan {
     std::int64_t ignoredWords() const noexcept { return ignoredWords_; }
 
   private:
+    // feed() with a required run: the next place the run begins is found
+    // again only once a word lies past it, so the run is sought across the
+    // text, not word by word. Its own loop, so that the loop without a run
+    // stays as tight as it was.
+    __attribute__((noinline)) void feedSeeking(std::string_view text) {
+        OrderCheck order = order_;
+        const char* const textEnd = text.data() + text.size();
+        std::size_t hit = 0;
+        bool sought = false;
+        forEachWord(
+            text, [&](std::string_view word) __attribute__((always_inline)) {
+                bool holds = true;  // a field read apart from the text is asked in full
+                if (word.data() >= text.data() && word.data() < textEnd) {
+                    const auto at = static_cast<std::size_t>(word.data() - text.data());
+                    if (!sought || hit < at) {
+                        hit = std::min(required_->find(text, at), text.size());
+                        sought = true;
+                    }
+                    holds = hit + required_->size() <= at + word.size();
+                }
+                step(word, order, textEnd, holds);
+            });
+        keepLastWord(order);
+    }
+
+    // The next part may overwrite this one; the order test needs its last
+    // word.
+    void keepLastWord(OrderCheck& order) {
+        lastWord_.assign(order.previous());
+        order.movePrevious(lastWord_);
+        order_ = order;
+    }
+
     // `readableEnd` is the end of the memory `word` lies in (OrderCheck::add).
-    void step(std::string_view word, OrderCheck& order, const char* readableEnd) {
+    // `mayMatch`: false when the word lacks the required run.
+    __attribute__((always_inline)) void step(std::string_view word, OrderCheck& order,
+                                             const char* readableEnd, bool mayMatch) {
         if (position_ == WordList::kCapacity) {
             ++ignoredWords_;
             return;
@@ -78,13 +120,14 @@ class WordScan {
         if (pastStretch_) return;
         const int recorded = letter_ > 0 ? index_.add(word) : 0;
         if (recorded > 0 && recorded == letter_) inStretch_ = stretchFound_ = true;
-        if (inStretch_ && accept_(word)) found_(word);
+        if (inStretch_ && mayMatch && accept_(word)) found_(word);
         if (recorded > 0 && recorded == letter_ + 1) pastStretch_ = true;
     }
 
     int letter_;
     const Accept& accept_;
     Found& found_;
+    const RunFinder* required_;
     LetterIndexBuilder index_;
     bool inStretch_;
     bool stretchFound_ = false;
@@ -130,15 +173,24 @@ class HeldWords {
     std::vector<Stored> held_;
 };
 
+// The finder of a required run: none for a run too short to be worth seeking.
+inline std::optional<RunFinder> finderOf(std::string_view required) {
+    if (required.size() < 2) return std::nullopt;
+    return RunFinder(required);
+}
+
 // The words that a run over the loaded list would find, in the same order,
 // found without loading it: each word `accept` takes is handed to `found`
-// as a view that lives as long as the text it is read from.
+// as a view that lives as long as the text it is read from. `required` is a
+// run of lower-case letters every word `accept` takes holds, or "".
 template <typename Accept, typename Found>
-StreamedScan scanWordText(std::string_view text, int letter, const Accept& accept, Found&& found) {
+StreamedScan scanWordText(std::string_view text, int letter, const Accept& accept, Found&& found,
+                          std::string_view required = {}) {
     HeldWords<std::string_view, std::remove_reference_t<Found>> hold(letter, found);
-    WordScan scan(letter, accept, hold);
+    const std::optional<RunFinder> finder = finderOf(required);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr);
     scan.feed(text);
-    if (scan.needsWholeList()) return scanWordText(text, 0, accept, found);
+    if (scan.needsWholeList()) return scanWordText(text, 0, accept, found, required);
     hold.release();
     return {scan.ignoredWords(), scan.inOrder()};
 }
@@ -148,14 +200,15 @@ StreamedScan scanWordText(std::string_view text, int letter, const Accept& accep
 // reading failed part way.
 template <typename Accept, typename Found>
 bool scanWordBlocks(WordBlockReader& file, int letter, const Accept& accept, Found&& found,
-                    StreamedScan& scanned) {
+                    StreamedScan& scanned, std::string_view required = {}) {
     HeldWords<std::string, std::remove_reference_t<Found>> hold(letter, found);
-    WordScan scan(letter, accept, hold);
+    const std::optional<RunFinder> finder = finderOf(required);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr);
     for (std::string_view block = file.next(); !block.empty(); block = file.next())
         scan.feed(block);
     if (!file.error().empty()) return false;
     if (scan.needsWholeList())
-        return file.rewind() && scanWordBlocks(file, 0, accept, found, scanned);
+        return file.rewind() && scanWordBlocks(file, 0, accept, found, scanned, required);
     hold.release();
     scanned = {scan.ignoredWords(), scan.inOrder()};
     return true;

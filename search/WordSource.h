@@ -15,6 +15,15 @@
 
 namespace lettrix {
 
+// What a query's scan of its source may skip: the words before and after
+// the stretch of the list it reads (stretchLetter; 0 for the whole list),
+// and, in an English word file's text, the words that lack a run of
+// letters every word the query takes holds ("" for none).
+struct ScanPlan {
+    int stretchLetter = 0;
+    std::string requiredRun;
+};
+
 // What a query reads its words from, each source read once per run: the set
 // searched within, the word list from standard input or a pipe (read whole,
 // as it can be read only once), or a word file, read block by block. A
@@ -65,7 +74,7 @@ class WordSource {
     // end; the warnings of the scan (words past the capacity, disorder) are
     // added to warnings().
     template <typename Accept, typename Found>
-    bool scan(int stretchLetter, const Accept& accept, Found&& found) {
+    bool scan(const ScanPlan& plan, const Accept& accept, Found&& found) {
         if (!language_.english()) return scanSpelled(accept, found);
         const auto asWord = [&accept](std::string_view word) { return accept(word, word); };
         if (withinSet_) {
@@ -74,11 +83,11 @@ class WordSource {
             return true;
         }
         if (text_) {
-            warn(scanWordText(*text_, stretchLetter, asWord, found));
+            warn(scanWordText(*text_, plan.stretchLetter, asWord, found, plan.requiredRun));
             return true;
         }
         StreamedScan scanned;
-        if (!scanWordBlocks(file_, stretchLetter, asWord, found, scanned)) {
+        if (!scanWordBlocks(file_, plan.stretchLetter, asWord, found, scanned, plan.requiredRun)) {
             error_ = file_.error();
             return false;
         }

@@ -106,6 +106,12 @@ TEST(ParseFindArguments, ReadsTheWordGameOptions) {
     ASSERT_TRUE(words.ok()) << words.error;
     EXPECT_EQ(words.arguments.phraseWords, 4u);
     EXPECT_FALSE(words.arguments.maxResults.has_value());
+    EXPECT_FALSE(words.arguments.minWordLetters.has_value());
+    const FindArgumentsResult least = parseFindArguments(
+        {"--anagram", "the eyes", "--phrase", "2", "--min-word", "1", "--must", "ye"});
+    ASSERT_TRUE(least.ok()) << least.error;
+    EXPECT_EQ(least.arguments.minWordLetters, 1u);
+    EXPECT_EQ(least.arguments.mustHold, "ye");
     EXPECT_TRUE(parseFindArguments({"--hooks", "--sort", "longest", "*"}).arguments.showHooks);
 }
 
@@ -127,6 +133,12 @@ TEST(ParseFindArguments, WordGameOptionsThatDoNotFit) {
         {{"--anagram", "ab", "--phrase", "2", "--hooks"}, "show single words only"},
         {{"--anagram", "ab", "--phrase", "2", "--max-results", "-1"}, "expected a whole number"},
         {{"*", "--max-results", "5"}, "--max-results limits --phrase or --enum"},
+        {{"*", "--must", "ab"}, "--must needs --phrase or --enum"},
+        {{"--anagram", "ab", "--min-word", "2"}, "--min-word needs --phrase or --enum"},
+        {{"--enum", "3,5", "--phrases", "--min-word", "2"},
+         "--min-word and --must need --anagram with --phrase or --enum"},
+        {{"--anagram", "ab", "--phrase", "2", "--min-word", "0"}, "expected a whole number from 1"},
+        {{"--anagram", "ab", "--phrase", "2", "--must", ""}, "--must: no word given"},
         {{"*", "--blanks"}, "--blanks needs --rack or --anagram"},
         {{"*", "--relation"}, "--relation needs --means"},
         {{"*", "--phrases", "--within", "-"}, "--phrases cannot be combined with --within"},

@@ -35,6 +35,10 @@ TEST(LetterTiles, AnagramUsesExactlyTheTiles) {
         // Repeated tiles must all be used, no more and no fewer.
         {TileRule::Anagram, "aab", {"aba", "baa"}, {"abb", "bab", "ab", "aaab"}},
         {TileRule::Anagram, "Star", {"rats", "arts", "tars"}, {"stare"}},
+        // An anagram's letters may be written as a phrase: blanks and
+        // punctuation between them are no tiles.
+        {TileRule::Anagram, "the eyes", {"they see", "they-see", "theyese"}, {"theeyes!x", "they"}},
+        {TileRule::Anagram, "don't!", {"dont", "don't"}, {"donts"}},
     });
 }
 
@@ -184,6 +188,7 @@ TEST(LetterTiles, LettersOutsideTheAlphabetAreRefused) {
         {TileRule::Most, "e'", "\"'\" is not a letter a-z"},
         {TileRule::Without, "\xe9", "\"\\xe9\" is not a letter"},
         {TileRule::Anagram, "", "no letters given"},
+        {TileRule::Anagram, " - ", "no letters given"},
         {TileRule::Rack, "", "no letters given"},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -126,6 +127,79 @@ TEST(PhraseAnagrams, StopsAtTheLimitAndSaysSo) {
     EXPECT_TRUE(run.outcome.limitReached);
 }
 
+TEST(PhraseAnagrams, WordLengthsAndAWordThatMustAppear) {
+    const std::vector<std::string_view> list = {"t", "a", "i", "x", "at", "it", "tat", "ta", "tit"};
+    const auto with = [](const char* tiles, std::size_t count, std::optional<std::size_t> least,
+                         const char* must) {
+        PhraseRequest request = words(tiles, count);
+        request.minWordLetters = least;
+        request.mustHold = must;
+        return request;
+    };
+    const struct {
+        PhraseRequest request;
+        std::vector<std::string> phrases;
+    } cases[] = {
+        // Lone letters but a and i take no part unless asked for.
+        {with("tat", 2, std::nullopt, ""), {}},
+        {with("tat", 2, 1, ""), {"at t", "ta t"}},
+        {with("tat", 3, std::nullopt, ""), {}},
+        {with("tat", 3, 1, ""), {"t t a"}},
+        {with("tait", 2, std::nullopt, ""), {"tat i", "tit a", "at it", "it ta"}},
+        {with("tait", 2, 3, ""), {}},
+        {with("tait", 2, std::nullopt, "it"), {"at it", "it ta"}},
+        {with("tait", 2, std::nullopt, "tit"), {"tit a"}},
+        // A word not in the list, or one the tiles cannot spell, finds nothing.
+        {with("tait", 2, std::nullopt, "ait"), {}},
+        {with("tait", 2, std::nullopt, "x"), {}},
+    };
+    for (const auto& c : cases) {
+        const Found run = search(c.request, list);
+        ASSERT_TRUE(run.outcome.ok()) << run.outcome.error;
+        EXPECT_EQ(run.phrases, c.phrases) << c.request.tiles << " must " << c.request.mustHold;
+    }
+}
+
+TEST(PhraseAnagrams, BlanksAndPunctuationInTheLettersAreNoTiles) {
+    for (const char* tiles : {"starer moon", "starer-moon", "Starer, Moon!", " astronomer "}) {
+        const Found run = search(words(tiles, 2));
+        ASSERT_TRUE(run.outcome.ok()) << run.outcome.error;
+        EXPECT_EQ(run.phrases, (std::vector<std::string>{"starer moon", "starer mono"})) << tiles;
+    }
+    EXPECT_FALSE(search(words(" - ", 2)).outcome.ok());  // no tile at all
+}
+
+TEST(PhraseAnagrams, ACheckpointStopsTheSearchKeepingWhatItFound) {
+    // Many phrases of two words over a list of every pair of letters.
+    std::vector<std::string> list;
+    for (char a = 'a'; a <= 'h'; ++a)
+        for (char b = 'a'; b <= 'h'; ++b)
+            list.push_back(std::string{a, b});
+    const std::vector<std::string_view> views(list.begin(), list.end());
+    PhraseRequest request = words("abcdefg?", 4);
+    request.maxResults = 1000000;
+    std::vector<double> shares;
+    request.checkpoint = [&](double share) {
+        shares.push_back(share);
+        return shares.size() < 3;
+    };
+    const Found stopped = search(request, views);
+    EXPECT_TRUE(stopped.outcome.interrupted);
+    EXPECT_EQ(shares.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_GE(shares.front(), 0.0);
+    EXPECT_LT(shares.back(), 1.0);
+    request.checkpoint = {};
+    const Found whole = search(request, views);
+    EXPECT_FALSE(whole.outcome.interrupted);
+    EXPECT_GT(whole.phrases.size(), stopped.phrases.size());
+    EXPECT_EQ(stopped.outcome.found, stopped.phrases.size());
+    for (const std::string& phrase : stopped.phrases)
+        EXPECT_NE(std::find(whole.phrases.begin(), whole.phrases.end(), phrase),
+                  whole.phrases.end())
+            << phrase;
+}
+
 TEST(PhraseAnagrams, FilterSeesThePhraseAsWritten) {
     const Found run =
         search(words("abab", 2), kWords, [](std::string_view phrase) { return phrase != "ab ba"; });
@@ -139,7 +213,7 @@ TEST(PhraseAnagrams, RequestsThatCannotBeSearched) {
     } cases[] = {
         {words("", 2), "no letters given"},
         {words("ab1", 2), "\"1\" is not a letter a-z or ?"},
-        {words("ab'", 2), "\"'\" is not a letter"},
+        {words("ab\xc3\xa9", 2), "is not a letter a-z or ?"},
         {words("abc", 0), "1 to 4 words"},
         {words("abcde", 5), "1 to 4 words"},
         {words(std::string(65, 'e').c_str(), 2), "at most 64 tiles"},
@@ -174,6 +248,17 @@ TEST(PhraseAnagrams, AgreesWithTryingEverySet) {
         for (int n = pick(2, 8); n > 0; --n)
             tiles += pick(0, 6) == 0 ? '?' : static_cast<char>('a' + pick(0, 4));
         const std::size_t count = static_cast<std::size_t>(pick(1, 3));
+        // Without a least length, one-letter words other than a and i are
+        // left out; a word every phrase holds, sometimes.
+        const int least = pick(0, 2);
+        const std::string must =
+            pick(0, 3) == 0
+                ? list[static_cast<std::size_t>(pick(0, static_cast<int>(list.size()) - 1))]
+                : std::string();
+        const auto usable = [&](const std::string& word) {
+            if (least > 0) return word.size() >= static_cast<std::size_t>(least);
+            return word.size() > 1 || word == "a" || word == "i";
+        };
 
         // Every multiset of `count` words whose letters the tiles spell exactly.
         std::set<std::multiset<std::string>> expected;
@@ -196,6 +281,8 @@ TEST(PhraseAnagrams, AgreesWithTryingEverySet) {
                 else
                     fits = false;
             }
+            fits = fits && std::all_of(set.begin(), set.end(), usable) &&
+                   (must.empty() || set.count(must) > 0);
             if (fits) expected.insert(set);
             std::size_t d = count;
             while (d > 0 && ++at[d - 1] == list.size())
@@ -205,6 +292,8 @@ TEST(PhraseAnagrams, AgreesWithTryingEverySet) {
 
         PhraseRequest request = words(tiles.c_str(), count);
         request.maxResults = 100000;
+        if (least > 0) request.minWordLetters = static_cast<std::size_t>(least);
+        request.mustHold = must;
         const Found run = search(request, views);
         ASSERT_TRUE(run.outcome.ok()) << run.outcome.error;
         std::set<std::multiset<std::string>> got;
@@ -217,7 +306,8 @@ TEST(PhraseAnagrams, AgreesWithTryingEverySet) {
             set.insert(phrase.substr(from));
             EXPECT_TRUE(got.insert(set).second) << "twice: " << phrase;
         }
-        EXPECT_EQ(got, expected) << "tiles " << tiles << ", " << count << " words";
+        EXPECT_EQ(got, expected) << "tiles " << tiles << ", " << count << " words, least " << least
+                                 << ", must " << must;
     }
 }
 

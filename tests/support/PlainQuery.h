@@ -158,7 +158,8 @@ class PlainPattern {
     bool variables_ = false;
 };
 
-// Letter tiles as a list: each letter of the word takes a tile of its letter
+// Letter tiles as a list (an anagram's blanks and punctuation dropped): each
+// letter of the word takes a tile of its letter
 // (in either case) if one is left, otherwise a blank if one is left. An
 // apostrophe, a hyphen or a blank in the word is dropped first; a word with
 // any other character that is not a letter a-z matches no rule.
@@ -168,6 +169,10 @@ inline bool plainTiles(PlainRule rule, std::string_view letters, std::string_vie
     std::string tiles;
     std::size_t blanks = 0;
     for (const char c : letters) {
+        // An anagram's letters may be written as a phrase.
+        if (rule == PlainRule::Anagram && c != '?' &&
+            (c == ' ' || std::ispunct(static_cast<unsigned char>(c))))
+            continue;
         if (c == '?')
             ++blanks;
         else

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <ostream>
+
+namespace lettrix::cli {
+
+// The checkpoint of a long phrase search: after its first second, a line on
+// standard error (when that is a terminal) tells how far it got; Ctrl+C
+// stops it, and the phrases found so far are still printed. The handler of
+// Ctrl+C is this object's while it lives.
+class PhraseProgress {
+  public:
+    explicit PhraseProgress(std::ostream& err);
+    ~PhraseProgress();
+    PhraseProgress(const PhraseProgress&) = delete;
+    PhraseProgress& operator=(const PhraseProgress&) = delete;
+
+    // The share of the search done; false once Ctrl+C was pressed.
+    bool operator()(double share);
+
+  private:
+    std::ostream& err_;
+    bool terminal_;
+    bool shown_ = false;
+    std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point shownAt_;
+};
+
+}  // namespace lettrix::cli

@@ -1,0 +1,56 @@
+#include <string>
+#include <vector>
+
+#include "Pattern.h"
+
+namespace lettrix::query {
+namespace {
+
+// The letter a position takes, in either case and nothing else; 0 for any
+// other position.
+char singleLetter(const ByteClass& position) {
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        if (position == ByteClass::ofLetters(std::string_view(&letter, 1))) return letter;
+    return 0;
+}
+
+}  // namespace
+
+std::string Pattern::requiredRun() const {
+    // The positions of a word's stretches between stars lie side by side in
+    // the word: the head, each middle segment, the tail.
+    std::vector<std::pair<std::size_t, std::size_t>> stretches = {{0, headLength_}};
+    for (const Segment& segment : middle_)
+        stretches.emplace_back(segment.begin, segment.length);
+    if (hasStar_) stretches.emplace_back(classes_.size() - tailLength_, tailLength_);
+    std::string longest;
+    for (const auto& [begin, length] : stretches) {
+        std::string run;
+        for (std::size_t i = begin; i <= begin + length; ++i) {
+            const char letter = i < begin + length ? singleLetter(classes_[i]) : 0;
+            if (letter != 0) {
+                run += letter;
+                continue;
+            }
+            if (run.size() > longest.size()) longest = run;
+            run.clear();
+        }
+    }
+    return longest;
+}
+
+bool Pattern::opensWithLetter() const {
+    return headLength_ > 0 && singleLetter(classes_.front()) != 0;
+}
+
+std::string requiredRunOf(const std::vector<Pattern>& patterns) {
+    std::string longest;
+    for (const Pattern& pattern : patterns)
+        if (pattern.opensWithLetter()) return {};
+    for (const Pattern& pattern : patterns)
+        if (std::string run = pattern.requiredRun(); run.size() > longest.size())
+            longest = std::move(run);
+    return longest;
+}
+
+}  // namespace lettrix::query

@@ -1,0 +1,65 @@
+// An arbitrary pattern and an arbitrary list text: the scan that seeks the
+// pattern's required run first finds exactly what the scan that asks the
+// matcher of every word finds, and every vector search for a run finds
+// what the plain one finds, wherever it starts.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Pattern.h"
+#include "RunFinder.h"
+#include "WordScan.h"
+
+namespace {
+
+using lettrix::RunFinder;
+
+std::vector<std::string> scan(const std::string& text, const lettrix::query::Pattern& pattern,
+                              std::string_view required, lettrix::StreamedScan& scanned) {
+    std::vector<std::string> words;
+    scanned = lettrix::scanWordText(
+        text, 0, [&](std::string_view word) { return pattern.matches(word); },
+        [&](std::string_view word) { words.emplace_back(word); }, required);
+    return words;
+}
+
+void checkFinders(const std::string& text, const std::string& run) {
+    const RunFinder scalar(run, RunFinder::Path::Scalar);
+    const RunFinder sse2(run, RunFinder::Path::Sse2);
+    const bool avx2 = RunFinder::bestPath() == RunFinder::Path::Avx2;
+    const RunFinder wide(run, avx2 ? RunFinder::Path::Avx2 : RunFinder::Path::Sse2);
+    for (std::size_t from = 0; from <= text.size(); from += 1 + from / 4) {
+        const std::size_t expected = scalar.find(text, from);
+        if (sse2.find(text, from) != expected || wide.find(text, from) != expected) std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const std::string patternText = input.ConsumeRandomLengthString(24);
+    const std::string text = input.ConsumeRemainingBytesAsString();
+    // The list's own bytes give runs that are found, not only ones that are not.
+    std::string run;
+    for (const char c : patternText)
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            run += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (run.size() >= 2) checkFinders(text, run.substr(0, 8));
+
+    const auto compile = lettrix::query::Pattern::compile(patternText);
+    if (!compile.ok() || text.find('\0') != std::string::npos) return 0;
+    const std::string required = compile.pattern->requiredRun();
+    lettrix::StreamedScan full;
+    lettrix::StreamedScan sought;
+    if (scan(text, *compile.pattern, {}, full) != scan(text, *compile.pattern, required, sought) ||
+        full.ignoredWords != sought.ignoredWords || full.inOrder != sought.inOrder)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,164 @@
+// A pattern scan that looks for the pattern's required run first, against
+// the scan that asks the matcher of every word, and the vector searches for
+// that run against the plain one: on tables, and on random lists, patterns
+// and texts, with runs that end at a register's edge and words that end at
+// a block's.
+#include <algorithm>
+#include <cctype>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Pattern.h"
+#include "RunFinder.h"
+#include "TestFiles.h"
+#include "WordBlockReader.h"
+#include "WordScan.h"
+
+namespace lettrix::query {
+namespace {
+
+using Path = RunFinder::Path;
+
+std::vector<Path> paths() {
+    std::vector<Path> all = {Path::Scalar, Path::Sse2};
+    if (RunFinder::bestPath() == Path::Avx2) all.push_back(Path::Avx2);
+    return all;
+}
+
+// The plain reading: the run's letters against the text's, case folded.
+std::size_t plainFind(std::string_view text, std::size_t from, std::string_view run) {
+    for (std::size_t i = from; i + run.size() <= text.size(); ++i) {
+        bool same = true;
+        for (std::size_t k = 0; k < run.size(); ++k)
+            same &= std::tolower(static_cast<unsigned char>(text[i + k])) == run[k];
+        if (same) return i;
+    }
+    return std::string_view::npos;
+}
+
+TEST(PatternScan, RequiredRunIsTheLongestLetterRunEveryMatchHolds) {
+    const struct {
+        const char* pattern;
+        const char* run;
+    } cases[] = {
+        {"*tion*", "tion"},  {"*ology", "ology"}, {"un*able", "able"}, {"*qu*", "qu"},
+        {"*ness", "ness"},   {"?r?s??e", "r"},    {"*", ""},           {"??", ""},
+        {"[ab]cd*", "cd"},   {"Ab*", "ab"},       {"*a?b*", "a"},      {"1ab1*", "ab"},
+        {"*[t]ion", "tion"}, {"*@@*", ""},        {"x*yz*w", "yz"},
+    };
+    for (const auto& c : cases) {
+        const PatternCompile compile = Pattern::compile(c.pattern);
+        ASSERT_TRUE(compile.ok()) << c.pattern;
+        EXPECT_EQ(compile.pattern->requiredRun(), c.run) << c.pattern;
+    }
+    // The longest of several; none when a pattern's first letter is fixed.
+    const auto runOf = [](std::vector<const char*> texts) {
+        std::vector<Pattern> patterns;
+        for (const char* text : texts)
+            patterns.push_back(*Pattern::compile(text).pattern);
+        return requiredRunOf(patterns);
+    };
+    EXPECT_EQ(runOf({"*qu*", "*able"}), "able");
+    EXPECT_EQ(runOf({"*qu*", "?able*"}), "able");
+    EXPECT_EQ(runOf({"*qu*", "un*able"}), "");
+    EXPECT_EQ(runOf({"U*able"}), "");
+    EXPECT_EQ(runOf({}), "");
+}
+
+TEST(PatternScan, VectorSearchesAgreeWithThePlainOne) {
+    std::mt19937 random(28);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const std::string bytes = "abcABC\n\r,' -z\xe9";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        // Lengths around the registers' and their multiples.
+        const int length = round % 3 == 0 ? 32 * pick(0, 4) + pick(-2, 2) : pick(0, 200);
+        for (int i = 0; i < std::max(length, 0); ++i)
+            text += bytes[static_cast<std::size_t>(pick(0, static_cast<int>(bytes.size()) - 1))];
+        std::string run;
+        for (int i = pick(2, 5); i > 0; --i)
+            run += static_cast<char>('a' + pick(0, 2));
+        // Now and then the run closes the text exactly.
+        if (round % 4 == 1 && text.size() >= run.size())
+            text.replace(text.size() - run.size(), run.size(), run);
+        const std::size_t from = text.empty() ? 0 : static_cast<std::size_t>(pick(0, length));
+        const std::size_t expected = plainFind(text, from, run);
+        for (const Path path : paths())
+            EXPECT_EQ(RunFinder(run, path).find(text, from), expected)
+                << "path " << static_cast<int>(path) << " run " << run << " text [" << text
+                << "] from " << from;
+    }
+}
+
+struct Scanned {
+    std::vector<std::string> words;
+    StreamedScan scan;
+    bool operator==(const Scanned& other) const {
+        return words == other.words && scan.ignoredWords == other.scan.ignoredWords &&
+               scan.inOrder == other.scan.inOrder;
+    }
+};
+
+Scanned scanText(const std::string& text, const Pattern& pattern, std::string_view required) {
+    Scanned out;
+    out.scan = scanWordText(
+        text, 0, [&](std::string_view word) { return pattern.matches(word); },
+        [&](std::string_view word) { out.words.emplace_back(word); }, required);
+    return out;
+}
+
+Scanned scanBlocks(const std::filesystem::path& file, std::size_t blockBytes,
+                   const Pattern& pattern, std::string_view required) {
+    Scanned out;
+    WordBlocksOpen open = openWordBlocks(file, blockBytes);
+    EXPECT_TRUE(open.ok()) << open.error;
+    EXPECT_TRUE(scanWordBlocks(
+        open.file, 0, [&](std::string_view word) { return pattern.matches(word); },
+        [&](std::string_view word) { out.words.emplace_back(word); }, out.scan, required));
+    return out;
+}
+
+// Random lists (capitals, CR LF and LF, commas, quotes, blanks, out of
+// order) and patterns with letter runs: the words found with the run sought
+// first are the words found without it.
+TEST(PatternScan, SeekingTheRequiredRunFindsWhatTheFullScanFinds) {
+    lettrix::testing::TempDir dir;
+    std::mt19937 random(2028);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const char* pieces[] = {"a", "b", "ab", "ba", "A", "B", "c", "'"};
+    const char* separators[] = {"\n", "\n", "\n", "\r\n", ",", " \n", "\n\n"};
+    const char* patternPieces[] = {"*", "ab", "ba", "a", "b", "?", "ab*", "Ba", "[ab]", "c"};
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (int w = pick(0, 60); w > 0; --w) {
+            if (pick(0, 15) == 0) text += '"';
+            for (int k = pick(1, 4); k > 0; --k)
+                text += pieces[pick(0, 7)];
+            text += separators[pick(0, 6)];
+        }
+        std::string patternText;
+        for (int k = pick(1, 4); k > 0; --k)
+            patternText += patternPieces[pick(0, 9)];
+        const PatternCompile compile = Pattern::compile(patternText);
+        if (!compile.ok()) continue;
+        const std::string required = compile.pattern->requiredRun();
+        const Scanned full = scanText(text, *compile.pattern, {});
+        EXPECT_EQ(scanText(text, *compile.pattern, required), full)
+            << "pattern " << patternText << " text [" << text << "]";
+        const auto file = dir.write("words.txt", text);
+        for (const std::size_t block : {std::size_t{16}, std::size_t{31}, std::size_t{64}})
+            EXPECT_EQ(scanBlocks(file, block, *compile.pattern, required), full)
+                << "pattern " << patternText << " block " << block << " text [" << text << "]";
+    }
+}
+
+}  // namespace
+}  // namespace lettrix::query
