@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "AppLook.h"
-#include "LettrixProgram.h"
-#include "ProgramArguments.h"
-#include "WindowSystem.h"
+#include "app/ProgramArguments.h"
+#include "app/WindowSystem.h"
+#include "ui/AppLook.h"
+#include "ui/LettrixProgram.h"
 
 int main(int argc, char* argv[]) {
     using lettrix::app::ProgramAction;

@@ -1,4 +1,4 @@
-#include "BenchList.h"
+#include "bench/BenchList.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "BenchList.h"
-#include "CriteriaCompiler.h"
-#include "FieldReader.h"
-#include "Pattern.h"
-#include "WordFields.h"
-#include "WordMatcher.h"
-#include "WordScan.h"
+#include "bench/BenchList.h"
+#include "query/Pattern.h"
+#include "search/CriteriaCompiler.h"
+#include "search/WordMatcher.h"
+#include "search/WordScan.h"
+#include "wordlist/FieldReader.h"
+#include "wordlist/WordFields.h"
 
 namespace lettrix {
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "BenchList.h"
-#include "Pattern.h"
-#include "SpelledScan.h"
-#include "WordFields.h"
+#include "bench/BenchList.h"
+#include "query/Pattern.h"
+#include "search/SpelledScan.h"
+#include "wordlist/WordFields.h"
 
 namespace lettrix {
 namespace {

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "BenchList.h"
-#include "CommonnessLevels.h"
-#include "WordListLoader.h"
-#include "WordNet.h"
+#include "bench/BenchList.h"
+#include "lexicon/CommonnessLevels.h"
+#include "lexicon/WordNet.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix::lexicon {
 namespace {

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "BenchList.h"
-#include "CriteriaCompiler.h"
-#include "WordListLoader.h"
-#include "WordMatcher.h"
-#include "WordSignatures.h"
+#include "bench/BenchList.h"
+#include "search/CriteriaCompiler.h"
+#include "search/WordMatcher.h"
+#include "search/WordSignatures.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix {
 namespace {

@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "BenchList.h"
-#include "GlossIndex.h"
-#include "Lexicon.h"
-#include "MeaningLexicon.h"
-#include "MeaningOrder.h"
-#include "MeaningSearch.h"
-#include "SynsetTable.h"
-#include "Thesaurus.h"
-#include "WordListLoader.h"
-#include "WordNet.h"
+#include "bench/BenchList.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/WordNet.h"
+#include "meaning/GlossIndex.h"
+#include "meaning/MeaningLexicon.h"
+#include "meaning/MeaningOrder.h"
+#include "meaning/MeaningSearch.h"
+#include "meaning/SynsetTable.h"
+#include "meaning/Thesaurus.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix::meaning {
 namespace {

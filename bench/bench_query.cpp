@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "BenchList.h"
-#include "LetterTiles.h"
-#include "Pattern.h"
-#include "PhraseAnagrams.h"
-#include "QueryFilter.h"
-#include "WordListLoader.h"
-#include "WordOrder.h"
+#include "bench/BenchList.h"
+#include "query/LetterTiles.h"
+#include "query/Pattern.h"
+#include "query/PhraseAnagrams.h"
+#include "query/QueryFilter.h"
+#include "query/WordOrder.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix::query {
 namespace {

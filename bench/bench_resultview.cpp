@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "AppLook.h"
-#include "BenchList.h"
-#include "Lexicon.h"
-#include "ResultContextMenu.h"
-#include "ResultListView.h"
-#include "WordInfo.h"
-#include "WordListLoader.h"
-#include "WordToolTip.h"
+#include "bench/BenchList.h"
+#include "lexicon/Lexicon.h"
+#include "ui/AppLook.h"
+#include "ui/ResultContextMenu.h"
+#include "ui/ResultListView.h"
+#include "ui/WordInfo.h"
+#include "ui/WordToolTip.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "BenchList.h"
-#include "LengthHistogram.h"
-#include "LetterIndex.h"
-#include "ReversalSearch.h"
-#include "WordListLoader.h"
-#include "WordLookup.h"
+#include "bench/BenchList.h"
+#include "tools/LengthHistogram.h"
+#include "tools/ReversalSearch.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/WordListLoader.h"
+#include "wordlist/WordLookup.h"
 
 namespace lettrix {
 namespace {

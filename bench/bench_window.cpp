@@ -16,10 +16,10 @@
 #include <functional>
 #include <memory>
 
-#include "AppLook.h"
-#include "BenchList.h"
-#include "LettrixProgram.h"
-#include "ResultListView.h"
+#include "bench/BenchList.h"
+#include "ui/AppLook.h"
+#include "ui/LettrixProgram.h"
+#include "ui/ResultListView.h"
 
 namespace lettrix {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "BenchList.h"
-#include "LetterIndex.h"
-#include "WordListLoader.h"
-#include "WordLookup.h"
+#include "bench/BenchList.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/WordListLoader.h"
+#include "wordlist/WordLookup.h"
 
 namespace lettrix {
 namespace {

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "CriteriaCompiler.h"
-#include "LettrixProgram.h"
-#include "ResultListView.h"
-#include "RunScan.h"
-#include "ScanChoice.h"
-#include "WordMatcher.h"
+#include "search/CriteriaCompiler.h"
+#include "search/RunScan.h"
+#include "search/ScanChoice.h"
+#include "search/WordMatcher.h"
+#include "ui/LettrixProgram.h"
+#include "ui/ResultListView.h"
 
 namespace {
 

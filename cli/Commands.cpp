@@ -1,19 +1,19 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "ClueAnswers.h"
-#include "Explainer.h"
-#include "LengthHistogram.h"
-#include "LetterIndex.h"
-#include "PhraseProgress.h"
-#include "QueryPhrases.h"
-#include "QuerySession.h"
-#include "ReversalSearch.h"
-#include "WordLookup.h"
+#include "cli/PhraseProgress.h"
+#include "cli/QuerySession.h"
+#include "explain/Explainer.h"
+#include "query/QueryPhrases.h"
 #include "text/Fold.h"
+#include "tools/LengthHistogram.h"
+#include "tools/ReversalSearch.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/WordLookup.h"
+#include "wordplay/ClueAnswers.h"
 
 namespace lettrix::cli {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FindArguments.h"
-#include "Output.h"
+#include "cli/FindArguments.h"
+#include "cli/Output.h"
 
 namespace lettrix::cli {
 

@@ -1,12 +1,12 @@
-#include "FindArguments.h"
+#include "cli/FindArguments.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "FindOptions.h"
-#include "LanguageOption.h"
-#include "OptionRules.h"
-#include "WordplayOptions.h"
+#include "cli/FindOptions.h"
+#include "cli/LanguageOption.h"
+#include "cli/OptionRules.h"
+#include "cli/WordplayOptions.h"
 
 namespace lettrix::cli {
 namespace {

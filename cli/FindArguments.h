@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "CompiledQuery.h"
-#include "Enumeration.h"
-#include "LetterTiles.h"
-#include "SearchCriteria.h"
-#include "WordplayRequest.h"
+#include "query/CompiledQuery.h"
+#include "query/Enumeration.h"
+#include "query/LetterTiles.h"
+#include "search/SearchCriteria.h"
 #include "text/Language.h"
+#include "wordplay/WordplayRequest.h"
 
 namespace lettrix::cli {
 

@@ -1,17 +1,17 @@
-#include "FindOptions.h"
+#include "cli/FindOptions.h"
 
 #include <algorithm>
 #include <charconv>
 #include <iterator>
 
-#include "FindArguments.h"
-#include "LanguageOption.h"
-#include "MeaningText.h"
-#include "OptionRules.h"
-#include "PhraseAnagrams.h"
-#include "Quoted.h"
-#include "SlotOption.h"
-#include "WordplayOptions.h"
+#include "cli/FindArguments.h"
+#include "cli/LanguageOption.h"
+#include "cli/OptionRules.h"
+#include "cli/SlotOption.h"
+#include "cli/WordplayOptions.h"
+#include "meaning/MeaningText.h"
+#include "query/PhraseAnagrams.h"
+#include "query/Quoted.h"
 
 namespace lettrix::cli {
 namespace {

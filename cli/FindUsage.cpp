@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FindArguments.h"
-#include "FindOptions.h"
+#include "cli/FindArguments.h"
+#include "cli/FindOptions.h"
 
 namespace lettrix::cli {
 namespace {

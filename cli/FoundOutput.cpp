@@ -1,4 +1,4 @@
-#include "FoundOutput.h"
+#include "cli/FoundOutput.h"
 
 #include <utility>
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "LineWriter.h"
-#include "WordOrder.h"
+#include "cli/LineWriter.h"
+#include "query/WordOrder.h"
 
 namespace lettrix::cli {
 

@@ -1,10 +1,10 @@
-#include "LanguageOption.h"
+#include "cli/LanguageOption.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "FindArguments.h"
-#include "Quoted.h"
+#include "cli/FindArguments.h"
+#include "query/Quoted.h"
 #include "text/Fold.h"
 
 namespace lettrix::cli {

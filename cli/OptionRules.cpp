@@ -1,11 +1,11 @@
-#include "OptionRules.h"
+#include "cli/OptionRules.h"
 
 #include <algorithm>
 #include <charconv>
 #include <regex>
 
-#include "FindArguments.h"
-#include "Quoted.h"
+#include "cli/FindArguments.h"
+#include "query/Quoted.h"
 
 namespace lettrix::cli {
 

@@ -1,4 +1,4 @@
-#include "PhraseProgress.h"
+#include "cli/PhraseProgress.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <csignal>
 #include <string>
 
-#include "Output.h"
+#include "cli/Output.h"
 
 namespace lettrix::cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "ProgramDirectory.h"
+#include "cli/ProgramDirectory.h"
 
 #include <system_error>
 

@@ -1,11 +1,11 @@
-#include "QuerySession.h"
+#include "cli/QuerySession.h"
 
 #include <string>
 
-#include "DefinitionText.h"
-#include "MeaningLexicon.h"
-#include "ProgramLexicon.h"
-#include "WordNetNames.h"
+#include "lexicon/DefinitionText.h"
+#include "lexicon/ProgramLexicon.h"
+#include "meaning/MeaningLexicon.h"
+#include "meaning/WordNetNames.h"
 
 namespace lettrix::cli {
 namespace {

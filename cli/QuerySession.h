@@ -6,18 +6,18 @@
 #include <string_view>
 #include <vector>
 
-#include "FindArguments.h"
-#include "FoundOutput.h"
-#include "GameColumns.h"
-#include "LetterWords.h"
-#include "Lexicon.h"
-#include "MeaningFilter.h"
-#include "Output.h"
-#include "ProgramLexicon.h"
-#include "QueryWords.h"
-#include "WordNetPhrases.h"
-#include "WordSource.h"
-#include "WordplayFilters.h"
+#include "cli/FindArguments.h"
+#include "cli/FoundOutput.h"
+#include "cli/Output.h"
+#include "explain/QueryWords.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/ProgramLexicon.h"
+#include "lexicon/WordNetPhrases.h"
+#include "meaning/MeaningFilter.h"
+#include "search/WordSource.h"
+#include "tools/GameColumns.h"
+#include "tools/LetterWords.h"
+#include "wordplay/WordplayFilters.h"
 
 namespace lettrix::cli {
 

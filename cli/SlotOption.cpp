@@ -1,11 +1,11 @@
-#include "SlotOption.h"
+#include "cli/SlotOption.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "FindArguments.h"
-#include "LanguageOption.h"
-#include "OptionRules.h"
+#include "cli/FindArguments.h"
+#include "cli/LanguageOption.h"
+#include "cli/OptionRules.h"
 #include "text/Letter.h"
 
 namespace lettrix::cli {

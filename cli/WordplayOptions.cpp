@@ -1,11 +1,11 @@
-#include "WordplayOptions.h"
+#include "cli/WordplayOptions.h"
 
 #include <optional>
 
-#include "ClueText.h"
-#include "FindArguments.h"
-#include "Fodder.h"
-#include "Quoted.h"
+#include "cli/FindArguments.h"
+#include "query/Quoted.h"
+#include "wordplay/ClueText.h"
+#include "wordplay/Fodder.h"
 
 namespace lettrix::cli {
 namespace {

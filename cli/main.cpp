@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Commands.h"
-#include "ProgramDirectory.h"
+#include "cli/Commands.h"
+#include "cli/ProgramDirectory.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);

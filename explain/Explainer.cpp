@@ -1,4 +1,4 @@
-#include "Explainer.h"
+#include "explain/Explainer.h"
 
 #include <algorithm>
 #include <utility>

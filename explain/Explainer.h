@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Criterion.h"
+#include "explain/Criterion.h"
 
 namespace lettrix::explain {
 

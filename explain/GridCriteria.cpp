@@ -1,11 +1,11 @@
-#include "GridCriteria.h"
+#include "explain/GridCriteria.h"
 
 #include <algorithm>
 #include <string>
 
-#include "Ordinal.h"
-#include "WordMatcher.h"
-#include "WordText.h"
+#include "explain/Ordinal.h"
+#include "explain/WordText.h"
+#include "search/WordMatcher.h"
 
 namespace lettrix::explain {
 namespace {

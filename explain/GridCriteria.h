@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "CriteriaCompiler.h"
-#include "Criterion.h"
+#include "explain/Criterion.h"
+#include "search/CriteriaCompiler.h"
 
 namespace lettrix::explain {
 

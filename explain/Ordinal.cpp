@@ -1,4 +1,4 @@
-#include "Ordinal.h"
+#include "explain/Ordinal.h"
 
 namespace lettrix::explain {
 

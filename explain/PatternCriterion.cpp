@@ -1,10 +1,10 @@
-#include "PatternCriterion.h"
+#include "explain/PatternCriterion.h"
 
 #include <string>
 
-#include "Ordinal.h"
-#include "Quoted.h"
-#include "WordText.h"
+#include "explain/Ordinal.h"
+#include "explain/WordText.h"
+#include "query/Quoted.h"
 
 namespace lettrix::explain {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Criterion.h"
-#include "Pattern.h"
+#include "explain/Criterion.h"
+#include "query/Pattern.h"
 
 namespace lettrix::explain {
 

@@ -1,9 +1,9 @@
-#include "QueryExplainer.h"
+#include "explain/QueryExplainer.h"
 
-#include "GridCriteria.h"
-#include "PatternCriterion.h"
-#include "SourceCriteria.h"
-#include "TilesCriterion.h"
+#include "explain/GridCriteria.h"
+#include "explain/PatternCriterion.h"
+#include "explain/SourceCriteria.h"
+#include "explain/TilesCriterion.h"
 
 namespace lettrix::explain {
 namespace {

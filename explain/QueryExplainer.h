@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "CompiledQuery.h"
-#include "Explainer.h"
+#include "explain/Explainer.h"
+#include "query/CompiledQuery.h"
 
 namespace lettrix::explain {
 

@@ -1,4 +1,4 @@
-#include "QueryWords.h"
+#include "explain/QueryWords.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "LetterCase.h"
-#include "QueryExplainer.h"
-#include "QueryPhrases.h"
-#include "ScanChoice.h"
+#include "explain/QueryExplainer.h"
+#include "query/QueryPhrases.h"
+#include "search/ScanChoice.h"
 #include "text/Fold.h"
+#include "wordlist/LetterCase.h"
 
 namespace lettrix::explain {
 namespace {

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "CompiledQuery.h"
-#include "Explainer.h"
-#include "SourceCriteria.h"
-#include "WordNetPhrases.h"
-#include "WordSource.h"
+#include "explain/Explainer.h"
+#include "explain/SourceCriteria.h"
+#include "lexicon/WordNetPhrases.h"
+#include "query/CompiledQuery.h"
+#include "search/WordSource.h"
 
 namespace lettrix::explain {
 

@@ -1,8 +1,8 @@
-#include "RunExplainer.h"
+#include "explain/RunExplainer.h"
 
 #include <algorithm>
 
-#include "GridCriteria.h"
+#include "explain/GridCriteria.h"
 
 namespace lettrix::explain {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Explainer.h"
-#include "RunRecord.h"
-#include "SourceCriteria.h"
-#include "WordList.h"
+#include "explain/Explainer.h"
+#include "explain/SourceCriteria.h"
+#include "search/RunRecord.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix::explain {
 

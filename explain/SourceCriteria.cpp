@@ -1,11 +1,11 @@
-#include "SourceCriteria.h"
+#include "explain/SourceCriteria.h"
 
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <utility>
 
-#include "WordMatcher.h"
+#include "search/WordMatcher.h"
 
 namespace lettrix::explain {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "Criterion.h"
-#include "ScanChoice.h"
-#include "WordList.h"
+#include "explain/Criterion.h"
+#include "search/ScanChoice.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix::explain {
 

@@ -1,12 +1,12 @@
-#include "TilesCriterion.h"
+#include "explain/TilesCriterion.h"
 
 #include <array>
 #include <numeric>
 #include <optional>
 #include <string>
 
-#include "Ordinal.h"
-#include "WordText.h"
+#include "explain/Ordinal.h"
+#include "explain/WordText.h"
 #include "text/Letter.h"
 
 namespace lettrix::explain {

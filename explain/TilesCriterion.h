@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Criterion.h"
-#include "LetterTiles.h"
+#include "explain/Criterion.h"
+#include "query/LetterTiles.h"
 
 namespace lettrix::explain {
 

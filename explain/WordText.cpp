@@ -1,4 +1,4 @@
-#include "WordText.h"
+#include "explain/WordText.h"
 
 #include <cmath>
 #include <cstdio>

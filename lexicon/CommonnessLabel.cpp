@@ -1,4 +1,4 @@
-#include "CommonnessLabel.h"
+#include "lexicon/CommonnessLabel.h"
 
 namespace lettrix::lexicon {
 

@@ -1,10 +1,10 @@
-#include "CommonnessLevels.h"
+#include "lexicon/CommonnessLevels.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 
-#include "MappedFile.h"
+#include "lexicon/MappedFile.h"
 #include "text/Letter.h"
 
 namespace lettrix::lexicon {

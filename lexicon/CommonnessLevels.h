@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "LargePages.h"
+#include "lexicon/LargePages.h"
 
 namespace lettrix::lexicon {
 

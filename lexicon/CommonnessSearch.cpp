@@ -1,10 +1,10 @@
-#include "CommonnessSearch.h"
+#include "lexicon/CommonnessSearch.h"
 
 #include <cstring>
 #include <vector>
 
-#include "LargePages.h"
-#include "MappedFile.h"
+#include "lexicon/LargePages.h"
+#include "lexicon/MappedFile.h"
 
 namespace lettrix::lexicon {
 namespace {

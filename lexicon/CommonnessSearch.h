@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "CommonnessLevels.h"
+#include "lexicon/CommonnessLevels.h"
 
 namespace lettrix::lexicon {
 

@@ -1,4 +1,4 @@
-#include "DefinitionText.h"
+#include "lexicon/DefinitionText.h"
 
 namespace lettrix::lexicon {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "WordNet.h"
+#include "lexicon/WordNet.h"
 
 namespace lettrix::lexicon {
 

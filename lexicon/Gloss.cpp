@@ -1,4 +1,4 @@
-#include "Gloss.h"
+#include "lexicon/Gloss.h"
 
 namespace lettrix::lexicon {
 namespace {

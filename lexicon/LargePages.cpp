@@ -1,4 +1,4 @@
-#include "LargePages.h"
+#include "lexicon/LargePages.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "Lexicon.h"
+#include "lexicon/Lexicon.h"
 
 #include <algorithm>
 #include <utility>

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "CommonnessLevels.h"
-#include "CommonnessSearch.h"
-#include "WordNet.h"
+#include "lexicon/CommonnessLevels.h"
+#include "lexicon/CommonnessSearch.h"
+#include "lexicon/WordNet.h"
 
 namespace lettrix::lexicon {
 

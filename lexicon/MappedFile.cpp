@@ -1,4 +1,4 @@
-#include "MappedFile.h"
+#include "lexicon/MappedFile.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "Morphology.h"
+#include "lexicon/Morphology.h"
 
 #include <span>
 

@@ -1,9 +1,9 @@
-#include "MythesThesaurus.h"
+#include "lexicon/MythesThesaurus.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "MappedFile.h"
+#include "lexicon/MappedFile.h"
 
 namespace lettrix::lexicon {
 namespace {

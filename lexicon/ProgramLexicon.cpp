@@ -1,6 +1,6 @@
-#include "ProgramLexicon.h"
+#include "lexicon/ProgramLexicon.h"
 
-#include "WordNetPhrases.h"
+#include "lexicon/WordNetPhrases.h"
 
 namespace lettrix::lexicon {
 

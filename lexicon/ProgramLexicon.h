@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "Lexicon.h"
+#include "lexicon/Lexicon.h"
 
 namespace lettrix::lexicon {
 

@@ -1,4 +1,4 @@
-#include "Pronunciations.h"
+#include "lexicon/Pronunciations.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "RecordFile.h"
+#include "lexicon/RecordFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "LargePages.h"
+#include "lexicon/LargePages.h"
 
 namespace lettrix::lexicon {
 

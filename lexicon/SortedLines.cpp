@@ -1,4 +1,4 @@
-#include "SortedLines.h"
+#include "lexicon/SortedLines.h"
 
 namespace lettrix::lexicon {
 

@@ -1,10 +1,10 @@
-#include "SynsetRecord.h"
+#include "lexicon/SynsetRecord.h"
 
 #include <charconv>
 #include <utility>
 
-#include "Gloss.h"
-#include "SpaceFields.h"
+#include "lexicon/Gloss.h"
+#include "lexicon/SpaceFields.h"
 
 namespace lettrix::lexicon {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "WordNet.h"
+#include "lexicon/WordNet.h"
 
 namespace lettrix::lexicon {
 

@@ -1,4 +1,4 @@
-#include "WordNet.h"
+#include "lexicon/WordNet.h"
 
 #include <algorithm>
 #include <array>
@@ -10,12 +10,12 @@
 #include <optional>
 #include <unordered_map>
 
-#include "Gloss.h"
-#include "Morphology.h"
-#include "RecordFile.h"
-#include "SortedLines.h"
-#include "SpaceFields.h"
-#include "SynsetRecord.h"
+#include "lexicon/Gloss.h"
+#include "lexicon/Morphology.h"
+#include "lexicon/RecordFile.h"
+#include "lexicon/SortedLines.h"
+#include "lexicon/SpaceFields.h"
+#include "lexicon/SynsetRecord.h"
 #include "text/Letter.h"
 
 namespace lettrix::lexicon {

@@ -1,4 +1,4 @@
-#include "WordNetPhrases.h"
+#include "lexicon/WordNetPhrases.h"
 
 #include <algorithm>
 

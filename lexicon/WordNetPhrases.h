@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "WordNet.h"
+#include "lexicon/WordNet.h"
 
 namespace lettrix::lexicon {
 

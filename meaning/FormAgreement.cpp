@@ -1,4 +1,4 @@
-#include "FormAgreement.h"
+#include "meaning/FormAgreement.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "Inflection.h"
-#include "MeaningSearch.h"
+#include "meaning/Inflection.h"
+#include "meaning/MeaningSearch.h"
 
 namespace lettrix::meaning {
 

@@ -1,4 +1,4 @@
-#include "GlossIndex.h"
+#include "meaning/GlossIndex.h"
 
 #include <atomic>
 #include <charconv>
@@ -6,9 +6,9 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "MeaningText.h"
-#include "RecordFile.h"
-#include "SpaceFields.h"
+#include "lexicon/RecordFile.h"
+#include "lexicon/SpaceFields.h"
+#include "meaning/MeaningText.h"
 #include "text/Letter.h"
 
 namespace lettrix::meaning {

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "RecordFile.h"
-#include "SortedLines.h"
-#include "WordNet.h"
+#include "lexicon/RecordFile.h"
+#include "lexicon/SortedLines.h"
+#include "lexicon/WordNet.h"
 
 namespace lettrix::meaning {
 

@@ -1,4 +1,4 @@
-#include "Inflection.h"
+#include "meaning/Inflection.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "WordNet.h"
+#include "lexicon/WordNet.h"
 
 namespace lettrix::meaning {
 

@@ -1,8 +1,8 @@
-#include "MeaningFilter.h"
+#include "meaning/MeaningFilter.h"
 
-#include "MeaningLexicon.h"
-#include "MeaningOrder.h"
-#include "ThesaurusSearch.h"
+#include "meaning/MeaningLexicon.h"
+#include "meaning/MeaningOrder.h"
+#include "meaning/ThesaurusSearch.h"
 
 namespace lettrix::meaning {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Lexicon.h"
-#include "MeaningLexicon.h"
-#include "MeaningSearch.h"
-#include "NamedFilter.h"
+#include "lexicon/Lexicon.h"
+#include "meaning/MeaningLexicon.h"
+#include "meaning/MeaningSearch.h"
+#include "query/NamedFilter.h"
 #include "text/Language.h"
 
 namespace lettrix::meaning {

@@ -1,4 +1,4 @@
-#include "MeaningIdioms.h"
+#include "meaning/MeaningIdioms.h"
 
 #include <algorithm>
 #include <array>

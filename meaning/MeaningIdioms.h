@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "MeaningText.h"
+#include "meaning/MeaningText.h"
 
 namespace lettrix::meaning {
 

@@ -1,9 +1,9 @@
-#include "MeaningLexicon.h"
+#include "meaning/MeaningLexicon.h"
 
 #include <utility>
 
-#include "QuotedPath.h"
-#include "WordNetNames.h"
+#include "meaning/QuotedPath.h"
+#include "meaning/WordNetNames.h"
 
 namespace lettrix::meaning {
 

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "GlossIndex.h"
-#include "Lexicon.h"
-#include "MeaningSearch.h"
-#include "SynsetTable.h"
-#include "Thesaurus.h"
-#include "WordNetPhrases.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/WordNetPhrases.h"
+#include "meaning/GlossIndex.h"
+#include "meaning/MeaningSearch.h"
+#include "meaning/SynsetTable.h"
+#include "meaning/Thesaurus.h"
 
 namespace lettrix::meaning {
 

@@ -1,4 +1,4 @@
-#include "MeaningOrder.h"
+#include "meaning/MeaningOrder.h"
 
 #include <algorithm>
 #include <tuple>

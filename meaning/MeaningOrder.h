@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "MeaningSearch.h"
+#include "meaning/MeaningSearch.h"
 
 namespace lettrix::meaning {
 

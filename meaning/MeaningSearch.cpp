@@ -1,4 +1,4 @@
-#include "MeaningSearch.h"
+#include "meaning/MeaningSearch.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,10 @@
 #include <set>
 #include <vector>
 
-#include "FormAgreement.h"
-#include "Inflection.h"
-#include "MeaningIdioms.h"
-#include "MeaningText.h"
+#include "meaning/FormAgreement.h"
+#include "meaning/Inflection.h"
+#include "meaning/MeaningIdioms.h"
+#include "meaning/MeaningText.h"
 #include "text/Letter.h"
 
 namespace lettrix::meaning {

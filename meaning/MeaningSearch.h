@@ -4,10 +4,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "GlossIndex.h"
-#include "SynsetTable.h"
-#include "Thesaurus.h"
-#include "WordNet.h"
+#include "lexicon/WordNet.h"
+#include "meaning/GlossIndex.h"
+#include "meaning/SynsetTable.h"
+#include "meaning/Thesaurus.h"
 
 namespace lettrix::meaning {
 

@@ -1,4 +1,4 @@
-#include "MeaningText.h"
+#include "meaning/MeaningText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "SynsetTable.h"
+#include "meaning/SynsetTable.h"
 
 #include <algorithm>
 #include <cstring>

@@ -9,8 +9,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "RecordFile.h"
-#include "WordNet.h"
+#include "lexicon/RecordFile.h"
+#include "lexicon/WordNet.h"
 
 namespace lettrix::meaning {
 

@@ -1,11 +1,11 @@
-#include "Thesaurus.h"
+#include "meaning/Thesaurus.h"
 
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
-#include "MappedFile.h"
-#include "QuotedPath.h"
+#include "lexicon/MappedFile.h"
+#include "meaning/QuotedPath.h"
 
 namespace lettrix::meaning {
 namespace {

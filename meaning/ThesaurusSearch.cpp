@@ -1,11 +1,11 @@
-#include "ThesaurusSearch.h"
+#include "meaning/ThesaurusSearch.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "MeaningOrder.h"
+#include "meaning/MeaningOrder.h"
 #include "text/Fold.h"
 #include "text/Letter.h"
 

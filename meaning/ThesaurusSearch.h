@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "MeaningSearch.h"
-#include "MythesThesaurus.h"
+#include "lexicon/MythesThesaurus.h"
+#include "meaning/MeaningSearch.h"
 #include "text/Language.h"
 
 namespace lettrix::meaning {

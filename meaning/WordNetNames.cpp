@@ -1,4 +1,4 @@
-#include "WordNetNames.h"
+#include "meaning/WordNetNames.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "SynsetTable.h"
-#include "WordNet.h"
-#include "WordNetPhrases.h"
+#include "lexicon/WordNet.h"
+#include "lexicon/WordNetPhrases.h"
+#include "meaning/SynsetTable.h"
 
 namespace lettrix::meaning {
 

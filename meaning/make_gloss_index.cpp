@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "GlossIndex.h"
-#include "WordNet.h"
+#include "lexicon/WordNet.h"
+#include "meaning/GlossIndex.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -1,4 +1,4 @@
-#include "ByteClass.h"
+#include "query/ByteClass.h"
 
 #include "text/Letter.h"
 

@@ -1,8 +1,8 @@
-#include "CompiledQuery.h"
+#include "query/CompiledQuery.h"
 
 #include <algorithm>
 
-#include "ScanChoice.h"
+#include "search/ScanChoice.h"
 
 namespace lettrix::query {
 

@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "CriteriaCompiler.h"
-#include "Enumeration.h"
-#include "LetterTiles.h"
-#include "NamedFilter.h"
-#include "Pattern.h"
-#include "QueryFilter.h"
-#include "SearchCriteria.h"
-#include "WordMatcher.h"
-#include "WordOrder.h"
-#include "WordSource.h"
+#include "query/Enumeration.h"
+#include "query/LetterTiles.h"
+#include "query/NamedFilter.h"
+#include "query/Pattern.h"
+#include "query/QueryFilter.h"
+#include "query/WordOrder.h"
+#include "search/CriteriaCompiler.h"
+#include "search/SearchCriteria.h"
+#include "search/WordMatcher.h"
+#include "search/WordSource.h"
 #include "text/Language.h"
 
 namespace lettrix::query {

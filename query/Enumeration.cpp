@@ -1,9 +1,9 @@
-#include "Enumeration.h"
+#include "query/Enumeration.h"
 
 #include <charconv>
 #include <numeric>
 
-#include "Quoted.h"
+#include "query/Quoted.h"
 
 namespace lettrix::query {
 namespace {

@@ -1,9 +1,9 @@
-#include "LetterTiles.h"
+#include "query/LetterTiles.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "Quoted.h"
+#include "query/Quoted.h"
 #include "text/Letter.h"
 
 namespace lettrix::query {

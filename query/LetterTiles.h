@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "LengthBounds.h"
-#include "ShortWord.h"
+#include "query/LengthBounds.h"
+#include "wordlist/ShortWord.h"
 
 namespace lettrix::query {
 

@@ -1,8 +1,8 @@
-#include "Pattern.h"
+#include "query/Pattern.h"
 
 #include <algorithm>
 
-#include "Quoted.h"
+#include "query/Quoted.h"
 #include "text/Letter.h"
 
 namespace lettrix::query {

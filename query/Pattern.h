@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "ByteClass.h"
-#include "LengthBounds.h"
-#include "ShortClass.h"
-#include "ShortWord.h"
+#include "query/ByteClass.h"
+#include "query/LengthBounds.h"
+#include "query/ShortClass.h"
+#include "wordlist/ShortWord.h"
 
 namespace lettrix::query {
 

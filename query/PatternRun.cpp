@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "Pattern.h"
+#include "query/Pattern.h"
 
 namespace lettrix::query {
 namespace {

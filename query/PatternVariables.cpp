@@ -1,6 +1,6 @@
 // The agreement of a pattern's letter variables: the part of matching that
 // only patterns with digits pay for.
-#include "Pattern.h"
+#include "query/Pattern.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "PhraseAnagrams.h"
+#include "query/PhraseAnagrams.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "LetterTiles.h"
-#include "Quoted.h"
+#include "query/LetterTiles.h"
+#include "query/Quoted.h"
 
 namespace lettrix::query {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Enumeration.h"
+#include "query/Enumeration.h"
 
 namespace lettrix::query {
 

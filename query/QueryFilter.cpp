@@ -1,4 +1,4 @@
-#include "QueryFilter.h"
+#include "query/QueryFilter.h"
 
 #include <algorithm>
 #include <utility>

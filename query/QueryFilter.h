@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "LengthBounds.h"
-#include "LetterTiles.h"
-#include "Pattern.h"
+#include "query/LengthBounds.h"
+#include "query/LetterTiles.h"
+#include "query/Pattern.h"
 
 namespace lettrix::query {
 

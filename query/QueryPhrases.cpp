@@ -1,4 +1,4 @@
-#include "QueryPhrases.h"
+#include "query/QueryPhrases.h"
 
 #include <limits>
 #include <utility>

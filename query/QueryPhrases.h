@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "CompiledQuery.h"
-#include "PhraseAnagrams.h"
+#include "query/CompiledQuery.h"
+#include "query/PhraseAnagrams.h"
 
 namespace lettrix::query {
 

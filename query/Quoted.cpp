@@ -1,4 +1,4 @@
-#include "Quoted.h"
+#include "query/Quoted.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "ShortClass.h"
+#include "query/ShortClass.h"
 
 #include "text/Letter.h"
 

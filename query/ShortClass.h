@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "ByteClass.h"
-#include "ShortWord.h"
+#include "query/ByteClass.h"
+#include "wordlist/ShortWord.h"
 
 namespace lettrix::query {
 

@@ -1,4 +1,4 @@
-#include "WordOrder.h"
+#include "query/WordOrder.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "WordScore.h"
+#include "query/WordScore.h"
 
 #include <array>
 

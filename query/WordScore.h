@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "LetterTiles.h"
+#include "query/LetterTiles.h"
 
 namespace lettrix::query {
 

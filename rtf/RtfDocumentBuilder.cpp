@@ -1,6 +1,6 @@
-#include "RtfDocumentBuilder.h"
+#include "rtf/RtfDocumentBuilder.h"
 
-#include "RtfLimits.h"
+#include "rtf/RtfLimits.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "RtfCodePage.h"
-#include "RtfFormat.h"
-#include "RtfLongRuns.h"
-#include "RtfTableWriter.h"
-#include "RtfTables.h"
-#include "RtfTokenizer.h"
+#include "rtf/RtfCodePage.h"
+#include "rtf/RtfFormat.h"
+#include "rtf/RtfLongRuns.h"
+#include "rtf/RtfTableWriter.h"
+#include "rtf/RtfTables.h"
+#include "rtf/RtfTokenizer.h"
 
 #include <QTextCursor>
 #include <vector>

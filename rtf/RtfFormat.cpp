@@ -1,6 +1,6 @@
-#include "RtfFormat.h"
+#include "rtf/RtfFormat.h"
 
-#include "ScreenTwips.h"
+#include "rtf/ScreenTwips.h"
 
 #include <QFont>
 #include <QTextOption>

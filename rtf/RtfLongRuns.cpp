@@ -1,4 +1,4 @@
-#include "RtfLongRuns.h"
+#include "rtf/RtfLongRuns.h"
 
 namespace lettrix::rtf {
 

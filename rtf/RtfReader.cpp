@@ -1,8 +1,8 @@
-#include "RtfReader.h"
+#include "rtf/RtfReader.h"
 
-#include "RtfDocumentBuilder.h"
-#include "RtfLimits.h"
-#include "RtfLongRuns.h"
+#include "rtf/RtfDocumentBuilder.h"
+#include "rtf/RtfLimits.h"
+#include "rtf/RtfLongRuns.h"
 
 #include <QFile>
 #include <QFileInfo>

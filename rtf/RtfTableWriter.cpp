@@ -1,6 +1,6 @@
-#include "RtfTableWriter.h"
+#include "rtf/RtfTableWriter.h"
 
-#include "ScreenTwips.h"
+#include "rtf/ScreenTwips.h"
 
 #include <QTextTable>
 #include <QTextTableFormat>

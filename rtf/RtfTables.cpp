@@ -1,4 +1,4 @@
-#include "RtfTables.h"
+#include "rtf/RtfTables.h"
 
 #include <algorithm>
 

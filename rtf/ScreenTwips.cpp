@@ -1,4 +1,4 @@
-#include "ScreenTwips.h"
+#include "rtf/ScreenTwips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

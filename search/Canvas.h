@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Rgb.h"
+#include "search/Rgb.h"
 
 namespace lettrix {
 

@@ -1,12 +1,12 @@
-#include "CriteriaCompiler.h"
+#include "search/CriteriaCompiler.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "LetterCase.h"
 #include "text/Letter.h"
+#include "wordlist/LetterCase.h"
 
 namespace lettrix {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "SearchCriteria.h"
+#include "search/SearchCriteria.h"
 
 namespace lettrix {
 

@@ -1,11 +1,11 @@
-#include "ResultOutput.h"
+#include "search/ResultOutput.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <system_error>
 #include <utility>
 
-#include "RunState.h"
+#include "search/RunState.h"
 
 namespace lettrix {
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Canvas.h"
-#include "PaddedNumber.h"
-#include "ResultView.h"
+#include "search/Canvas.h"
+#include "search/PaddedNumber.h"
+#include "search/ResultView.h"
 
 namespace lettrix {
 

@@ -1,4 +1,4 @@
-#include "RunFinder.h"
+#include "search/RunFinder.h"
 
 #include <immintrin.h>
 

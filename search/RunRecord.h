@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "CriteriaCompiler.h"
-#include "ScanChoice.h"
+#include "search/CriteriaCompiler.h"
+#include "search/ScanChoice.h"
 
 namespace lettrix {
 

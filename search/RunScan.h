@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "ListLetters.h"
-#include "ScanChoice.h"
-#include "WordList.h"
-#include "WordMatcher.h"
-#include "WordScan.h"
-#include "WordSignatures.h"
+#include "search/ScanChoice.h"
+#include "search/WordMatcher.h"
+#include "search/WordScan.h"
+#include "search/WordSignatures.h"
 #include "text/Fold.h"
+#include "wordlist/ListLetters.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Rgb.h"
-#include "RunLimits.h"
-#include "RunRecord.h"
+#include "search/Rgb.h"
+#include "search/RunLimits.h"
+#include "search/RunRecord.h"
 
 namespace lettrix {
 

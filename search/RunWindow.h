@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "CriteriaCompiler.h"
-#include "Rgb.h"
-#include "SearchCriteria.h"
+#include "search/CriteriaCompiler.h"
+#include "search/Rgb.h"
+#include "search/SearchCriteria.h"
 
 namespace lettrix {
 

@@ -1,7 +1,7 @@
-#include "ScanChoice.h"
+#include "search/ScanChoice.h"
 
-#include "LetterCase.h"
 #include "text/Letter.h"
+#include "wordlist/LetterCase.h"
 
 namespace lettrix {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LetterIndex.h"
-#include "SearchCriteria.h"
+#include "search/SearchCriteria.h"
+#include "wordlist/LetterIndex.h"
 
 namespace lettrix {
 

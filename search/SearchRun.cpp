@@ -1,11 +1,11 @@
-#include "SearchRun.h"
+#include "search/SearchRun.h"
 
 #include <algorithm>
 
-#include "CriteriaCompiler.h"
-#include "RunScan.h"
-#include "WordMatcher.h"
-#include "WordScan.h"
+#include "search/CriteriaCompiler.h"
+#include "search/RunScan.h"
+#include "search/WordMatcher.h"
+#include "search/WordScan.h"
 
 namespace lettrix {
 

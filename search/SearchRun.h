@@ -1,11 +1,11 @@
 #pragma once
 
-#include "LetterIndex.h"
-#include "ResultOutput.h"
-#include "RunState.h"
-#include "RunWindow.h"
-#include "ScanChoice.h"
-#include "WordData.h"
+#include "search/ResultOutput.h"
+#include "search/RunState.h"
+#include "search/RunWindow.h"
+#include "search/ScanChoice.h"
+#include "search/WordData.h"
+#include "wordlist/LetterIndex.h"
 
 namespace lettrix {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "WordBlockReader.h"
-#include "WordFields.h"
 #include "text/Fold.h"
+#include "wordlist/WordBlockReader.h"
+#include "wordlist/WordFields.h"
 
 namespace lettrix {
 

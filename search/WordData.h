@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "LetterIndex.h"
-#include "ListLetters.h"
-#include "WordList.h"
-#include "WordSignatures.h"
+#include "search/WordSignatures.h"
 #include "text/Language.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/ListLetters.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 

@@ -1,4 +1,4 @@
-#include "WordMatcher.h"
+#include "search/WordMatcher.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "LetterCase.h"
-#include "SearchCriteria.h"
-#include "WordSignatures.h"
+#include "search/SearchCriteria.h"
+#include "search/WordSignatures.h"
+#include "wordlist/LetterCase.h"
 
 namespace lettrix {
 

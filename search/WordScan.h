@@ -8,13 +8,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "LetterIndex.h"
-#include "RunFinder.h"
-#include "RunLimits.h"
-#include "ScanChoice.h"
-#include "WordBlockReader.h"
-#include "WordFields.h"
-#include "WordList.h"
+#include "search/RunFinder.h"
+#include "search/RunLimits.h"
+#include "search/ScanChoice.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/WordBlockReader.h"
+#include "wordlist/WordFields.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 

@@ -1,9 +1,9 @@
-#include "WordSet.h"
+#include "search/WordSet.h"
 
 #include <string_view>
 
-#include "TextFile.h"
-#include "TextLines.h"
+#include "wordlist/TextFile.h"
+#include "wordlist/TextLines.h"
 
 namespace lettrix {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RunLimits.h"
+#include "search/RunLimits.h"
 
 namespace lettrix {
 

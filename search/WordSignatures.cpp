@@ -1,4 +1,4 @@
-#include "WordSignatures.h"
+#include "search/WordSignatures.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "WordList.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 

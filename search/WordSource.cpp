@@ -1,13 +1,13 @@
-#include "WordSource.h"
+#include "search/WordSource.h"
 
 #include <algorithm>
 #include <system_error>
 #include <utility>
 
-#include "TextFile.h"
-#include "WordFields.h"
-#include "WordListLoader.h"
-#include "WordSet.h"
+#include "search/WordSet.h"
+#include "wordlist/TextFile.h"
+#include "wordlist/WordFields.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix {
 namespace {

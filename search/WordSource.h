@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "SpelledScan.h"
-#include "WordBlockReader.h"
-#include "WordList.h"
-#include "WordScan.h"
+#include "search/SpelledScan.h"
+#include "search/WordScan.h"
 #include "text/Language.h"
+#include "wordlist/WordBlockReader.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 

@@ -1,4 +1,4 @@
-#include "Fold.h"
+#include "text/Fold.h"
 
 #include <algorithm>
 

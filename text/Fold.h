@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "Language.h"
-#include "Letter.h"
-#include "Utf8.h"
+#include "text/Language.h"
+#include "text/Letter.h"
+#include "text/Utf8.h"
 
 namespace lettrix::text {
 

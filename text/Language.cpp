@@ -1,11 +1,11 @@
-#include "Language.h"
+#include "text/Language.h"
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <system_error>
 
-#include "Letter.h"
+#include "text/Letter.h"
 
 namespace lettrix::text {
 namespace {

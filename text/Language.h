@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Letter.h"
+#include "text/Letter.h"
 
 namespace lettrix::text {
 

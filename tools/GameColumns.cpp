@@ -1,8 +1,8 @@
-#include "GameColumns.h"
+#include "tools/GameColumns.h"
 
 #include <algorithm>
 
-#include "WordScore.h"
+#include "query/WordScore.h"
 #include "text/Fold.h"
 
 namespace lettrix {

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "CompiledQuery.h"
-#include "LetterTiles.h"
-#include "LetterWords.h"
-#include "WordHooks.h"
-#include "WordList.h"
-#include "WordScore.h"
+#include "query/CompiledQuery.h"
+#include "query/LetterTiles.h"
+#include "query/WordScore.h"
 #include "text/Language.h"
+#include "tools/LetterWords.h"
+#include "tools/WordHooks.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 

@@ -1,8 +1,8 @@
-#include "LengthHistogram.h"
+#include "tools/LengthHistogram.h"
 
 #include <cstddef>
 
-#include "PaddedNumber.h"
+#include "search/PaddedNumber.h"
 
 namespace lettrix {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Canvas.h"
-#include "WordList.h"
+#include "search/Canvas.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 

@@ -1,4 +1,4 @@
-#include "LetterWords.h"
+#include "tools/LetterWords.h"
 
 #include "text/Fold.h"
 #include "text/Letter.h"

@@ -5,9 +5,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "WordHooks.h"
 #include "text/Language.h"
 #include "text/Utf8.h"
+#include "tools/WordHooks.h"
 
 namespace lettrix {
 

@@ -1,6 +1,6 @@
-#include "ReversalSearch.h"
+#include "tools/ReversalSearch.h"
 
-#include "RunLimits.h"
+#include "search/RunLimits.h"
 
 namespace lettrix {
 namespace {

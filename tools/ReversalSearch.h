@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "ResultOutput.h"
-#include "RunState.h"
-#include "RunWindow.h"
-#include "WordFilter.h"
-#include "WordList.h"
-#include "WordLookup.h"
+#include "search/ResultOutput.h"
+#include "search/RunState.h"
+#include "search/RunWindow.h"
+#include "tools/WordFilter.h"
+#include "wordlist/WordList.h"
+#include "wordlist/WordLookup.h"
 
 namespace lettrix {
 

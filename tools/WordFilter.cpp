@@ -1,4 +1,4 @@
-#include "WordFilter.h"
+#include "tools/WordFilter.h"
 
 #include <bit>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "WordHooks.h"
+#include "tools/WordHooks.h"
 
 namespace lettrix {
 

@@ -1,4 +1,4 @@
-#include "AppLook.h"
+#include "ui/AppLook.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
-#include "WindowFont.h"
+#include "ui/WindowFont.h"
 
 namespace lettrix::ui {
 namespace {

@@ -1,11 +1,11 @@
-#include "CanvasWidget.h"
+#include "ui/CanvasWidget.h"
 
 #include <QByteArrayView>
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "Twips.h"
-#include "WindowFont.h"
+#include "ui/Twips.h"
+#include "ui/WindowFont.h"
 
 namespace lettrix::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Canvas.h"
+#include "search/Canvas.h"
 
 namespace lettrix::ui {
 

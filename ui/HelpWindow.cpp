@@ -1,8 +1,8 @@
-#include "HelpWindow.h"
+#include "ui/HelpWindow.h"
 
-#include "RtfReader.h"
-#include "Twips.h"
-#include "WindowFont.h"
+#include "rtf/RtfReader.h"
+#include "ui/Twips.h"
+#include "ui/WindowFont.h"
 
 #include <QDir>
 #include <QPushButton>

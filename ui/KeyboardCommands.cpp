@@ -1,4 +1,4 @@
-#include "KeyboardCommands.h"
+#include "ui/KeyboardCommands.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "MainControls.h"
+#include "ui/MainControls.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "LettrixProgram.h"
+#include "ui/LettrixProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,23 +8,23 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "CanvasWidget.h"
-#include "HelpWindow.h"
-#include "KeyboardCommands.h"
-#include "LengthHistogram.h"
-#include "ListEncoding.h"
-#include "NoSettings.h"
-#include "ProgramLexicon.h"
-#include "ResultContextMenu.h"
-#include "ResultListView.h"
-#include "ReversalSearch.h"
-#include "Twips.h"
-#include "WhyNotCommand.h"
-#include "WindowFont.h"
-#include "WindowListRules.h"
-#include "WordListDrop.h"
-#include "WordListLoader.h"
-#include "WordToolTip.h"
+#include "lexicon/ProgramLexicon.h"
+#include "tools/LengthHistogram.h"
+#include "tools/ReversalSearch.h"
+#include "ui/CanvasWidget.h"
+#include "ui/HelpWindow.h"
+#include "ui/KeyboardCommands.h"
+#include "ui/ListEncoding.h"
+#include "ui/NoSettings.h"
+#include "ui/ResultContextMenu.h"
+#include "ui/ResultListView.h"
+#include "ui/Twips.h"
+#include "ui/WhyNotCommand.h"
+#include "ui/WindowFont.h"
+#include "ui/WindowListRules.h"
+#include "ui/WordListDrop.h"
+#include "ui/WordToolTip.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix::ui {
 namespace {

@@ -6,14 +6,14 @@
 #include <future>
 #include <memory>
 
-#include "Lexicon.h"
-#include "MainWindow.h"
-#include "ResultOutput.h"
-#include "RunState.h"
-#include "SearchRun.h"
-#include "WordData.h"
-#include "WordListLoader.h"
-#include "WordLookup.h"
+#include "lexicon/Lexicon.h"
+#include "search/ResultOutput.h"
+#include "search/RunState.h"
+#include "search/SearchRun.h"
+#include "search/WordData.h"
+#include "ui/MainWindow.h"
+#include "wordlist/WordListLoader.h"
+#include "wordlist/WordLookup.h"
 
 namespace lettrix::ui {
 

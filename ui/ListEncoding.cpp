@@ -1,6 +1,6 @@
-#include "ListEncoding.h"
+#include "ui/ListEncoding.h"
 
-#include "ListLetters.h"
+#include "wordlist/ListLetters.h"
 
 namespace lettrix::ui {
 

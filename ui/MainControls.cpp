@@ -1,4 +1,4 @@
-#include "MainControls.h"
+#include "ui/MainControls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -7,11 +7,11 @@
 #include <map>
 #include <type_traits>
 
-#include "AppLook.h"
-#include "CanvasWidget.h"
-#include "ResultListView.h"
-#include "Twips.h"
-#include "WindowFont.h"
+#include "ui/AppLook.h"
+#include "ui/CanvasWidget.h"
+#include "ui/ResultListView.h"
+#include "ui/Twips.h"
+#include "ui/WindowFont.h"
 
 namespace lettrix::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ResultListModel.h"
-#include "SlotGrid.h"
-#include "SlotKeys.h"
-#include "Twips.h"
-#include "WindowFont.h"
 #include "text/Fold.h"
+#include "ui/ResultListModel.h"
+#include "ui/SlotGrid.h"
+#include "ui/SlotKeys.h"
+#include "ui/Twips.h"
+#include "ui/WindowFont.h"
 
 namespace lettrix::ui {
 namespace {

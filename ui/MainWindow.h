@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "MainControls.h"
-#include "RunWindow.h"
+#include "search/RunWindow.h"
 #include "text/Language.h"
+#include "ui/MainControls.h"
 
 namespace lettrix::ui {
 

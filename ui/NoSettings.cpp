@@ -1,4 +1,4 @@
-#include "NoSettings.h"
+#include "ui/NoSettings.h"
 
 #include <QSettings>
 #include <QString>

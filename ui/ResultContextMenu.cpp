@@ -1,4 +1,4 @@
-#include "ResultContextMenu.h"
+#include "ui/ResultContextMenu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -10,11 +10,11 @@
 #include <QInputDialog>
 #include <QMenu>
 
-#include "Lexicon.h"
-#include "MeaningFilter.h"
-#include "ResultListView.h"
-#include "WordFile.h"
-#include "WordInfo.h"
+#include "lexicon/Lexicon.h"
+#include "meaning/MeaningFilter.h"
+#include "ui/ResultListView.h"
+#include "ui/WordFile.h"
+#include "ui/WordInfo.h"
 
 namespace lettrix::ui {
 namespace {

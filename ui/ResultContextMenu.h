@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "MeaningLexicon.h"
+#include "meaning/MeaningLexicon.h"
 
-#include "WordOrder.h"
+#include "query/WordOrder.h"
 
 class QAction;
 class QActionGroup;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ListEncoding.h"
+#include "ui/ListEncoding.h"
 
 namespace lettrix::ui {
 

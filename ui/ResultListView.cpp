@@ -1,4 +1,4 @@
-#include "ResultListView.h"
+#include "ui/ResultListView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "TextLines.h"
+#include "wordlist/TextLines.h"
 
 namespace lettrix::ui {
 

@@ -2,8 +2,8 @@
 
 #include <QListView>
 
-#include "ResultListModel.h"
-#include "ResultView.h"
+#include "search/ResultView.h"
+#include "ui/ResultListModel.h"
 
 namespace lettrix::ui {
 

@@ -1,4 +1,4 @@
-#include "SlotGrid.h"
+#include "ui/SlotGrid.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

@@ -6,8 +6,8 @@
 class QKeyEvent;
 class QLineEdit;
 
-#include "MainControls.h"
 #include "text/Language.h"
+#include "ui/MainControls.h"
 
 namespace lettrix::ui {
 

@@ -1,4 +1,4 @@
-#include "SlotKeys.h"
+#include "ui/SlotKeys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainControls.h"
+#include "ui/MainControls.h"
 
 class QObject;
 

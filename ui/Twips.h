@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "ScreenTwips.h"
+#include "rtf/ScreenTwips.h"
 
 class QWidget;
 

@@ -1,17 +1,17 @@
-#include "WhyNotCommand.h"
+#include "ui/WhyNotCommand.h"
 
 #include <QAction>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 
-#include "Lexicon.h"
-#include "ProgramLexicon.h"
-#include "ResultListModel.h"
-#include "RunExplainer.h"
-#include "RunState.h"
-#include "WordData.h"
+#include "explain/RunExplainer.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/ProgramLexicon.h"
+#include "search/RunState.h"
+#include "search/WordData.h"
 #include "text/Fold.h"
+#include "ui/ResultListModel.h"
 
 namespace lettrix::ui {
 namespace {

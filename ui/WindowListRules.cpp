@@ -1,4 +1,4 @@
-#include "WindowListRules.h"
+#include "ui/WindowListRules.h"
 
 namespace lettrix::ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "WordListLoader.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix::ui {
 

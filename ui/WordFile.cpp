@@ -1,4 +1,4 @@
-#include "WordFile.h"
+#include "ui/WordFile.h"
 
 #include <QSaveFile>
 #include <string>

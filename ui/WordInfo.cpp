@@ -1,9 +1,9 @@
-#include "WordInfo.h"
+#include "ui/WordInfo.h"
 
 #include <algorithm>
 
-#include "CommonnessLabel.h"
-#include "DefinitionText.h"
+#include "lexicon/CommonnessLabel.h"
+#include "lexicon/DefinitionText.h"
 
 namespace lettrix::ui {
 std::vector<std::string> wordInfoLines(int level,

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Lexicon.h"
+#include "lexicon/Lexicon.h"
 
 namespace lettrix::ui {
 

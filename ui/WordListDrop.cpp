@@ -1,4 +1,4 @@
-#include "WordListDrop.h"
+#include "ui/WordListDrop.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

@@ -1,12 +1,12 @@
-#include "WordToolTip.h"
+#include "ui/WordToolTip.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "Lexicon.h"
-#include "ResultListView.h"
-#include "ThesaurusSearch.h"
-#include "WordInfo.h"
+#include "lexicon/Lexicon.h"
+#include "meaning/ThesaurusSearch.h"
+#include "ui/ResultListView.h"
+#include "ui/WordInfo.h"
 
 namespace lettrix::ui {
 

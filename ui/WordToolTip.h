@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "MythesThesaurus.h"
+#include "lexicon/MythesThesaurus.h"
 #include "text/Language.h"
 
 namespace lettrix::lexicon {

@@ -1,4 +1,4 @@
-#include "FieldReader.h"
+#include "wordlist/FieldReader.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -1,4 +1,4 @@
-#include "LetterIndex.h"
+#include "wordlist/LetterIndex.h"
 
 namespace lettrix {
 

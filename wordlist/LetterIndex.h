@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "LetterCase.h"
-#include "WordList.h"
+#include "wordlist/LetterCase.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 

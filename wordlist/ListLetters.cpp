@@ -1,4 +1,4 @@
-#include "ListLetters.h"
+#include "wordlist/ListLetters.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "WordList.h"
 #include "text/Language.h"
 #include "text/Utf8.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 

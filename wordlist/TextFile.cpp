@@ -1,4 +1,4 @@
-#include "TextFile.h"
+#include "wordlist/TextFile.h"
 
 #include <cerrno>
 #include <cstring>

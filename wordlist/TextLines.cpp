@@ -1,4 +1,4 @@
-#include "TextLines.h"
+#include "wordlist/TextLines.h"
 
 namespace lettrix {
 

@@ -1,4 +1,4 @@
-#include "WordBlockReader.h"
+#include "wordlist/WordBlockReader.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <system_error>
 #include <utility>
 
-#include "WordListLoader.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix {
 namespace {

@@ -1,4 +1,4 @@
-#include "WordFields.h"
+#include "wordlist/WordFields.h"
 
 #include <cstring>
 

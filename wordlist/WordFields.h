@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "FieldReader.h"
+#include "wordlist/FieldReader.h"
 
 namespace lettrix {
 

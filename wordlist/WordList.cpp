@@ -1,4 +1,4 @@
-#include "WordList.h"
+#include "wordlist/WordList.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ByteOrder.h"
+#include "wordlist/ByteOrder.h"
 
 namespace lettrix {
 

@@ -1,11 +1,11 @@
-#include "WordListLoader.h"
+#include "wordlist/WordListLoader.h"
 
 #include <algorithm>
 #include <system_error>
 #include <utility>
 
-#include "ByteOrder.h"
-#include "WordFields.h"
+#include "wordlist/ByteOrder.h"
+#include "wordlist/WordFields.h"
 
 namespace lettrix {
 namespace {

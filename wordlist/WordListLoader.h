@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "TextFile.h"
-#include "WordList.h"
+#include "wordlist/TextFile.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 

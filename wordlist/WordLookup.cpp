@@ -1,4 +1,4 @@
-#include "WordLookup.h"
+#include "wordlist/WordLookup.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "LetterIndex.h"
-#include "WordList.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 

@@ -1,4 +1,4 @@
-#include "Abbreviations.h"
+#include "wordplay/Abbreviations.h"
 
 #include <algorithm>
 

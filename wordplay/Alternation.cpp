@@ -1,7 +1,7 @@
-#include "Alternation.h"
+#include "wordplay/Alternation.h"
 
-#include "ClueText.h"
-#include "Quoted.h"
+#include "query/Quoted.h"
+#include "wordplay/ClueText.h"
 
 namespace lettrix::wordplay {
 

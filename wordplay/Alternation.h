@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "NamedFilter.h"
+#include "query/NamedFilter.h"
 
 namespace lettrix::wordplay {
 

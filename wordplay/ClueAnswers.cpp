@@ -1,12 +1,12 @@
-#include "ClueAnswers.h"
+#include "wordplay/ClueAnswers.h"
 
 #include <optional>
 #include <utility>
 
-#include "ClueText.h"
-#include "CrypticWords.h"
-#include "MeaningLexicon.h"
-#include "WordplayFilters.h"
+#include "meaning/MeaningLexicon.h"
+#include "wordplay/ClueText.h"
+#include "wordplay/CrypticWords.h"
+#include "wordplay/WordplayFilters.h"
 
 namespace lettrix::wordplay {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ClueSolver.h"
-#include "Lexicon.h"
+#include "lexicon/Lexicon.h"
+#include "wordplay/ClueSolver.h"
 
 namespace lettrix::wordplay {
 

@@ -1,12 +1,12 @@
-#include "ClueReadings.h"
+#include "wordplay/ClueReadings.h"
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
 
-#include "Abbreviations.h"
-#include "ClueText.h"
 #include "text/Letter.h"
+#include "wordplay/Abbreviations.h"
+#include "wordplay/ClueText.h"
 
 namespace lettrix::wordplay {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ClueSolver.h"
+#include "wordplay/ClueSolver.h"
 
 namespace lettrix::wordplay {
 

@@ -1,9 +1,9 @@
-#include "ClueSolver.h"
+#include "wordplay/ClueSolver.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "ClueReadings.h"
+#include "wordplay/ClueReadings.h"
 
 namespace lettrix::wordplay {
 namespace {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "CrypticWords.h"
-#include "Indicators.h"
-#include "MeaningSearch.h"
-#include "Pronunciations.h"
+#include "lexicon/Pronunciations.h"
+#include "meaning/MeaningSearch.h"
+#include "wordplay/CrypticWords.h"
+#include "wordplay/Indicators.h"
 
 namespace lettrix::wordplay {
 

@@ -1,4 +1,4 @@
-#include "ClueText.h"
+#include "wordplay/ClueText.h"
 
 #include "text/Letter.h"
 

@@ -1,4 +1,4 @@
-#include "CrypticWords.h"
+#include "wordplay/CrypticWords.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NamedFilter.h"
+#include "query/NamedFilter.h"
 
 namespace lettrix::wordplay {
 

@@ -1,8 +1,8 @@
-#include "Fodder.h"
+#include "wordplay/Fodder.h"
 
-#include "ClueText.h"
-#include "Quoted.h"
+#include "query/Quoted.h"
 #include "text/Letter.h"
+#include "wordplay/ClueText.h"
 
 namespace lettrix::wordplay {
 

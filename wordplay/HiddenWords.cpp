@@ -1,9 +1,9 @@
-#include "HiddenWords.h"
+#include "wordplay/HiddenWords.h"
 
 #include <algorithm>
 
-#include "ClueText.h"
-#include "Quoted.h"
+#include "query/Quoted.h"
+#include "wordplay/ClueText.h"
 
 namespace lettrix::wordplay {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NamedFilter.h"
+#include "query/NamedFilter.h"
 
 namespace lettrix::wordplay {
 

@@ -1,4 +1,4 @@
-#include "Indicators.h"
+#include "wordplay/Indicators.h"
 
 #include <algorithm>
 #include <utility>

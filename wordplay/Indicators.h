@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Deletion.h"
+#include "wordplay/Deletion.h"
 
 namespace lettrix::wordplay {
 

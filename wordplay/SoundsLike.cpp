@@ -1,8 +1,8 @@
-#include "SoundsLike.h"
+#include "wordplay/SoundsLike.h"
 
 #include <algorithm>
 
-#include "Quoted.h"
+#include "query/Quoted.h"
 #include "text/Letter.h"
 
 namespace lettrix::wordplay {

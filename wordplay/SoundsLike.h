@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "NamedFilter.h"
-#include "Pronunciations.h"
+#include "lexicon/Pronunciations.h"
+#include "query/NamedFilter.h"
 
 namespace lettrix::wordplay {
 

@@ -1,9 +1,9 @@
-#include "WordPieces.h"
+#include "wordplay/WordPieces.h"
 
 #include <algorithm>
 
-#include "Abbreviations.h"
-#include "ClueText.h"
+#include "wordplay/Abbreviations.h"
+#include "wordplay/ClueText.h"
 
 namespace lettrix::wordplay {
 namespace {

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "NamedFilter.h"
+#include "query/NamedFilter.h"
 
 namespace lettrix::wordplay {
 

@@ -1,14 +1,14 @@
-#include "WordplayFilters.h"
+#include "wordplay/WordplayFilters.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "Alternation.h"
-#include "ClueText.h"
-#include "Deletion.h"
-#include "HiddenWords.h"
-#include "SoundsLike.h"
-#include "WordPieces.h"
+#include "wordplay/Alternation.h"
+#include "wordplay/ClueText.h"
+#include "wordplay/Deletion.h"
+#include "wordplay/HiddenWords.h"
+#include "wordplay/SoundsLike.h"
+#include "wordplay/WordPieces.h"
 
 namespace lettrix::wordplay {
 namespace {

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "NamedFilter.h"
-#include "Pronunciations.h"
-#include "WordList.h"
-#include "WordplayRequest.h"
+#include "lexicon/Pronunciations.h"
+#include "query/NamedFilter.h"
+#include "wordlist/WordList.h"
+#include "wordplay/WordplayRequest.h"
 
 namespace lettrix::wordplay {
 

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Commands.h"
-#include "TestFiles.h"
+#include "cli/Commands.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::cli {
 namespace {

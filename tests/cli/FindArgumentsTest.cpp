@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "FindArguments.h"
-#include "FindOptions.h"
+#include "cli/FindArguments.h"
+#include "cli/FindOptions.h"
 
 namespace lettrix::cli {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Commands.h"
-#include "FindArguments.h"
+#include "cli/Commands.h"
+#include "cli/FindArguments.h"
 
 namespace lettrix::cli {
 namespace {

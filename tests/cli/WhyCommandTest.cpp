@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Commands.h"
-#include "FindArguments.h"
-#include "TestFiles.h"
+#include "cli/Commands.h"
+#include "cli/FindArguments.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::cli {
 namespace {

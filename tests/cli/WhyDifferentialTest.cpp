@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Commands.h"
-#include "QuerySession.h"
+#include "cli/Commands.h"
+#include "cli/QuerySession.h"
 
 namespace lettrix::cli {
 namespace {

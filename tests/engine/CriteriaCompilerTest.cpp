@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CriteriaCompiler.h"
+#include "search/CriteriaCompiler.h"
 
 namespace lettrix {
 namespace {

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "TestFiles.h"
-#include "WordListLoader.h"
+#include "tests/support/TestFiles.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
-#include "LengthHistogram.h"
-#include "WordList.h"
+#include "tests/support/Fakes.h"
+#include "tools/LengthHistogram.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 namespace {

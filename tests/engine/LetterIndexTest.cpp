@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "LetterIndex.h"
-#include "WordListLoader.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix {
 namespace {

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/LiteralMatcher.h"
-#include "CriteriaCompiler.h"
-#include "WordListLoader.h"
-#include "WordMatcher.h"
-#include "WordSignatures.h"
+#include "search/CriteriaCompiler.h"
+#include "search/WordMatcher.h"
+#include "search/WordSignatures.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
-#include "ResultOutput.h"
-#include "TestFiles.h"
+#include "search/ResultOutput.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix {
 namespace {

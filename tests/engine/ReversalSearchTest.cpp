@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
-#include "LetterIndex.h"
-#include "PaddedNumber.h"
-#include "ResultOutput.h"
-#include "ReversalSearch.h"
-#include "RunState.h"
-#include "TestFiles.h"
-#include "WordList.h"
-#include "WordLookup.h"
+#include "search/PaddedNumber.h"
+#include "search/ResultOutput.h"
+#include "search/RunState.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/TestFiles.h"
+#include "tools/ReversalSearch.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/WordList.h"
+#include "wordlist/WordLookup.h"
 
 namespace lettrix {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "CriteriaCompiler.h"
-#include "RunScan.h"
-#include "ScanChoice.h"
-#include "WordListLoader.h"
+#include "search/CriteriaCompiler.h"
+#include "search/RunScan.h"
+#include "search/ScanChoice.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix {
 namespace {

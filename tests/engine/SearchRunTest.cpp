@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "Fakes.h"
-#include "ResultOutput.h"
-#include "RunState.h"
-#include "SearchRun.h"
-#include "TestFiles.h"
-#include "WordData.h"
+#include "search/ResultOutput.h"
+#include "search/RunState.h"
+#include "search/SearchRun.h"
+#include "search/WordData.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShortWord.h"
+#include "wordlist/ShortWord.h"
 
 namespace lettrix {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "WordHooks.h"
-#include "WordList.h"
+#include "tools/WordHooks.h"
+#include "wordlist/WordList.h"
 
 namespace lettrix {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "AsNobody.h"
-#include "FieldReader.h"
-#include "TestFiles.h"
-#include "WordListLoader.h"
+#include "tests/support/AsNobody.h"
+#include "tests/support/TestFiles.h"
+#include "wordlist/FieldReader.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "LetterIndex.h"
-#include "WordListLoader.h"
-#include "WordLookup.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/WordListLoader.h"
+#include "wordlist/WordLookup.h"
 
 namespace lettrix {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CriteriaCompiler.h"
-#include "WordMatcher.h"
+#include "search/CriteriaCompiler.h"
+#include "search/WordMatcher.h"
 
 namespace lettrix {
 namespace {

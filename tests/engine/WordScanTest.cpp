@@ -11,18 +11,18 @@
 
 #include <gtest/gtest.h>
 
-#include "CriteriaCompiler.h"
-#include "FieldReader.h"
-#include "LetterIndex.h"
-#include "RunScan.h"
-#include "ScanChoice.h"
-#include "TestFiles.h"
-#include "WordBlockReader.h"
-#include "WordData.h"
-#include "WordFields.h"
-#include "WordListLoader.h"
-#include "WordMatcher.h"
-#include "WordScan.h"
+#include "search/CriteriaCompiler.h"
+#include "search/RunScan.h"
+#include "search/ScanChoice.h"
+#include "search/WordData.h"
+#include "search/WordMatcher.h"
+#include "search/WordScan.h"
+#include "tests/support/TestFiles.h"
+#include "wordlist/FieldReader.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/WordBlockReader.h"
+#include "wordlist/WordFields.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix {
 namespace {

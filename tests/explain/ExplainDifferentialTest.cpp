@@ -12,18 +12,18 @@
 
 #include <gtest/gtest.h>
 
-#include "Explainer.h"
-#include "GridCriteria.h"
-#include "LetterIndex.h"
-#include "PatternCriterion.h"
-#include "QueryFilter.h"
-#include "ScanChoice.h"
-#include "SourceCriteria.h"
-#include "TilesCriterion.h"
-#include "TypedGrid.h"
-#include "WordListLoader.h"
-#include "WordMatcher.h"
-#include "WordSignatures.h"
+#include "explain/Explainer.h"
+#include "explain/GridCriteria.h"
+#include "explain/PatternCriterion.h"
+#include "explain/SourceCriteria.h"
+#include "explain/TilesCriterion.h"
+#include "query/QueryFilter.h"
+#include "search/ScanChoice.h"
+#include "search/WordMatcher.h"
+#include "search/WordSignatures.h"
+#include "tests/explain/TypedGrid.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix::explain {
 namespace {

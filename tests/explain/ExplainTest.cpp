@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Explainer.h"
-#include "GridCriteria.h"
-#include "PatternCriterion.h"
-#include "SourceCriteria.h"
-#include "TilesCriterion.h"
-#include "TypedGrid.h"
+#include "explain/Explainer.h"
+#include "explain/GridCriteria.h"
+#include "explain/PatternCriterion.h"
+#include "explain/SourceCriteria.h"
+#include "explain/TilesCriterion.h"
+#include "tests/explain/TypedGrid.h"
 
 namespace lettrix::explain {
 namespace {

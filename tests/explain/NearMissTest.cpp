@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Explainer.h"
-#include "GridCriteria.h"
-#include "PatternCriterion.h"
-#include "TypedGrid.h"
+#include "explain/Explainer.h"
+#include "explain/GridCriteria.h"
+#include "explain/PatternCriterion.h"
+#include "tests/explain/TypedGrid.h"
 
 namespace lettrix::explain {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "CriteriaCompiler.h"
+#include "search/CriteriaCompiler.h"
 
 namespace lettrix::testing {
 

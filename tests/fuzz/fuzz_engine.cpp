@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "CriteriaCompiler.h"
-#include "LiteralMatcher.h"
-#include "WordMatcher.h"
-#include "WordSignatures.h"
+#include "search/CriteriaCompiler.h"
+#include "search/WordMatcher.h"
+#include "search/WordSignatures.h"
+#include "tests/support/LiteralMatcher.h"
 #include "text/Letter.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "CriteriaCompiler.h"
-#include "Explainer.h"
-#include "GridCriteria.h"
-#include "PatternCriterion.h"
-#include "WordMatcher.h"
+#include "explain/Explainer.h"
+#include "explain/GridCriteria.h"
+#include "explain/PatternCriterion.h"
+#include "search/CriteriaCompiler.h"
+#include "search/WordMatcher.h"
 
 namespace {
 

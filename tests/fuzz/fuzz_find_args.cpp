@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "FindArguments.h"
-#include "Pattern.h"
-#include "QueryFilter.h"
+#include "cli/FindArguments.h"
+#include "query/Pattern.h"
+#include "query/QueryFilter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args(1);

@@ -22,8 +22,8 @@
 
 #include <unistd.h>
 
-#include "CommonnessLevels.h"
-#include "WordNet.h"
+#include "lexicon/CommonnessLevels.h"
+#include "lexicon/WordNet.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "GlossIndex.h"
-#include "MeaningSearch.h"
-#include "MeaningText.h"
-#include "WordNet.h"
+#include "lexicon/WordNet.h"
+#include "meaning/GlossIndex.h"
+#include "meaning/MeaningSearch.h"
+#include "meaning/MeaningText.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Enumeration.h"
-#include "LetterTiles.h"
-#include "Pattern.h"
-#include "PlainQuery.h"
+#include "query/Enumeration.h"
+#include "query/LetterTiles.h"
+#include "query/Pattern.h"
+#include "tests/support/PlainQuery.h"
 
 namespace {
 

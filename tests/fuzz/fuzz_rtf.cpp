@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "RtfLimits.h"
-#include "RtfReader.h"
+#include "rtf/RtfLimits.h"
+#include "rtf/RtfReader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // A document's fonts need a GUI application; no screen is needed. It is

@@ -16,11 +16,11 @@
 
 #include <unistd.h>
 
-#include "GlossIndex.h"
-#include "MeaningSearch.h"
-#include "SynsetTable.h"
-#include "Thesaurus.h"
-#include "WordNet.h"
+#include "lexicon/WordNet.h"
+#include "meaning/GlossIndex.h"
+#include "meaning/MeaningSearch.h"
+#include "meaning/SynsetTable.h"
+#include "meaning/Thesaurus.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Pattern.h"
-#include "RunFinder.h"
-#include "WordScan.h"
+#include "query/Pattern.h"
+#include "search/RunFinder.h"
+#include "search/WordScan.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "WordBlockReader.h"
-#include "WordFields.h"
-#include "WordListLoader.h"
+#include "wordlist/WordBlockReader.h"
+#include "wordlist/WordFields.h"
+#include "wordlist/WordListLoader.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "LetterIndex.h"
-#include "WordListLoader.h"
-#include "WordLookup.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/WordListLoader.h"
+#include "wordlist/WordLookup.h"
 
 namespace {
 

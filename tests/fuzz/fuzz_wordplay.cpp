@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "Alternation.h"
-#include "ClueSolver.h"
-#include "ClueText.h"
-#include "Deletion.h"
-#include "Fodder.h"
-#include "HiddenWords.h"
-#include "Pronunciations.h"
-#include "WordPieces.h"
+#include "lexicon/Pronunciations.h"
+#include "wordplay/Alternation.h"
+#include "wordplay/ClueSolver.h"
+#include "wordplay/ClueText.h"
+#include "wordplay/Deletion.h"
+#include "wordplay/Fodder.h"
+#include "wordplay/HiddenWords.h"
+#include "wordplay/WordPieces.h"
 
 namespace {
 

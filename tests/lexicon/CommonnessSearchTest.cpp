@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "CommonnessLevels.h"
-#include "CommonnessSearch.h"
-#include "Lexicon.h"
-#include "TestFiles.h"
+#include "lexicon/CommonnessLevels.h"
+#include "lexicon/CommonnessSearch.h"
+#include "lexicon/Lexicon.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::lexicon {
 namespace {

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "CommonnessLabel.h"
-#include "CommonnessLevels.h"
-#include "Lexicon.h"
-#include "TestFiles.h"
+#include "lexicon/CommonnessLabel.h"
+#include "lexicon/CommonnessLevels.h"
+#include "lexicon/Lexicon.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::lexicon {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DefinitionText.h"
+#include "lexicon/DefinitionText.h"
 
 namespace lettrix::lexicon {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "RecordFile.h"
-#include "TestFiles.h"
+#include "lexicon/RecordFile.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::lexicon {
 namespace {

@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Gloss.h"
-#include "TestFiles.h"
-#include "WordNet.h"
+#include "lexicon/Gloss.h"
+#include "lexicon/WordNet.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::lexicon {
 namespace {

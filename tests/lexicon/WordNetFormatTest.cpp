@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Gloss.h"
-#include "Morphology.h"
-#include "SortedLines.h"
+#include "lexicon/Gloss.h"
+#include "lexicon/Morphology.h"
+#include "lexicon/SortedLines.h"
 
 namespace lettrix::lexicon {
 namespace {

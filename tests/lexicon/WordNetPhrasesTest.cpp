@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TestFiles.h"
-#include "WordNetPhrases.h"
+#include "lexicon/WordNetPhrases.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::lexicon {
 namespace {

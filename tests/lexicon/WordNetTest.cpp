@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "DefinitionText.h"
-#include "TestFiles.h"
-#include "WordNet.h"
+#include "lexicon/DefinitionText.h"
+#include "lexicon/WordNet.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::lexicon {
 namespace {

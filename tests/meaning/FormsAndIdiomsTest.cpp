@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "GlossIndex.h"
-#include "MeaningOrder.h"
-#include "MeaningSearch.h"
-#include "SynsetTable.h"
-#include "TestFiles.h"
-#include "WordNetNames.h"
+#include "meaning/GlossIndex.h"
+#include "meaning/MeaningOrder.h"
+#include "meaning/MeaningSearch.h"
+#include "meaning/SynsetTable.h"
+#include "meaning/WordNetNames.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::meaning {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GlossIndex.h"
-#include "TestFiles.h"
+#include "meaning/GlossIndex.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::meaning {
 namespace {

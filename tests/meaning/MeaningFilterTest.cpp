@@ -2,7 +2,7 @@
 // search gives, case folded, and a clear line for a word that fails.
 #include <gtest/gtest.h>
 
-#include "MeaningFilter.h"
+#include "meaning/MeaningFilter.h"
 
 namespace lettrix::meaning {
 namespace {

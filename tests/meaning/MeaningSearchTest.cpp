@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "GlossIndex.h"
-#include "MeaningOrder.h"
-#include "MeaningSearch.h"
-#include "TestFiles.h"
+#include "meaning/GlossIndex.h"
+#include "meaning/MeaningOrder.h"
+#include "meaning/MeaningSearch.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::meaning {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MeaningText.h"
+#include "meaning/MeaningText.h"
 
 namespace lettrix::meaning {
 namespace {

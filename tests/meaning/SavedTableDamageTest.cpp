@@ -13,12 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include "GlossIndex.h"
-#include "Lexicon.h"
-#include "MeaningLexicon.h"
-#include "MeaningSearch.h"
-#include "SynsetTable.h"
-#include "TestFiles.h"
+#include "lexicon/Lexicon.h"
+#include "meaning/GlossIndex.h"
+#include "meaning/MeaningLexicon.h"
+#include "meaning/MeaningSearch.h"
+#include "meaning/SynsetTable.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::meaning {
 namespace {

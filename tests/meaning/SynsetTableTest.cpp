@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "MeaningSearch.h"
-#include "SynsetTable.h"
-#include "TestFiles.h"
+#include "meaning/MeaningSearch.h"
+#include "meaning/SynsetTable.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::meaning {
 namespace {

@@ -1,6 +1,6 @@
 // The search by meaning in a mythes thesaurus, on tiny thesauri of the
 // same format: its terms, its broader terms, its head word first.
-#include "ThesaurusSearch.h"
+#include "meaning/ThesaurusSearch.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "GlossIndex.h"
-#include "MeaningSearch.h"
-#include "TestFiles.h"
-#include "Thesaurus.h"
+#include "meaning/GlossIndex.h"
+#include "meaning/MeaningSearch.h"
+#include "meaning/Thesaurus.h"
+#include "tests/support/TestFiles.h"
 
 namespace lettrix::meaning {
 namespace {

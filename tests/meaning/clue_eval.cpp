@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "CommonnessLevels.h"
-#include "GlossIndex.h"
-#include "MeaningOrder.h"
-#include "MeaningSearch.h"
-#include "Thesaurus.h"
-#include "WordNet.h"
-#include "WordNetNames.h"
-#include "WordNetPhrases.h"
+#include "lexicon/CommonnessLevels.h"
+#include "lexicon/WordNet.h"
+#include "lexicon/WordNetPhrases.h"
+#include "meaning/GlossIndex.h"
+#include "meaning/MeaningOrder.h"
+#include "meaning/MeaningSearch.h"
+#include "meaning/Thesaurus.h"
+#include "meaning/WordNetNames.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Enumeration.h"
+#include "query/Enumeration.h"
 
 namespace lettrix::query {
 namespace {

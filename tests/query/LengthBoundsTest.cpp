@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LengthBounds.h"
+#include "query/LengthBounds.h"
 
 namespace lettrix::query {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LetterTiles.h"
+#include "query/LetterTiles.h"
 
 namespace lettrix::query {
 namespace {

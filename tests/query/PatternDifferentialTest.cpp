@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Pattern.h"
-#include "WordListLoader.h"
+#include "query/Pattern.h"
+#include "wordlist/WordListLoader.h"
 
 namespace lettrix::query {
 namespace {

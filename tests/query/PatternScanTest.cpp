@@ -12,11 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Pattern.h"
-#include "RunFinder.h"
-#include "TestFiles.h"
-#include "WordBlockReader.h"
-#include "WordScan.h"
+#include "query/Pattern.h"
+#include "search/RunFinder.h"
+#include "search/WordScan.h"
+#include "tests/support/TestFiles.h"
+#include "wordlist/WordBlockReader.h"
 
 namespace lettrix::query {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Pattern.h"
+#include "query/Pattern.h"
 
 namespace lettrix::query {
 namespace {

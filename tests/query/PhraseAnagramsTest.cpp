@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PhraseAnagrams.h"
+#include "query/PhraseAnagrams.h"
 
 namespace lettrix::query {
 namespace {

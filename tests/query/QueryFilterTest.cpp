@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "QueryFilter.h"
+#include "query/QueryFilter.h"
 
 namespace lettrix::query {
 namespace {

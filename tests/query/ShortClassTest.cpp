@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ByteClass.h"
-#include "ShortClass.h"
+#include "query/ByteClass.h"
+#include "query/ShortClass.h"
 
 namespace lettrix::query {
 namespace {

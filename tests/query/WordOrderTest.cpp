@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WordOrder.h"
+#include "query/WordOrder.h"
 
 namespace lettrix::query {
 namespace {

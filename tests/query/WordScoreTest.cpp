@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WordScore.h"
+#include "query/WordScore.h"
 
 namespace lettrix::query {
 namespace {

@@ -1,5 +1,5 @@
-#include "RtfLimits.h"
-#include "RtfReader.h"
+#include "rtf/RtfLimits.h"
+#include "rtf/RtfReader.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "Canvas.h"
-#include "CriteriaCompiler.h"
-#include "ResultView.h"
-#include "Rgb.h"
-#include "RunWindow.h"
-#include "SearchCriteria.h"
+#include "search/Canvas.h"
+#include "search/CriteriaCompiler.h"
+#include "search/ResultView.h"
+#include "search/Rgb.h"
+#include "search/RunWindow.h"
+#include "search/SearchCriteria.h"
 
 namespace lettrix::testing {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "SearchCriteria.h"
+#include "search/SearchCriteria.h"
 
 namespace lettrix::testing {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "AppLook.h"
-#include "LettrixProgram.h"
+#include "ui/AppLook.h"
+#include "ui/LettrixProgram.h"
 
 // A program directory of its own for each test: a word list written by the
 // test (or a copy of the default one), and a program started on it with the

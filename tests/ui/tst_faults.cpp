@@ -14,10 +14,10 @@
 #include <QTextDocument>
 
 #include "../support/AsNobody.h"
-#include "CanvasWidget.h"
-#include "HelpWindow.h"
-#include "ProgramFixture.h"
-#include "ResultListView.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/CanvasWidget.h"
+#include "ui/HelpWindow.h"
+#include "ui/ResultListView.h"
 
 namespace {
 

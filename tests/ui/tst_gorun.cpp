@@ -11,10 +11,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "CanvasWidget.h"
-#include "HelpWindow.h"
-#include "ProgramFixture.h"
-#include "ResultListView.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/CanvasWidget.h"
+#include "ui/HelpWindow.h"
+#include "ui/ResultListView.h"
 
 namespace {
 

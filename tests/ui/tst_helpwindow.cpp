@@ -1,7 +1,7 @@
-#include "HelpWindow.h"
-#include "ProgramFixture.h"
-#include "Twips.h"
-#include "WindowFont.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/HelpWindow.h"
+#include "ui/Twips.h"
+#include "ui/WindowFont.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "HelpWindow.h"
-#include "ProgramFixture.h"
-#include "ResultListView.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/HelpWindow.h"
+#include "ui/ResultListView.h"
 
 class KeyboardTest : public QObject {
     Q_OBJECT

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "CanvasWidget.h"
-#include "ProgramFixture.h"
-#include "ResultContextMenu.h"
-#include "ResultListView.h"
-#include "WhyNotCommand.h"
-#include "WordToolTip.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/CanvasWidget.h"
+#include "ui/ResultContextMenu.h"
+#include "ui/ResultListView.h"
+#include "ui/WhyNotCommand.h"
+#include "ui/WordToolTip.h"
 
 class LanguageWindowTest : public QObject {
     Q_OBJECT

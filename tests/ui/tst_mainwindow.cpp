@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "CanvasWidget.h"
-#include "HelpWindow.h"
-#include "ProgramFixture.h"
-#include "ResultListView.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/CanvasWidget.h"
+#include "ui/HelpWindow.h"
+#include "ui/ResultListView.h"
 
 using lettrix::ui::SlotRow;
 

@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "FileDrop.h"
-#include "HelpWindow.h"
-#include "ProgramFixture.h"
-#include "ResultContextMenu.h"
-#include "ResultListView.h"
+#include "tests/ui/FileDrop.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/HelpWindow.h"
+#include "ui/ResultContextMenu.h"
+#include "ui/ResultListView.h"
 
 namespace {
 

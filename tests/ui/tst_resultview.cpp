@@ -22,12 +22,12 @@
 #include <csignal>
 #include <optional>
 
-#include "ProgramFixture.h"
-#include "ResultContextMenu.h"
-#include "ResultListView.h"
-#include "TinyWordNet.h"
-#include "WordInfo.h"
-#include "WordToolTip.h"
+#include "tests/ui/ProgramFixture.h"
+#include "tests/ui/TinyWordNet.h"
+#include "ui/ResultContextMenu.h"
+#include "ui/ResultListView.h"
+#include "ui/WordInfo.h"
+#include "ui/WordToolTip.h"
 
 Q_DECLARE_METATYPE(std::vector<lettrix::lexicon::PartDefinitions>)
 

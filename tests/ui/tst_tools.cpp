@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "CanvasWidget.h"
-#include "ProgramFixture.h"
-#include "ResultListView.h"
-#include "Twips.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/CanvasWidget.h"
+#include "ui/ResultListView.h"
+#include "ui/Twips.h"
 
 namespace {
 

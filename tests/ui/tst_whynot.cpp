@@ -9,10 +9,10 @@
 #include <QTest>
 #include <optional>
 
-#include "ProgramFixture.h"
-#include "ResultContextMenu.h"
-#include "TinyWordNet.h"
-#include "WhyNotCommand.h"
+#include "tests/ui/ProgramFixture.h"
+#include "tests/ui/TinyWordNet.h"
+#include "ui/ResultContextMenu.h"
+#include "ui/WhyNotCommand.h"
 
 using lettrix::ui::WhyNotCommand;
 

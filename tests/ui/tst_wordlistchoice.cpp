@@ -13,15 +13,15 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "CanvasWidget.h"
-#include "FileDrop.h"
-#include "ProgramFixture.h"
-#include "ResultListView.h"
-#include "Twips.h"
-#include "WindowFont.h"
-#include "WindowListRules.h"
-#include "WordList.h"
-#include "WordListLoader.h"
+#include "tests/ui/FileDrop.h"
+#include "tests/ui/ProgramFixture.h"
+#include "ui/CanvasWidget.h"
+#include "ui/ResultListView.h"
+#include "ui/Twips.h"
+#include "ui/WindowFont.h"
+#include "ui/WindowListRules.h"
+#include "wordlist/WordList.h"
+#include "wordlist/WordListLoader.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "AppLook.h"
-#include "LettrixProgram.h"
-#include "ResultListView.h"
+#include "ui/AppLook.h"
+#include "ui/LettrixProgram.h"
+#include "ui/ResultListView.h"
 
 namespace {
 

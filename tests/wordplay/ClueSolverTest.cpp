@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ClueSolver.h"
-#include "Pronunciations.h"
+#include "lexicon/Pronunciations.h"
+#include "wordplay/ClueSolver.h"
 
 namespace lettrix::wordplay {
 namespace {

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Alternation.h"
-#include "Deletion.h"
-#include "Fodder.h"
-#include "HiddenWords.h"
-#include "WordPieces.h"
+#include "wordplay/Alternation.h"
+#include "wordplay/Deletion.h"
+#include "wordplay/Fodder.h"
+#include "wordplay/HiddenWords.h"
+#include "wordplay/WordPieces.h"
 
 namespace lettrix::wordplay {
 namespace {

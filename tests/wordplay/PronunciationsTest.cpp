@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Pronunciations.h"
-#include "SoundsLike.h"
-#include "WordplayFilters.h"
+#include "lexicon/Pronunciations.h"
+#include "wordplay/SoundsLike.h"
+#include "wordplay/WordplayFilters.h"
 
 namespace lettrix {
 namespace {
