@@ -12,6 +12,7 @@
 #include "meaning/MeaningText.h"
 #include "query/PhraseAnagrams.h"
 #include "query/Quoted.h"
+#include "text/Letter.h"
 
 namespace lettrix::cli {
 namespace {
@@ -35,7 +36,10 @@ std::string applyLength(FindArguments& a, const std::string& v) {
 
 template <query::TileRule rule>
 std::string applyTiles(FindArguments& a, const std::string& v) {
-    query::TilesParse parse = query::LetterTiles::parse(rule, queryLetters(a, v));
+    const query::TileAlphabet alphabet = a.language.hasLetter(text::kEnye)
+                                             ? query::TileAlphabet::WithEnye
+                                             : query::TileAlphabet::AtoZ;
+    query::TilesParse parse = query::LetterTiles::parse(rule, queryLetters(a, v), alphabet);
     if (!parse.ok()) return std::string(query::tileOptionName(rule)) + ": " + parse.error;
     a.query.add(std::move(*parse.tiles));
     a.tiles.push_back({rule, v});

@@ -15,24 +15,46 @@ namespace {
 using query::TileRule;
 
 constexpr auto lowered = text::lowerCased;
-constexpr auto isLetter = text::isSmallLetter;
+
+// A tile letter's place: 0..25 for a..z in either case, 26 for ñ (which
+// only tiles of a language with ñ hold, so only its words reach it here);
+// none for any other character.
+constexpr std::size_t kNoTile = query::kTileLetters;
+constexpr std::size_t tileIndex(char c) noexcept {
+    if (text::isLetter(c)) return static_cast<std::size_t>(text::letterIndex(c));
+    return c == text::kEnye ? 26 : kNoTile;
+}
+constexpr char tileLetterAt(std::size_t index) noexcept {
+    return index == 26 ? text::kEnye : text::letterAt(static_cast<int>(index));
+}
 
 // The tiles as counts per letter, and the blanks.
 struct TileCounts {
-    std::array<std::size_t, 26> letters{};
+    std::array<std::size_t, query::kTileLetters> letters{};
     std::size_t blanks = 0;
     std::size_t total = 0;
 
     explicit TileCounts(std::string_view text) : total(text.size()) {
         for (const char c : text) {
-            const char letter = lowered(c);
-            if (isLetter(letter))
-                ++letters[static_cast<std::size_t>(text::letterIndex(letter))];
+            if (const std::size_t index = tileIndex(c); index != kNoTile)
+                ++letters[index];
             else
                 ++blanks;
         }
     }
+    // How many tiles of the letter `c` there are; 0 for no letter.
+    std::size_t of(char c) const noexcept {
+        const std::size_t index = tileIndex(c);
+        return index == kNoTile ? 0 : letters[index];
+    }
 };
+
+std::size_t occurrences(std::string_view word, std::size_t index) {
+    std::size_t has = 0;
+    for (const char c : word)
+        has += tileIndex(c) == index;
+    return has;
+}
 
 // The characters that take no tile: an apostrophe, a hyphen, a blank.
 bool takesNoTile(char c) {
@@ -43,11 +65,9 @@ bool takesNoTile(char c) {
 std::string uncovered(std::string_view word, TileCounts tiles) {
     std::string left;
     for (const char c : word) {
-        const char letter = lowered(c);
         if (takesNoTile(c)) continue;
-        if (isLetter(letter) &&
-            tiles.letters[static_cast<std::size_t>(text::letterIndex(letter))] > 0)
-            --tiles.letters[static_cast<std::size_t>(text::letterIndex(letter))];
+        if (tiles.of(c) > 0)
+            --tiles.letters[tileIndex(c)];
         else if (tiles.blanks > 0)
             --tiles.blanks;
         else
@@ -58,14 +78,16 @@ std::string uncovered(std::string_view word, TileCounts tiles) {
 
 // The letters the tiles count in the word, as LetterTiles counts them;
 // nothing when it holds a character no tile spells.
-std::optional<std::size_t> tileLetterCount(std::string_view word) {
-    const auto counts = query::tileLetters(word);
+std::optional<std::size_t> tileLetterCount(const query::LetterTiles& tiles, std::string_view word) {
+    const auto counts = tiles.countsIn(word);
     if (!counts) return std::nullopt;
     return std::accumulate(counts->begin(), counts->end(), std::size_t{0});
 }
 
-std::string spellFailure(TileRule rule, const TileCounts& tiles, std::string_view word) {
-    const std::optional<std::size_t> letters = tileLetterCount(word);
+std::string spellFailure(const query::LetterTiles& given, const TileCounts& tiles,
+                         std::string_view word) {
+    const TileRule rule = given.rule();
+    const std::optional<std::size_t> letters = tileLetterCount(given, word);
     if (!letters) return "no tile for " + uncovered(word, tiles);
     const std::string has = std::string(word) + " has " + std::to_string(*letters);
     if (rule == TileRule::Anagram && *letters != tiles.total)
@@ -77,12 +99,10 @@ std::string spellFailure(TileRule rule, const TileCounts& tiles, std::string_vie
 
 std::string withFailure(const TileCounts& tiles, std::string_view word) {
     std::string lacks;
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        const std::size_t needed =
-            tiles.letters[static_cast<std::size_t>(text::letterIndex(letter))];
-        std::size_t has = 0;
-        for (const char c : word)
-            has += lowered(c) == letter;
+    for (std::size_t index = 0; index < query::kTileLetters; ++index) {
+        const char letter = tileLetterAt(index);
+        const std::size_t needed = tiles.letters[index];
+        const std::size_t has = occurrences(word, index);
         if (has < needed)
             lacks += (lacks.empty() ? "" : ", ") + letterCount(needed, letter) + ", has " +
                      std::to_string(has);
@@ -94,10 +114,7 @@ std::string withFailure(const TileCounts& tiles, std::string_view word) {
 std::string onlyFailure(const TileCounts& tiles, std::string_view word) {
     std::string others;
     for (const char c : word) {
-        const char letter = lowered(c);
-        if (isLetter(letter) &&
-            tiles.letters[static_cast<std::size_t>(text::letterIndex(letter))] > 0)
-            continue;
+        if (tiles.of(c) > 0) continue;
         if (c == '\'' || c == '-' || c == ' ') continue;
         const std::string shown = shownCharacter(c);
         if (others.find(shown) == std::string::npos) others += (others.empty() ? "" : ", ") + shown;
@@ -108,12 +125,10 @@ std::string onlyFailure(const TileCounts& tiles, std::string_view word) {
 // The letters the word holds more often than --most allows.
 std::string mostFailure(const TileCounts& tiles, std::string_view word) {
     std::string over;
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        const std::size_t allowed =
-            tiles.letters[static_cast<std::size_t>(text::letterIndex(letter))];
-        std::size_t has = 0;
-        for (const char c : word)
-            has += lowered(c) == letter;
+    for (std::size_t index = 0; index < query::kTileLetters; ++index) {
+        const char letter = tileLetterAt(index);
+        const std::size_t allowed = tiles.letters[index];
+        const std::size_t has = occurrences(word, index);
         if (allowed > 0 && has > allowed)
             over += (over.empty() ? "" : ", ") + std::string("at most ") +
                     letterCount(allowed, letter) + ", has " + std::to_string(has);
@@ -126,10 +141,7 @@ std::string withoutFailure(const TileCounts& tiles, std::string_view word) {
     std::string has;
     for (const char c : word) {
         const char letter = lowered(c);
-        if (isLetter(letter) &&
-            tiles.letters[static_cast<std::size_t>(text::letterIndex(letter))] > 0 &&
-            has.find(letter) == has.npos)
-            has += letter;
+        if (tiles.of(c) > 0 && has.find(letter) == has.npos) has += letter;
     }
     return std::string(word) + " has " + has;
 }
@@ -142,13 +154,13 @@ Criterion tilesCriterion(const query::LetterTiles& tiles) {
     Criterion criterion{std::string(query::tileOptionName(rule)) + " " + letters, {}};
     const TileCounts counts{letters};
     criterion.parts.push_back({[tiles](std::string_view word) { return tiles.matches(word); },
-                               [rule, counts](std::string_view word) {
+                               [tiles, rule, counts](std::string_view word) {
                                    if (rule == TileRule::With) return withFailure(counts, word);
                                    if (rule == TileRule::Without)
                                        return withoutFailure(counts, word);
                                    if (rule == TileRule::Only) return onlyFailure(counts, word);
                                    if (rule == TileRule::Most) return mostFailure(counts, word);
-                                   return spellFailure(rule, counts, word);
+                                   return spellFailure(tiles, counts, word);
                                }});
     return criterion;
 }

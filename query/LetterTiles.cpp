@@ -28,43 +28,52 @@ std::string_view tileOptionName(TileRule rule) noexcept {
 namespace {
 
 // What a tile rule makes of each byte of a word: a letter 0..25 (either
-// case), a character no tile is played for, or one no tile can spell.
-constexpr std::uint8_t kSkipped = 26;  // an apostrophe, a hyphen, a blank
-constexpr std::uint8_t kForeign = 27;  // a digit, an accented letter, ...
+// case), ñ (26) where the alphabet has it, a character no tile is played
+// for, or one no tile can spell.
+constexpr std::uint8_t kEnyeClass = 26;
+constexpr std::uint8_t kSkipped = 27;  // an apostrophe, a hyphen, a blank
+constexpr std::uint8_t kForeign = 28;  // a digit, an accented letter, ...
 constexpr std::uint32_t kSkippedBit = std::uint32_t{1} << kSkipped;
 constexpr std::uint32_t kForeignBit = std::uint32_t{1} << kForeign;
 
+using ClassTable = std::array<std::uint8_t, 256>;
+
 // One table read per character of a word.
-constexpr std::array<std::uint8_t, 256> kClassOf = [] {
-    std::array<std::uint8_t, 256> table{};
+constexpr ClassTable classTable(TileAlphabet alphabet) {
+    ClassTable table{};
     table.fill(kForeign);
     for (int i = 0; i < text::kAlphabetSize; ++i) {
         table[static_cast<unsigned char>(text::letterAt(i))] = static_cast<std::uint8_t>(i);
         table[static_cast<unsigned char>(text::upperCased(text::letterAt(i)))] =
             static_cast<std::uint8_t>(i);
     }
+    if (alphabet == TileAlphabet::WithEnye)
+        table[static_cast<unsigned char>(text::kEnye)] = kEnyeClass;
     table['\''] = kSkipped;
     table['-'] = kSkipped;
     table[' '] = kSkipped;
     return table;
-}();
-
-constexpr std::uint8_t classOf(char c) noexcept {
-    return kClassOf[static_cast<unsigned char>(c)];
 }
 
-// Bit 0..25 for a letter, kSkippedBit or kForeignBit for any other byte.
-constexpr std::uint32_t bitOf(char c) noexcept {
-    return std::uint32_t{1} << classOf(c);
+constexpr ClassTable kAtoZ = classTable(TileAlphabet::AtoZ);
+constexpr ClassTable kWithEnye = classTable(TileAlphabet::WithEnye);
+
+const ClassTable& classesOf(TileAlphabet alphabet) noexcept {
+    return alphabet == TileAlphabet::WithEnye ? kWithEnye : kAtoZ;
+}
+
+char tileLetterAt(std::size_t index) noexcept {
+    return index == kEnyeClass ? text::kEnye : text::letterAt(static_cast<int>(index));
 }
 
 bool takesBlanks(TileRule rule) noexcept {
     return rule == TileRule::Anagram || rule == TileRule::Rack;
 }
 
-std::string refusal(TileRule rule, char c) {
+std::string refusal(TileRule rule, TileAlphabet alphabet, char c) {
     if (c == '?') return "a blank ? stands for a letter only in an anagram or a rack";
     return quoted(std::string_view(&c, 1)) + " is not a letter a-z" +
+           (alphabet == TileAlphabet::WithEnye ? ", \xC3\xB1" : "") +
            (takesBlanks(rule) ? " or ?" : "");
 }
 
@@ -86,9 +95,11 @@ LengthBounds boundsOf(TileRule rule, std::size_t letters, std::size_t tiles) {
 
 }  // namespace
 
-TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
+TilesParse LetterTiles::parse(TileRule rule, std::string_view letters, TileAlphabet alphabet) {
     LetterTiles tiles;
     tiles.rule_ = rule;
+    tiles.alphabet_ = alphabet;
+    tiles.classes_ = &classesOf(alphabet);
     tiles.text_ = std::string(letters);
     std::size_t played = 0;  // tiles: an anagram's letters may be written as a phrase
     for (const char c : letters) {
@@ -100,27 +111,29 @@ TilesParse LetterTiles::parse(TileRule rule, std::string_view letters) {
             ++tiles.blanks_;
             continue;
         }
-        const std::uint8_t letter = classOf(c);
-        if (letter >= 26)
-            return {std::nullopt, "letters " + quoted(letters) + ": " + refusal(rule, c)};
+        const std::uint8_t letter = tiles.classOf(c);
+        if (letter >= kSkipped)
+            return {std::nullopt, "letters " + quoted(letters) + ": " + refusal(rule, alphabet, c)};
         const std::uint32_t bit = std::uint32_t{1} << letter;
         if (tiles.letterMask_ & bit) tiles.repeatedMask_ |= bit;
         tiles.letterMask_ |= bit;
         tiles.mostOfOne_ = std::max(tiles.mostOfOne_, ++tiles.counts_[letter]);
         ++tiles.letters_;
     }
-    for (std::size_t i = 0; i < 26; ++i) {
+    for (std::size_t i = 0; i < kTileLetters; ++i) {
         if (tiles.counts_[i] == 0) continue;
-        tiles.distinct_[tiles.distinctLetters_] = text::letterAt(static_cast<int>(i));
+        tiles.distinct_[tiles.distinctLetters_] = tileLetterAt(i);
         tiles.distinctCounts_[tiles.distinctLetters_++] =
             static_cast<std::uint8_t>(std::min<std::uint32_t>(tiles.counts_[i], 255));
     }
+    // ñ, the 27th, is dropped here when every letter is among the tiles:
+    // only a word without it takes the short way (matchesCounting()).
     tiles.tileLetters_ =
         ShortWord::Letters(std::string_view(tiles.distinct_.data(), tiles.distinctLetters_));
     if (takesBlanks(rule) && played == 0)
         return {std::nullopt, "no letters given: an anagram or a rack needs at least one tile"};
     tiles.lengths_ = boundsOf(rule, tiles.letters_, played);
-    for (std::size_t i = 0; i < 26; ++i)
+    for (std::size_t i = 0; i < kTileLetters; ++i)
         tiles.shortCounts_[i] =
             static_cast<std::uint8_t>(std::min<std::uint32_t>(tiles.counts_[i], 255));
     return {tiles, {}};
@@ -169,10 +182,10 @@ bool LetterTiles::tilesCoverShort(std::string_view word) const noexcept {
 
 // Whether the word holds each letter at least as often as the tiles do.
 bool LetterTiles::holdsCounts(std::string_view word) const noexcept {
-    std::array<std::uint32_t, 28> counts{};
+    std::array<std::uint32_t, 32> counts{};
     for (const char c : word)
         ++counts[classOf(c)];
-    for (std::size_t i = 0; i < 26; ++i)
+    for (std::size_t i = 0; i < kTileLetters; ++i)
         if (counts[i] < counts_[i]) return false;
     return true;
 }
@@ -212,11 +225,11 @@ bool LetterTiles::holdsOnly(std::string_view word) const noexcept {
 }
 
 bool LetterTiles::holdsAtMost(std::string_view word) const noexcept {
-    std::array<std::uint32_t, 28> counts{};
+    std::array<std::uint32_t, 32> counts{};
     for (const char c : word)
         ++counts[classOf(c)];
     if (counts[kForeign] != 0) return false;
-    for (std::size_t i = 0; i < 26; ++i)
+    for (std::size_t i = 0; i < kTileLetters; ++i)
         if (((letterMask_ >> i) & 1u) && counts[i] > counts_[i]) return false;
     return true;
 }
@@ -255,30 +268,59 @@ bool LetterTiles::matchesInside(std::string_view word) const noexcept {
             // Rack words differ in length, so the counting pass would
             // mispredict its end anyway; stopping early gains more.
             return tilesCover(word);
-        case TileRule::With:
-            return word.size() <= ShortWord::kMaxBytes ? matchesShort(ShortWord(word))
-                                                       : holdsAll(word);
         case TileRule::Without:
             return holdsNone(word);
+        case TileRule::With:
         case TileRule::Only:
-            return word.size() <= ShortWord::kMaxBytes ? matchesShort(ShortWord(word))
-                                                       : holdsOnly(word);
         case TileRule::Most:
-            return word.size() <= ShortWord::kMaxBytes ? matchesShort(ShortWord(word))
-                                                       : holdsAtMost(word);
+            return matchesCounting(word);
     }
     return false;
 }
 
-std::optional<std::array<std::uint8_t, 26>> tileLetters(std::string_view word) noexcept {
-    std::array<std::uint8_t, 26> counts{};
+// With, only and most: a short word at once, unless it holds ñ, which the
+// short way does not count as a letter; such a word, as a longer one, in a
+// pass over its bytes.
+bool LetterTiles::matchesCounting(std::string_view word) const noexcept {
+    if (word.size() <= ShortWord::kMaxBytes) {
+        const ShortWord bytes(word);
+        if (alphabet_ == TileAlphabet::AtoZ || bytes.bytesEqual(text::kEnye) == 0)
+            return matchesShort(bytes);
+    }
+    switch (rule_) {
+        case TileRule::With:
+            return holdsAll(word);
+        case TileRule::Only:
+            return holdsOnly(word);
+        default:
+            return holdsAtMost(word);
+    }
+}
+
+namespace {
+
+template <std::size_t kLetters>
+std::optional<std::array<std::uint8_t, kLetters>> countLetters(std::string_view word,
+                                                               const ClassTable& classes) noexcept {
+    std::array<std::uint8_t, kLetters> counts{};
     for (const char c : word) {
-        const std::uint8_t letter = classOf(c);
+        const std::uint8_t letter = classes[static_cast<unsigned char>(c)];
         if (letter == kForeign) return std::nullopt;
         // Saturates: no rule has 255 tiles of one letter to match it.
         if (letter != kSkipped && counts[letter] < 255) ++counts[letter];
     }
     return counts;
+}
+
+}  // namespace
+
+std::optional<std::array<std::uint8_t, 26>> tileLetters(std::string_view word) noexcept {
+    return countLetters<26>(word, kAtoZ);
+}
+
+std::optional<std::array<std::uint8_t, kTileLetters>> LetterTiles::countsIn(
+    std::string_view word) const noexcept {
+    return countLetters<kTileLetters>(word, *classes_);
 }
 
 // A word of an anagram or a rack with more bytes than tiles: it can only

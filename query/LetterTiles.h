@@ -24,11 +24,20 @@ enum class TileRule {
 
 struct TilesParse;
 
+// The letters tiles are made of: a-z, and in a language whose alphabet has
+// it (Spanish) also ñ, a letter of its own, as the folded letters write it
+// (text::kEnye).
+enum class TileAlphabet { AtoZ, WithEnye };
+
+// The most letters an alphabet of tiles has: a-z and ñ.
+inline constexpr std::size_t kTileLetters = 27;
+
 // The option that gives a rule its tiles, as the command line names it and
 // explanations quote it: "--anagram", "--without".
 std::string_view tileOptionName(TileRule rule) noexcept;
 
-// Letter tiles given as text: letters a-z (capitals read as lower case) and,
+// Letter tiles given as text: letters a-z (capitals read as lower case), ñ
+// when the alphabet has it, and,
 // for an anagram or a rack, '?' for a blank tile that stands for any one
 // letter. A blank makes no sense for the other rules ("holds any letter" is
 // true of nearly every word), so there it is refused rather than quietly
@@ -56,7 +65,8 @@ class LetterTiles {
   public:
     static constexpr std::size_t kUnbounded = LengthBounds::kUnbounded;
 
-    static TilesParse parse(TileRule rule, std::string_view letters);
+    static TilesParse parse(TileRule rule, std::string_view letters,
+                            TileAlphabet alphabet = TileAlphabet::AtoZ);
 
     bool matches(std::string_view word) const noexcept {
         if (lengths_.contains(word.size())) return matchesInside(word);
@@ -77,8 +87,15 @@ class LetterTiles {
 
     // The letter tiles (blanks excluded) and the blanks, for the rules that
     // take them.
-    const std::array<std::uint32_t, 26>& letterCounts() const noexcept { return counts_; }
+    // Entry 26 is ñ, 0 unless the alphabet has it.
+    const std::array<std::uint32_t, kTileLetters>& letterCounts() const noexcept { return counts_; }
     std::size_t blanks() const noexcept { return blanks_; }
+    TileAlphabet alphabet() const noexcept { return alphabet_; }
+
+    // The letters of this alphabet a word holds, counted as tileLetters()
+    // counts them, ñ in entry 26.
+    std::optional<std::array<std::uint8_t, kTileLetters>> countsIn(
+        std::string_view word) const noexcept;
 
   private:
     LetterTiles() = default;
@@ -92,6 +109,11 @@ class LetterTiles {
     static bool mayHoldSkipped(const ShortWord& word) noexcept {
         return word.belowOrNotAscii('A') != 0;
     }
+    std::uint8_t classOf(char c) const noexcept {
+        return (*classes_)[static_cast<unsigned char>(c)];
+    }
+    std::uint32_t bitOf(char c) const noexcept { return std::uint32_t{1} << classOf(c); }
+    bool matchesCounting(std::string_view word) const noexcept;
     bool matchesShort(const ShortWord& word) const noexcept;
     template <typename Agrees>
     bool countsAgree(const ShortWord& word, Agrees agrees) const noexcept;
@@ -106,16 +128,20 @@ class LetterTiles {
     bool holdsNone(std::string_view word) const noexcept;
 
     TileRule rule_ = TileRule::Anagram;
-    std::array<std::uint32_t, 26> counts_{};
+    TileAlphabet alphabet_ = TileAlphabet::AtoZ;
+    // What each byte is to these tiles: a letter 0..26, or a character
+    // skipped or foreign (LetterTiles.cpp).
+    const std::array<std::uint8_t, 256>* classes_ = nullptr;
+    std::array<std::uint32_t, kTileLetters> counts_{};
     // The same counts as bytes, for words short enough that no count of
-    // theirs passes 255; the entries past z stay 0.
+    // theirs passes 255; the entries past ñ stay 0.
     std::array<std::uint8_t, 32> shortCounts_{};
     // The letters among the tiles, each once, with how often it is there.
-    std::array<char, 26> distinct_{};
-    std::array<std::uint8_t, 26> distinctCounts_{};
+    std::array<char, kTileLetters> distinct_{};
+    std::array<std::uint8_t, kTileLetters> distinctCounts_{};
     std::size_t distinctLetters_ = 0;
     ShortWord::Letters tileLetters_;  // the same, ready to ask of a short word
-    std::uint32_t letterMask_ = 0;    // bit i: letter 'a' + i is among the tiles
+    std::uint32_t letterMask_ = 0;    // bit i: letter 'a' + i (26: ñ) is among the tiles
     std::uint32_t repeatedMask_ = 0;  // bit i: it is there twice or more
     std::uint32_t mostOfOne_ = 0;     // the largest count of one letter
     std::size_t letters_ = 0;         // letter tiles, blanks excluded

@@ -59,12 +59,12 @@ int wordScore(std::string_view word, std::string_view blankLetters) noexcept {
 
 std::string blankLetters(const LetterTiles& tiles, std::string_view word) {
     std::string blanks;
-    const auto letters = tileLetters(word);
+    const auto letters = tiles.countsIn(word);
     if (!letters) return blanks;
-    for (std::size_t i = 0; i < 26; ++i)
+    for (std::size_t i = 0; i < kTileLetters; ++i)
         if ((*letters)[i] > tiles.letterCounts()[i])
             blanks.append((*letters)[i] - tiles.letterCounts()[i],
-                          text::letterAt(static_cast<int>(i)));
+                          i < 26 ? text::letterAt(static_cast<int>(i)) : text::kEnye);
     return blanks;
 }
 

@@ -51,7 +51,10 @@ void GameColumns::append(std::string_view word, std::string& line) const {
     if (blanks_) {
         const std::string blanks = blanksOf(word);
         line += '\t';
-        line += blanks.empty() ? std::string_view("-") : std::string_view(blanks);
+        if (blanks.empty()) line += '-';
+        // A blank played for ñ is written as the terminal reads it, in UTF-8.
+        for (const char c : blanks)
+            line += c == text::kEnye ? std::string_view("\xC3\xB1") : std::string_view(&c, 1);
     }
 }
 

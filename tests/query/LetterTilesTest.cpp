@@ -13,11 +13,12 @@ struct TilesCase {
     const char* letters;
     std::vector<std::string> match;
     std::vector<std::string> miss;
+    TileAlphabet alphabet = TileAlphabet::AtoZ;
 };
 
 void expectCases(const std::vector<TilesCase>& cases) {
     for (const auto& c : cases) {
-        const TilesParse parsed = LetterTiles::parse(c.rule, c.letters);
+        const TilesParse parsed = LetterTiles::parse(c.rule, c.letters, c.alphabet);
         ASSERT_TRUE(parsed.ok()) << c.letters << ": " << parsed.error;
         for (const auto& word : c.match)
             EXPECT_TRUE(parsed.tiles->matches(word)) << c.letters << " should take " << word;
@@ -170,6 +171,46 @@ TEST(LetterTiles, LongTilesAndWords) {
         {TileRule::With, a256.c_str(), {a256, a300}, {a255, a255 + "b"}},
         {TileRule::With, "aaa", {"banana", "aaa"}, {"aab", "abba"}},
     });
+}
+
+// In an alphabet with ñ (its folded byte \xf1) it is a letter of its own
+// for every rule, a blank stands for it, and n is not ñ; a word with ñ,
+// short or long, leaves the short way for the pass that counts it. Without
+// ñ in the alphabet the same byte is a character no tile spells.
+TEST(LetterTiles, EnyeIsATileLetterWhereTheAlphabetHasIt) {
+    constexpr TileAlphabet es = TileAlphabet::WithEnye;
+    const std::string longEnye = "\xf1" + std::string(20, 'a');
+    expectCases({
+        {TileRule::Anagram, "\xf1oin", {"ni\xf1o"}, {"nino", "ni\xf1\xf1o"}, es},
+        {TileRule::Anagram, "no?", {"\xf1on", "non"}, {"\xf1\xf1o"}, es},
+        {TileRule::Anagram, "??", {"\xf1u"}, {"\xf1"}, es},
+        {TileRule::Rack,
+         "\xf1"
+         "a",
+         {"\xf1"
+          "a",
+          "a", "\xf1"},
+         {"na", "\xf1\xf1"},
+         es},
+        {TileRule::With, "\xf1", {"ni\xf1o", "a\xf1orar", longEnye}, {"nino", "n"}, es},
+        {TileRule::With, "\xf1\xf1", {"\xf1o\xf1o"}, {"ni\xf1o"}, es},
+        {TileRule::With, "o", {"ni\xf1o", longEnye + "o"}, {"nin"}, es},
+        {TileRule::Without, "\xf1", {"nino", "a-n"}, {"ni\xf1o", longEnye}, es},
+        {TileRule::Only, "\xf1o", {"\xf1o\xf1o", "o"}, {"nono", "\xf1on"}, es},
+        {TileRule::Only, "a\xf1", {longEnye}, {longEnye + "b"}, es},
+        {TileRule::Most, "\xf1", {"ni\xf1o", "nino"}, {"\xf1o\xf1o", longEnye + "\xf1"}, es},
+        {TileRule::Most, "o", {"ni\xf1o"}, {"\xf1oo"}, es},
+        // English: the byte is no letter.
+        {TileRule::Anagram, "??", {"ab"}, {"\xf1u"}},
+        {TileRule::With, "o", {"no"}, {"\xf1o", longEnye + "o"}},
+        {TileRule::Only, "o", {"o"}, {"\xf1o"}},
+        {TileRule::Most, "o", {"no"}, {"\xf1o"}},
+    });
+    EXPECT_FALSE(LetterTiles::parse(TileRule::With, "\xf1").ok());
+    const TilesParse spanish = LetterTiles::parse(TileRule::With, "\xf1n", es);
+    ASSERT_TRUE(spanish.ok()) << spanish.error;
+    EXPECT_EQ(spanish.tiles->letterCounts()[26], 1u);
+    EXPECT_EQ(spanish.tiles->letterCounts()['n' - 'a'], 1u);
 }
 
 TEST(LetterTiles, LettersOutsideTheAlphabetAreRefused) {

@@ -49,5 +49,17 @@ TEST(WordScore, BlankLettersAreWhatTheTilesLack) {
     }
 }
 
+// Spanish: ñ is a tile of its own, worth 8; a blank may stand for it.
+TEST(WordScore, EnyeScoresAndTakesABlankInSpanish) {
+    const TileValues& spanish = tileValuesOf("es");
+    EXPECT_EQ(wordScore("ni\xf1o", "", spanish), 11);
+    const TilesParse parsed = LetterTiles::parse(TileRule::Anagram, "ni?o", TileAlphabet::WithEnye);
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const std::string blanks = blankLetters(*parsed.tiles, "ni\xf1o");
+    EXPECT_EQ(blanks, "\xf1");
+    EXPECT_EQ(wordScore("ni\xf1o", blanks, spanish), 3);
+    EXPECT_EQ(blankLetters(*parsed.tiles, "nido"), "d");
+}
+
 }  // namespace
 }  // namespace lettrix::query
