@@ -68,6 +68,41 @@ int spelledReversals(QuerySession& session, const LetterWords& words) {
     return session.finish(written, output.count());
 }
 
+// --why and --near start alike: the session's words read whole (the list
+// whole unless --within), the list's disorder warned of, then `body` over
+// the query's words and their explainer.
+template <typename Body>
+int explaining(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+               FindStreams streams, Body&& body) {
+    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
+    if (!session.ready()) return kExitError;
+    session.source().warnOfDisorder();
+    const explain::QueryWords words = session.words();
+    const explain::Explainer explainer = explain::explainerFor(session.query(), words);
+    return body(session, words, explainer);
+}
+
+// Each word one test away from fitting, with the test it fails.
+int listNearMisses(QuerySession& session, const explain::QueryWords& words,
+                   const explain::Explainer& explainer, FindStreams streams) {
+    if (explainer.nearMissParts() <= 1 && !explainer.hasFilter())
+        return failWith(streams.err,
+                        "--near needs two tests or more: with a single one, every word that "
+                        "fails it would be listed (give another criterion, or ask --why WORD)");
+    LineWriter writer(streams.out);
+    std::size_t count = 0;
+    explain::forEachCandidate(session.query(), words, [&](std::string_view word) {
+        const std::optional<explain::NearMiss> miss = explainer.nearMiss(word);
+        if (!miss) return;
+        ++count;
+        writer.append(word);
+        writer.append('\t');
+        writer.append(miss->text());
+        writer.endLine();
+    });
+    return session.finish(writer.finish(), count);
+}
+
 }  // namespace
 
 int runFind(const FindArguments& arguments, const std::filesystem::path& programDirectory,
@@ -89,40 +124,24 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
 
 int runWhy(const FindArguments& arguments, const std::filesystem::path& programDirectory,
            FindStreams streams) {
-    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
-    if (!session.ready()) return kExitError;
-    session.source().warnOfDisorder();
-    const explain::QueryWords words = session.words();
-    const explain::Explainer explainer = explain::explainerFor(session.query(), words);
-    const std::string word = explain::wordAsked(session.query(), words, arguments.why);
-    const explain::Explanation explanation = explainer.explain(word);
-    streams.out << explanation.text(word) << std::flush;
-    return session.finish(static_cast<bool>(streams.out), explanation.fits ? 1 : 0);
+    return explaining(
+        arguments, programDirectory, streams,
+        [&](QuerySession& session, const explain::QueryWords& words,
+            const explain::Explainer& explainer) {
+            const std::string word = explain::wordAsked(session.query(), words, arguments.why);
+            const explain::Explanation explanation = explainer.explain(word);
+            streams.out << explanation.text(word) << std::flush;
+            return session.finish(static_cast<bool>(streams.out), explanation.fits ? 1 : 0);
+        });
 }
 
 int runNear(const FindArguments& arguments, const std::filesystem::path& programDirectory,
             FindStreams streams) {
-    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
-    if (!session.ready()) return kExitError;
-    session.source().warnOfDisorder();
-    const explain::QueryWords words = session.words();
-    const explain::Explainer explainer = explain::explainerFor(session.query(), words);
-    if (explainer.nearMissParts() <= 1 && !explainer.hasFilter())
-        return failWith(streams.err,
-                        "--near needs two tests or more: with a single one, every word that "
-                        "fails it would be listed (give another criterion, or ask --why WORD)");
-    LineWriter writer(streams.out);
-    std::size_t count = 0;
-    explain::forEachCandidate(session.query(), words, [&](std::string_view word) {
-        const std::optional<explain::NearMiss> miss = explainer.nearMiss(word);
-        if (!miss) return;
-        ++count;
-        writer.append(word);
-        writer.append('\t');
-        writer.append(miss->text());
-        writer.endLine();
-    });
-    return session.finish(writer.finish(), count);
+    return explaining(arguments, programDirectory, streams,
+                      [&](QuerySession& session, const explain::QueryWords& words,
+                          const explain::Explainer& explainer) {
+                          return listNearMisses(session, words, explainer, streams);
+                      });
 }
 
 int runReversals(const FindArguments& arguments, const std::filesystem::path& programDirectory,
