@@ -31,6 +31,12 @@ bool scanWords(QuerySession& session, Found&& found) {
     return false;
 }
 
+// The run's status once its words are all given to `output`.
+int finished(QuerySession& session, FoundOutput& output) {
+    const bool written = output.finish();
+    return session.finish(written, output.count());
+}
+
 int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                       FindStreams streams) {
     QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
@@ -64,8 +70,7 @@ int spelledReversals(QuerySession& session, const LetterWords& words) {
         const std::string_view wordLetters = letters.of(word);
         if (session.accepts(word, wordLetters) && words.reversalHeld(wordLetters)) output.add(word);
     }
-    const bool written = output.finish();
-    return session.finish(written, output.count());
+    return finished(session, output);
 }
 
 // --why and --near start alike: the session's words read whole (the list
@@ -118,8 +123,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         return kExitError;
     }
     session.addPhrases(found);
-    const bool written = output.finish();
-    return session.finish(written, output.count());
+    return finished(session, output);
 }
 
 int runWhy(const FindArguments& arguments, const std::filesystem::path& programDirectory,
@@ -159,8 +163,7 @@ int runReversals(const FindArguments& arguments, const std::filesystem::path& pr
     // reversal is looked up in the list either way.
     for (const std::string_view word : session.source().views())
         if (session.accepts(word) && isReversalWord(word)) output.add(word);
-    const bool written = output.finish();
-    return session.finish(written, output.count());
+    return finished(session, output);
 }
 
 int runHistogram(const FindArguments& arguments, const std::filesystem::path& programDirectory,
