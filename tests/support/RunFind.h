@@ -31,8 +31,8 @@ inline FindOutcome runFindCommand(const std::vector<std::string>& args,
     if (adjust) adjust(parsed.arguments);
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = cli::commandOf(parsed.arguments.mode)(parsed.arguments, programDirectory,
-                                                             {in, out, err});
+    const int status =
+        cli::commandOf(parsed.arguments.mode)(parsed.arguments, programDirectory, {in, out, err});
     return {status, out.str(), err.str()};
 }
 
