@@ -31,6 +31,12 @@ bool scanWords(QuerySession& session, Found&& found) {
     return false;
 }
 
+// The run's status once its words are all given to `output`.
+int finished(QuerySession& session, FoundOutput& output) {
+    const bool written = output.finish();
+    return session.finish(written, output.count());
+}
+
 int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                       FindStreams streams) {
     QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
@@ -64,49 +70,26 @@ int spelledReversals(QuerySession& session, const LetterWords& words) {
         const std::string_view wordLetters = letters.of(word);
         if (session.accepts(word, wordLetters) && words.reversalHeld(wordLetters)) output.add(word);
     }
-    const bool written = output.finish();
-    return session.finish(written, output.count());
+    return finished(session, output);
 }
 
-}  // namespace
-
-int runFind(const FindArguments& arguments, const std::filesystem::path& programDirectory,
-            FindStreams streams) {
-    if (arguments.query.source().phraseAnagrams)
-        return runPhraseAnagrams(arguments, programDirectory, streams);
-    QuerySession session(arguments, programDirectory, streams, arguments.showHooks);
-    if (!session.ready()) return kExitError;
-    FoundOutput output = session.output();
-    const auto found = [&output](std::string_view word) { output.add(word); };
-    if (!scanWords(session, found)) {
-        output.abandon();
-        return kExitError;
-    }
-    session.addPhrases(found);
-    const bool written = output.finish();
-    return session.finish(written, output.count());
-}
-
-int runWhy(const FindArguments& arguments, const std::filesystem::path& programDirectory,
-           FindStreams streams) {
+// --why and --near start alike: the session's words read whole (the list
+// whole unless --within), the list's disorder warned of, then `body` over
+// the query's words and their explainer.
+template <typename Body>
+int explaining(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+               FindStreams streams, Body&& body) {
     QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
     if (!session.ready()) return kExitError;
     session.source().warnOfDisorder();
     const explain::QueryWords words = session.words();
     const explain::Explainer explainer = explain::explainerFor(session.query(), words);
-    const std::string word = explain::wordAsked(session.query(), words, arguments.why);
-    const explain::Explanation explanation = explainer.explain(word);
-    streams.out << explanation.text(word) << std::flush;
-    return session.finish(static_cast<bool>(streams.out), explanation.fits ? 1 : 0);
+    return body(session, words, explainer);
 }
 
-int runNear(const FindArguments& arguments, const std::filesystem::path& programDirectory,
-            FindStreams streams) {
-    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
-    if (!session.ready()) return kExitError;
-    session.source().warnOfDisorder();
-    const explain::QueryWords words = session.words();
-    const explain::Explainer explainer = explain::explainerFor(session.query(), words);
+// Each word one test away from fitting, with the test it fails.
+int listNearMisses(QuerySession& session, const explain::QueryWords& words,
+                   const explain::Explainer& explainer, FindStreams streams) {
     if (explainer.nearMissParts() <= 1 && !explainer.hasFilter())
         return failWith(streams.err,
                         "--near needs two tests or more: with a single one, every word that "
@@ -125,6 +108,46 @@ int runNear(const FindArguments& arguments, const std::filesystem::path& program
     return session.finish(writer.finish(), count);
 }
 
+}  // namespace
+
+int runFind(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+            FindStreams streams) {
+    if (arguments.query.source().phraseAnagrams)
+        return runPhraseAnagrams(arguments, programDirectory, streams);
+    QuerySession session(arguments, programDirectory, streams, arguments.showHooks);
+    if (!session.ready()) return kExitError;
+    FoundOutput output = session.output();
+    const auto found = [&output](std::string_view word) { output.add(word); };
+    if (!scanWords(session, found)) {
+        output.abandon();
+        return kExitError;
+    }
+    session.addPhrases(found);
+    return finished(session, output);
+}
+
+int runWhy(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+           FindStreams streams) {
+    return explaining(
+        arguments, programDirectory, streams,
+        [&](QuerySession& session, const explain::QueryWords& words,
+            const explain::Explainer& explainer) {
+            const std::string word = explain::wordAsked(session.query(), words, arguments.why);
+            const explain::Explanation explanation = explainer.explain(word);
+            streams.out << explanation.text(word) << std::flush;
+            return session.finish(static_cast<bool>(streams.out), explanation.fits ? 1 : 0);
+        });
+}
+
+int runNear(const FindArguments& arguments, const std::filesystem::path& programDirectory,
+            FindStreams streams) {
+    return explaining(arguments, programDirectory, streams,
+                      [&](QuerySession& session, const explain::QueryWords& words,
+                          const explain::Explainer& explainer) {
+                          return listNearMisses(session, words, explainer, streams);
+                      });
+}
+
 int runReversals(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                  FindStreams streams) {
     QuerySession session(arguments, programDirectory, streams, true, false);
@@ -140,8 +163,7 @@ int runReversals(const FindArguments& arguments, const std::filesystem::path& pr
     // reversal is looked up in the list either way.
     for (const std::string_view word : session.source().views())
         if (session.accepts(word) && isReversalWord(word)) output.add(word);
-    const bool written = output.finish();
-    return session.finish(written, output.count());
+    return finished(session, output);
 }
 
 int runHistogram(const FindArguments& arguments, const std::filesystem::path& programDirectory,

@@ -152,36 +152,20 @@ std::string applyWhy(FindArguments& a, const std::string& v) {
 using enum OptionSection;
 
 constexpr FindOption kOptions[] = {
-    {"--slot",
-     "N=L[:FLAGS]",
-     Grid,
+    {"--slot", "N=L[:FLAGS]", Grid,
      "slot N (1 to 12, the letter's position) holds the letter L;\n"
      "' ' or _ is a blank slot. FLAGS is a comma list of\n"
      "pos (position lock), rel (relative lock), not (NOT);\n"
      "rel goes with neither of the others.",
-     applySlot,
-     {},
-     {},
-     false,
-     true},
+     applySlot, "", "", true},
     {"--length", "N", Grid,
      "the word length, a number; as in the window, below 2\n"
      "counts as 2 and a fraction is dropped",
      applyLength},
-    {"--shorter",
-     "",
-     Grid,
-     "include words shorter than the --length",
-     setOption<&SearchOptions::includeShorter>,
-     "--length",
-     {}},
-    {"--longer",
-     "",
-     Grid,
-     "include words longer than the --length",
-     setOption<&SearchOptions::includeLonger>,
-     "--length",
-     {}},
+    {"--shorter", "", Grid, "include words shorter than the --length",
+     setOption<&SearchOptions::includeShorter>, "--length"},
+    {"--longer", "", Grid, "include words longer than the --length",
+     setOption<&SearchOptions::includeLonger>, "--length"},
     {"--end", "", Grid,
      "lock positions to the end of the word (slot 12 is the\n"
      "last letter); needs a position lock. The first\n"
@@ -197,76 +181,35 @@ constexpr FindOption kOptions[] = {
      "different digits different letters, none a letter the\n"
      "pattern writes out (12321: level, refer)",
      applyPattern},
-    {"--anagram",
-     "LETTERS",
-     Query,
+    {"--anagram", "LETTERS", Query,
      "words of exactly these letters, rearranged; ? is a blank\n"
      "tile that stands for any one letter. Tiles count the\n"
      "letters a-z only: an apostrophe, a hyphen or a blank in a\n"
      "word takes none (dont finds don't), and a word with any\n"
      "other character (a digit, an accent) matches no tiles",
-     applyTiles<query::TileRule::Anagram>,
-     {},
-     {},
-     false,
-     true},
-    {"--rack",
-     "LETTERS",
-     Query,
+     applyTiles<query::TileRule::Anagram>, "", "", true},
+    {"--rack", "LETTERS", Query,
      "words that can be spelled from these letters, each used\n"
      "at most as often as given; ? is a blank tile",
-     applyTiles<query::TileRule::Rack>,
-     {},
-     {},
-     false,
-     true},
-    {"--with",
-     "LETTERS",
-     Query,
+     applyTiles<query::TileRule::Rack>, "", "", true},
+    {"--with", "LETTERS", Query,
      "words holding every one of these letters (a repeated\n"
      "letter at least as often)",
-     applyTiles<query::TileRule::With>,
-     {},
-     {},
-     false,
-     true},
-    {"--without",
-     "LETTERS",
-     Query,
-     "words holding none of these letters",
-     applyTiles<query::TileRule::Without>,
-     {},
-     {},
-     false,
-     true},
-    {"--only",
-     "LETTERS",
-     Query,
+     applyTiles<query::TileRule::With>, "", "", true},
+    {"--without", "LETTERS", Query, "words holding none of these letters",
+     applyTiles<query::TileRule::Without>, "", "", true},
+    {"--only", "LETTERS", Query,
      "words made of these letters only, each any number of\n"
      "times",
-     applyTiles<query::TileRule::Only>,
-     {},
-     {},
-     false,
-     true},
-    {"--most",
-     "LETTERS",
-     Query,
+     applyTiles<query::TileRule::Only>, "", "", true},
+    {"--most", "LETTERS", Query,
      "no letter more often than given here (letters not given\n"
      "are free); with --with the same letters, exactly as often",
-     applyTiles<query::TileRule::Most>,
-     {},
-     {},
-     false,
-     true},
-    {"--phrase",
-     "N",
-     Query,
+     applyTiles<query::TileRule::Most>, "", "", true},
+    {"--phrase", "N", Query,
      "with --anagram: phrases of N words (1 to 4) that use all\n"
      "its letters, each set of words once, the longest first",
-     applyPhrase,
-     {},
-     "--enum"},
+     applyPhrase, "", "--enum"},
     {"--enum", "LENGTHS", Query,
      "with --anagram: phrases whose words have these lengths,\n"
      "in this order, as a crossword writes them: 4,6 or 4-6.\n"
@@ -295,25 +238,17 @@ constexpr FindOption kOptions[] = {
      "definition (\"large body of water\"), closest first\n"
      "unless --sort says otherwise; needs WordNet",
      applyMeans},
-    {"--phrases",
-     "",
-     Query,
+    {"--phrases", "", Query,
      "add WordNet's multi-word entries (\"ice cream\",\n"
      "\"merry-go-round\") after the list's words; the grid,\n"
      "patterns and tiles match their letters run together;\n"
      "a phrase's level is its rarest word's",
-     setFlag<&FindArguments::wordnetPhrases>,
-     {},
-     "--within --reversals"},
-    {"--names",
-     "",
-     Query,
+     setFlag<&FindArguments::wordnetPhrases>, "", "--within --reversals"},
+    {"--names", "", Query,
      "add WordNet's proper names (\"Paris\") after the list's\n"
      "words, matched by their letters; with --phrases names of\n"
      "several words too (\"Edith Piaf\")",
-     setFlag<&FindArguments::wordnetNames>,
-     {},
-     "--within --reversals"},
+     setFlag<&FindArguments::wordnetNames>, "", "--within --reversals"},
 
     {"--hidden", "TEXT", Query,
      "words hidden in TEXT's letters run together, forwards\n"
@@ -322,24 +257,10 @@ constexpr FindOption kOptions[] = {
      applyHidden},
     {"--alternate", "TEXT", Query, "words in TEXT's odd letters or in its even ones",
      applyAlternate},
-    {"--minus",
-     "LETTERS",
-     Query,
-     "take these letters out of the --anagram letters",
-     applyFolded,
-     "--anagram",
-     {},
-     false,
-     true},
-    {"--plus",
-     "LETTERS",
-     Query,
-     "add these letters to the --anagram letters",
-     applyFolded,
-     "--anagram",
-     {},
-     false,
-     true},
+    {"--minus", "LETTERS", Query, "take these letters out of the --anagram letters", applyFolded,
+     "--anagram", "", true},
+    {"--plus", "LETTERS", Query, "add these letters to the --anagram letters", applyFolded,
+     "--anagram", "", true},
     {"--charade", "", Query,
      "words that split into two or three words of the list or\n"
      "cryptic abbreviations (n, s, c for about...): sun+flower",
@@ -356,16 +277,12 @@ constexpr FindOption kOptions[] = {
      "words that sound like WORD (the CMU pronouncing\n"
      "dictionary of pocketsphinx-en-us)",
      applySoundsLike},
-    {"--cryptic",
-     "CLUE",
-     Query,
+    {"--cryptic", "CLUE", Query,
      "answers to a cryptic CLUE, the best 10 first (or\n"
      "--max-results N): a definition at one end, wordplay on\n"
      "the rest; needs --enum or a pattern of crossing\n"
      "letters; --relation gives each reading",
-     applyCryptic,
-     {},
-     "--why --near --reversals --histogram --phrase --phrases"},
+     applyCryptic, "", "--why --near --reversals --histogram --phrase --phrases"},
 
     {"--sort", "ORDER", Output,
      "list (the default: the order of the word list), common\n"
@@ -379,16 +296,13 @@ constexpr FindOption kOptions[] = {
      "add a tab and the word's meaning from WordNet: the first\n"
      "sense of each part of speech, (n.) (v.) (adj.) (adv.)",
      setFlag<&FindArguments::define>},
-    {"--relation",
-     "",
-     Output,
+    {"--relation", "", Output,
      "add a tab and how the word relates to the --means text:\n"
      "synonym of angry, a kind of bird, its definition uses...;\n"
      "and what a wordplay helper makes of it: hidden in sleep\n"
      "each, sun+flower, headless scow",
      setFlag<&FindArguments::showRelation>,
-     "--means --hidden --alternate --deletion --sounds-like --charade --container --cryptic",
-     {}},
+     "--means --hidden --alternate --deletion --sounds-like --charade --container --cryptic"},
     {"--hooks", "", Output,
      "add two tabbed columns: the letters that make a word of\n"
      "the list put in front of the word, and those at its end",
@@ -397,14 +311,10 @@ constexpr FindOption kOptions[] = {
      "add a tab and the word's Scrabble score (standard English\n"
      "tile values; a letter played by a blank scores 0)",
      setFlag<&FindArguments::showScore>},
-    {"--blanks",
-     "",
-     Output,
+    {"--blanks", "", Output,
      "with --rack or --anagram: add a tab and the letters the\n"
      "blanks stand for (- for none), the highest-scoring choice",
-     setFlag<&FindArguments::showBlanks>,
-     "--rack --anagram",
-     {}},
+     setFlag<&FindArguments::showBlanks>, "--rack --anagram"},
     {"--letters", "", Output,
      "add a tab and the word's letters as a grid box holds them\n"
      "(with --lang fr: éléphant elephant, œuvre oeuvre)",
@@ -446,24 +356,9 @@ constexpr FindOption kOptions[] = {
      "the number of words that fit, of each length from 2\n"
      "to 22",
      setMode<FindMode::Histogram>},
-    {"--help",
-     "",
-     Sources,
-     "show this help and exit",
-     setMode<FindMode::Help>,
-     {},
-     {},
-     true,
-     false,
+    {"--help", "", Sources, "show this help and exit", setMode<FindMode::Help>, "", "", false,
      "-h"},
-    {"--version",
-     "",
-     Sources,
-     "show the version and exit",
-     setMode<FindMode::Version>,
-     {},
-     {},
-     true},
+    {"--version", "", Sources, "show the version and exit", setMode<FindMode::Version>},
 };
 
 }  // namespace

@@ -27,8 +27,6 @@ struct FindOption {
     // and shown by --help.
     std::string_view needs = {};
     std::string_view excludes = {};
-    // Whether the option answers at once, whatever follows it (--help).
-    bool final = false;
     // Whether a value option may be given again: each --slot names its own
     // slot, each tile option adds a rule. Any other one takes one value, and
     // a second is an error rather than a silent choice between the two.

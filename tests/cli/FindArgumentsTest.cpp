@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -319,6 +321,24 @@ TEST(FindUsage, ShowsWhatEachOptionNeedsAndExcludes) {
             EXPECT_NE(text.find(std::string(name)), std::string::npos)
                 << option.name << " " << name;
     }
+}
+
+// --help fits a terminal of 80 columns, and the manual page made of it:
+// every line at most 79 characters, a long list of needs broken under the
+// option's text rather than run past the edge.
+TEST(FindUsage, EveryLineFitsSeventyNineColumnsUnderTheOptionsText) {
+    std::istringstream lines(findUsage());
+    for (std::string line; std::getline(lines, line);) {
+        const auto characters = std::count_if(line.begin(), line.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a UTF-8 continuation
+        });
+        EXPECT_LE(characters, 79) << line;
+    }
+    const std::string usage = findUsage();
+    const std::size_t needs = usage.find("(needs --means or --hidden");
+    ASSERT_NE(needs, std::string::npos);
+    const std::size_t next = usage.find('\n', needs) + 1;
+    EXPECT_EQ(usage.substr(next, 24), std::string(22, ' ') + "or") << usage.substr(needs, 200);
 }
 
 // An enumeration of several words without an anagram is a phrase search.

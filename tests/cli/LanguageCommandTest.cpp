@@ -3,36 +3,26 @@
 // place of the installed one, and the list a language defaults to. The rows
 // of the table (find-table.txt) say the rest.
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "cli/Commands.h"
 #include "cli/FindArguments.h"
+#include "tests/support/RunFind.h"
 
 namespace lettrix::cli {
 namespace {
 
 const std::filesystem::path kFixtures = LETTRIX_FIXTURES_DIR;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Outcome = testing::FindOutcome;
 
 // --means reads the language's thesaurus: here a tiny one of the same format.
-Outcome meaningRun(std::vector<std::string> args, const std::string& thesaurus) {
-    FindArgumentsResult parsed = parseFindArguments(args);
-    if (!parsed.ok()) return {2, "", parsed.error};
-    parsed.arguments.language.thesaurus = thesaurus;
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = commandOf(parsed.arguments.mode)(
-        parsed.arguments, kFixtures / "no-such-directory", {in, out, err});
-    return {status, out.str(), err.str()};
+Outcome meaningRun(const std::vector<std::string>& args, const std::string& thesaurus) {
+    return testing::runFindCommand(
+        args, kFixtures / "no-such-directory", "",
+        [&thesaurus](FindArguments& arguments) { arguments.language.thesaurus = thesaurus; });
 }
 
 TEST(LanguageCommandMeaning, RanksTheThesaurusWordsOfTheList) {

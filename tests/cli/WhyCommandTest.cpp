@@ -3,14 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "cli/Commands.h"
-#include "cli/FindArguments.h"
+#include "tests/support/RunFind.h"
 #include "tests/support/TestFiles.h"
 
 namespace lettrix::cli {
@@ -18,11 +16,7 @@ namespace {
 
 const std::filesystem::path kFixtures = LETTRIX_FIXTURES_DIR;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Outcome = testing::FindOutcome;
 
 // Runs `args` after --words of the small list, in a program directory that
 // holds a commonness file; WordNet is the fixture's.
@@ -35,15 +29,7 @@ Outcome run(std::vector<std::string> args, const std::string& input = "") {
     }();
     setenv("WNSEARCHDIR", (kFixtures / "wordnet").c_str(), 1);
     args.insert(args.begin(), {"--words", (kFixtures / "find-small.txt").string()});
-    const FindArgumentsResult parsed = parseFindArguments(args);
-    if (!parsed.ok()) return {-1, "", parsed.error};
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const FindStreams streams{in, out, err};
-    const int status = parsed.arguments.mode == FindMode::Near
-                           ? runNear(parsed.arguments, directory, streams)
-                           : runWhy(parsed.arguments, directory, streams);
-    return {status, out.str(), err.str()};
+    return testing::runFindCommand(args, directory, input);
 }
 
 struct WhyCase {
@@ -93,16 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Table, WhyCommand, ::testing::ValuesIn(kCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WhyCommand, SaysNothingOfWordNetWithoutIt) {
-    const Outcome outcome = [] {
-        setenv("WNSEARCHDIR", "/nonexistent", 1);
-        std::vector<std::string> args{"--length", "4", "--why", "qqqq"};
-        args.insert(args.begin(), {"--words", (kFixtures / "find-small.txt").string()});
-        const FindArgumentsResult parsed = parseFindArguments(args);
-        std::istringstream in;
-        std::ostringstream out, err;
-        const int status = runWhy(parsed.arguments, kFixtures, {in, out, err});
-        return Outcome{status, out.str(), err.str()};
-    }();
+    setenv("WNSEARCHDIR", "/nonexistent", 1);
+    const Outcome outcome = testing::runFindCommand(
+        {"--words", (kFixtures / "find-small.txt").string(), "--length", "4", "--why", "qqqq"},
+        kFixtures);
     EXPECT_EQ(outcome.out, "qqqq does not fit\nlength 4: ok\nnot in the word list\n");
     EXPECT_EQ(outcome.status, 1);
     // The missing database is said once, on the error stream.
