@@ -55,8 +55,8 @@ std::optional<Relatedness> relatednessOf(std::string_view word, const RelatedWor
     const Relatedness& stronger = byHead ? *head : *other;
     const std::string& through = byHead ? words.back() : words[otherAt];
     Relatedness phrase;
-    phrase.score = kThroughWords * (std::max(headScore, otherScore) +
-                                    kOtherWord * std::min(headScore, otherScore));
+    phrase.score = kThroughWords *
+                   (std::max(headScore, otherScore) + kOtherWord * std::min(headScore, otherScore));
     phrase.reason = "its word " + through + ": " + stronger.reason;
     phrase.parts = partBit(lexicon::PartOfSpeech::Noun);
     return phrase;
