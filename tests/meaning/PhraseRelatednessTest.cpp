@@ -35,7 +35,9 @@ TEST(PhraseRelatedness, APhraseScoresThroughItsWords) {
         SCOPED_TRACE(c.word);
         const auto found = relatednessOf(c.word, kRelated);
         ASSERT_EQ(found.has_value(), c.related);
-        if (found) EXPECT_EQ(found->reason, c.reason);
+        if (found) {
+            EXPECT_EQ(found->reason, c.reason);
+        }
     }
 }
 
