@@ -9,7 +9,11 @@
 namespace lettrix::meaning {
 namespace {
 
-constexpr double kThroughWords = 0.5;
+// Far below any link of the phrase's own, the thesaurus's included: a
+// phrase reached only through its words ("break" for "pause") is a last
+// resort, and its many fellows ("spring break", "double check") must not
+// push down a phrase linked to the text as a whole.
+constexpr double kThroughWords = 0.05;
 constexpr double kOtherWord = 0.3;
 
 std::vector<std::string> wordsOf(const std::string& phrase) {

@@ -10,8 +10,8 @@ namespace lettrix::meaning {
 // How close `word` is to the meaning: its own relatedness, or, for a phrase
 // no link reaches ("swimming pool" for "place to swim"), the relatedness of
 // its words. The head (last) word counts most and another word adds a
-// part, and the sum is weakened, so that a phrase scoring through its words
-// never outranks one the links reach as a whole. Nothing when the word is
+// part, and the sum is weakened far, so that a phrase scoring through its words
+// ranks below one any link reaches as a whole. Nothing when the word is
 // not related and its head word is not related through WordNet.
 std::optional<Relatedness> relatednessOf(std::string_view word, const RelatedWords& related);
 
