@@ -9,6 +9,10 @@ namespace {
 // read wrong, so it falls well behind the forms.
 constexpr double kBaseOfAForm = 0.4;
 
+// One reached in another part too may be an answer as it is, but it yields
+// to the forms of the definition's own part reached as strongly.
+constexpr double kBaseInAnotherPart = 0.9;
+
 constexpr std::array kParts = {lexicon::PartOfSpeech::Noun, lexicon::PartOfSpeech::Verb,
                                lexicon::PartOfSpeech::Adjective, lexicon::PartOfSpeech::Adverb};
 
@@ -33,12 +37,15 @@ void agreeWithForm(RelatedWords& related, Form form, bool keepBases, const Infle
         }
     // A word of a part that takes the form is weakened; one reached in
     // another part too may be an answer as it is ("frightened" is an
-    // adjective, so "afraid" stays).
+    // adjective, so "afraid" stays), a little behind the forms.
     unsigned formParts = 0;
     for (const lexicon::PartOfSpeech part : kParts)
         if (takesForm(form, part)) formParts |= partBit(part);
-    for (auto& [word, relatedness] : related)
-        if (!keepBases && (relatedness.parts & ~formParts) == 0) relatedness.score *= kBaseOfAForm;
+    for (auto& [word, relatedness] : related) {
+        if (keepBases || (relatedness.parts & formParts) == 0) continue;
+        relatedness.score *=
+            (relatedness.parts & ~formParts) == 0 ? kBaseOfAForm : kBaseInAnotherPart;
+    }
     for (auto& [spelling, added] : forms) {
         auto [at, isNew] = related.try_emplace(spelling, added);
         if (!isNew && at->second.score < added.score) at->second = std::move(added);

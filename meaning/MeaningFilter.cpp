@@ -2,6 +2,7 @@
 
 #include "meaning/MeaningLexicon.h"
 #include "meaning/MeaningOrder.h"
+#include "meaning/PhraseRelatedness.h"
 #include "meaning/ThesaurusSearch.h"
 
 namespace lettrix::meaning {
@@ -16,27 +17,26 @@ std::string MeaningFilter::name() const {
     return quoted + "\"";
 }
 
-const Relatedness* MeaningFilter::find(std::string_view word) const {
-    const auto found = related_.find(relatedKey(word));
-    return found == related_.end() ? nullptr : &found->second;
+std::optional<Relatedness> MeaningFilter::find(std::string_view word) const {
+    return relatednessOf(word, related_);
 }
 
 bool MeaningFilter::matches(std::string_view word) const {
-    return find(word) != nullptr;
+    return find(word).has_value();
 }
 
 std::string MeaningFilter::explain(std::string_view word) const {
-    const Relatedness* found = find(word);
+    const std::optional<Relatedness> found = find(word);
     return found ? found->reason : std::string(word) + " is not related";
 }
 
 std::string MeaningFilter::relation(std::string_view word) const {
-    const Relatedness* found = find(word);
+    const std::optional<Relatedness> found = find(word);
     return found ? found->reason : std::string();
 }
 
 double MeaningFilter::rank(std::string_view word) const {
-    const Relatedness* found = find(word);
+    const std::optional<Relatedness> found = find(word);
     return found ? -found->score : 0.0;
 }
 

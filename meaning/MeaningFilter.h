@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,7 @@ class MeaningFilter final : public query::NamedFilter {
     const RelatedWords& related() const noexcept { return related_; }
 
   private:
-    const Relatedness* find(std::string_view word) const;
+    std::optional<Relatedness> find(std::string_view word) const;
 
     std::string text_;
     RelatedWords related_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "meaning/PhraseRelatedness.h"
 #include "text/Letter.h"
 
 namespace lettrix::meaning {
@@ -24,9 +25,9 @@ std::vector<std::size_t> orderByMeaning(const std::vector<std::string_view>& wor
     };
     std::vector<Ranked> ranked;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const auto found = related.find(relatedKey(words[i]));
-        if (found == related.end()) continue;
-        ranked.push_back({found->second.score, levelOf(words[i]), i});
+        const auto found = relatednessOf(words[i], related);
+        if (!found) continue;
+        ranked.push_back({found->score, levelOf(words[i]), i});
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         return std::tie(b.score, a.level, a.position) < std::tie(a.score, b.level, b.position);

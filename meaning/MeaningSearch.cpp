@@ -607,13 +607,21 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
             const Path* byLink = nullptr;
             const Path* byDefinition = nullptr;
             unsigned parts = 0;
+            bool common = false;  // reached as a lower-case word, not only as a name
         };
         std::unordered_map<std::string, Best> words;
         for (const auto& [id, path] : reach.best()) {
             const Synset* synset = cache.get(id);
             if (!synset) continue;
             for (const std::string& lemma : synset->words) {
+                // A name ("Hoover", a person) shares its key with the word
+                // ("hoover", to vacuum) but lends it neither its part of
+                // speech nor its score: the word's own paths replace it.
+                const bool name = std::any_of(lemma.begin(), lemma.end(),
+                                              [](char c) { return c >= 'A' && c <= 'Z'; });
                 Best& best = words[displayed(lemma)];
+                if (name && best.common) continue;
+                if (!name && !best.common) best = Best{nullptr, nullptr, 0, true};
                 best.parts |= partBit(id.part);
                 const Path*& kind = path.byDefinition ? best.byDefinition : best.byLink;
                 if (!kind || kind->strength < path.strength) kind = &path;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "meaning/FormAgreement.h"
 #include "meaning/GlossIndex.h"
 #include "meaning/MeaningOrder.h"
 #include "meaning/MeaningSearch.h"
@@ -147,6 +148,20 @@ TEST_F(FormsWordNet, AFormRanksWhereItsBaseRanks) {
     const auto order = orderByMeaning(list, plural, [](std::string_view) { return 0; });
     ASSERT_EQ(order.size(), 3u);
     EXPECT_EQ(list[order[2]], "lion");
+}
+
+// A base reached in another part too ("hoover", reached as a verb and as a
+// noun) stays an answer, but behind the forms of the definition's own part
+// reached as strongly ("washed"); a base only of that part falls further.
+TEST_F(FormsWordNet, ABaseOfAnotherPartYieldsToTheDefinitionsForms) {
+    constexpr unsigned kVerb = partBit(lexicon::PartOfSpeech::Verb);
+    constexpr unsigned kNoun = partBit(lexicon::PartOfSpeech::Noun);
+    RelatedWords found = {{"hoover", {0.5, "a kind of clean", kVerb | kNoun}},
+                          {"wash", {0.5, "a kind of clean", kVerb}}};
+    agreeWithForm(found, Form::Past, false, Inflections(*wordnet_), {});
+    ASSERT_TRUE(found.contains("washed"));
+    EXPECT_GT(found.at("washed").score, found.at("hoover").score);
+    EXPECT_GT(found.at("hoover").score, found.at("wash").score);
 }
 
 // The definition's own words, in any form, are no answer to it.
