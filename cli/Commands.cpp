@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/PhraseProgress.h"
 #include "cli/QuerySession.h"
 #include "explain/Explainer.h"
+#include "print/LineWriter.h"
+#include "print/PhraseProgress.h"
 #include "query/QueryPhrases.h"
 #include "text/Fold.h"
 #include "tools/LengthHistogram.h"
@@ -32,7 +33,7 @@ bool scanWords(QuerySession& session, Found&& found) {
 }
 
 // The run's status once its words are all given to `output`.
-int finished(QuerySession& session, FoundOutput& output) {
+int finished(QuerySession& session, print::FoundOutput& output) {
     const bool written = output.finish();
     return session.finish(written, output.count());
 }
@@ -41,10 +42,10 @@ int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::pat
                       FindStreams streams) {
     QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
     if (!session.ready()) return kExitError;
-    FoundOutput output = session.output();
+    print::FoundOutput output = session.output();
     query::PhraseOutcome outcome;
     {
-        PhraseProgress progress(streams.err);
+        print::PhraseProgress progress(streams.err, std::string(kVoice));
         outcome = query::findQueryPhrases(
             session.query(), session.source().views(),
             [&](std::string_view word) { return session.levelOf(word); },
@@ -65,7 +66,7 @@ int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::pat
 // are another word's letters; the word is shown as spelled.
 int spelledReversals(QuerySession& session, const LetterWords& words) {
     text::WordLetters letters(session.source().language(), session.source().encoding());
-    FoundOutput output = session.output();
+    print::FoundOutput output = session.output();
     for (const std::string_view word : session.source().views()) {
         const std::string_view wordLetters = letters.of(word);
         if (session.accepts(word, wordLetters) && words.reversalHeld(wordLetters)) output.add(word);
@@ -94,7 +95,7 @@ int listNearMisses(QuerySession& session, const explain::QueryWords& words,
         return failWith(streams.err,
                         "--near needs two tests or more: with a single one, every word that "
                         "fails it would be listed (give another criterion, or ask --why WORD)");
-    LineWriter writer(streams.out);
+    print::LineWriter writer(streams.out);
     std::size_t count = 0;
     explain::forEachCandidate(session.query(), words, [&](std::string_view word) {
         const std::optional<explain::NearMiss> miss = explainer.nearMiss(word);
@@ -116,7 +117,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
         return runPhraseAnagrams(arguments, programDirectory, streams);
     QuerySession session(arguments, programDirectory, streams, arguments.showHooks);
     if (!session.ready()) return kExitError;
-    FoundOutput output = session.output();
+    print::FoundOutput output = session.output();
     const auto found = [&output](std::string_view word) { output.add(word); };
     if (!scanWords(session, found)) {
         output.abandon();
@@ -158,7 +159,7 @@ int runReversals(const FindArguments& arguments, const std::filesystem::path& pr
     const LetterIndex index(list);
     const WordLookup lookup(list, index);
     ReversalTest isReversalWord(list, lookup);
-    FoundOutput output = session.output();
+    print::FoundOutput output = session.output();
     // The candidates are the set's words within a set, else the list's; the
     // reversal is looked up in the list either way.
     for (const std::string_view word : session.source().views())
@@ -194,7 +195,7 @@ int runCryptic(const FindArguments& arguments, const std::filesystem::path& prog
          [&streams](const std::string& line) { say(streams.err, line); }});
     constexpr std::size_t kShownAnswers = 10;
     const std::size_t shown = std::min(found.size(), arguments.maxResults.value_or(kShownAnswers));
-    LineWriter writer(streams.out);
+    print::LineWriter writer(streams.out);
     for (std::size_t i = 0; i < shown && !arguments.countOnly; ++i) {
         writer.append(found[i].word);
         if (arguments.showRelation) {

@@ -3,15 +3,7 @@
 namespace lettrix::cli {
 
 void say(std::ostream& err, std::string_view line) {
-    err << "lettrix-find: " << line << '\n';
-}
-
-void showProgress(std::ostream& err, std::string_view line) {
-    err << "\rlettrix-find: " << line << std::flush;
-}
-
-void clearProgress(std::ostream& err) {
-    err << "\r\033[K" << std::flush;
+    err << kVoice << line << '\n';
 }
 
 int failWith(std::ostream& err, std::string_view line) {

@@ -20,13 +20,9 @@ struct FindStreams {
 };
 
 // The one voice of lettrix-find on standard error: each line after the
-// program's name, whatever says it.
+// program's name, whatever says it (a progress line too).
+inline constexpr std::string_view kVoice = "lettrix-find: ";
 void say(std::ostream& err, std::string_view line);
-
-// A line of progress on a terminal, drawn over the one before it, and its
-// removal before anything else is said.
-void showProgress(std::ostream& err, std::string_view line);
-void clearProgress(std::ostream& err);
 
 // Says `line` and gives the status of an error.
 int failWith(std::ostream& err, std::string_view line);

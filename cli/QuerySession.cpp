@@ -122,14 +122,15 @@ bool QuerySession::openWordplay() {
     return true;
 }
 
-FoundOutput QuerySession::output() {
+print::FoundOutput QuerySession::output() {
     // A hidden word's own order, spans of words first, unless --sort says otherwise.
     const bool ranked =
         arguments_.ordersByMeaning() || (!arguments_.sortGiven && arguments_.wordplay.ranks());
-    const OutputColumns columns{arguments_.countOnly, arguments_.showLevels,   arguments_.define,
-                                query_.order(),       arguments_.showRelation, ranked};
+    const print::OutputColumns columns{arguments_.countOnly,    arguments_.showLevels,
+                                       arguments_.define,       query_.order(),
+                                       arguments_.showRelation, ranked};
     const auto level = [this](std::string_view word) { return levelOf(word); };
-    return FoundOutput(
+    return print::FoundOutput(
         columns,
         {level,
          [this](std::string_view word) { return lexicon::definitionLine(lexicon_.define(word)); },

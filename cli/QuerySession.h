@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "cli/FindArguments.h"
-#include "cli/FoundOutput.h"
 #include "cli/Output.h"
 #include "explain/QueryWords.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/ProgramLexicon.h"
 #include "lexicon/WordNetPhrases.h"
 #include "meaning/MeaningFilter.h"
+#include "print/FoundOutput.h"
 #include "search/WordSource.h"
 #include "tools/GameColumns.h"
 #include "tools/LetterWords.h"
@@ -67,7 +67,7 @@ class QuerySession {
     }
 
     // The output of the words found, as the arguments ask for it.
-    FoundOutput output();
+    print::FoundOutput output();
     // The words an explanation asks of, and how.
     explain::QueryWords words();
     // Says the source's warnings and a damaged WordNet, once each; the

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/LineWriter.h"
+#include "print/LineWriter.h"
 #include "query/WordOrder.h"
 
-namespace lettrix::cli {
+namespace lettrix::print {
 
 // What lettrix-find prints of the words a query finds.
 struct OutputColumns {
@@ -76,4 +76,4 @@ class FoundOutput {
     std::string gameColumns_;  // those of the line being written
 };
 
-}  // namespace lettrix::cli
+}  // namespace lettrix::print

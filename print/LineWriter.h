@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace lettrix::cli {
+namespace lettrix::print {
 
 // Collects output lines and writes them in blocks of about 64 KiB: a list
 // of 174,000 words goes out in a few dozen writes, through one buffer that
@@ -40,4 +40,4 @@ class LineWriter {
     std::string buffer_;
 };
 
-}  // namespace lettrix::cli
+}  // namespace lettrix::print

@@ -1,14 +1,13 @@
-#include "cli/PhraseProgress.h"
+#include "print/PhraseProgress.h"
 
 #include <signal.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <string>
+#include <utility>
 
-#include "cli/Output.h"
-
-namespace lettrix::cli {
+namespace lettrix::print {
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -23,8 +22,11 @@ constexpr auto kRedraw = std::chrono::milliseconds(200);  // and no flicker for 
 
 }  // namespace
 
-PhraseProgress::PhraseProgress(std::ostream& err)
-    : err_(err), terminal_(::isatty(STDERR_FILENO) == 1), start_(std::chrono::steady_clock::now()) {
+PhraseProgress::PhraseProgress(std::ostream& err, std::string voice)
+    : err_(err),
+      voice_(std::move(voice)),
+      terminal_(::isatty(STDERR_FILENO) == 1),
+      start_(std::chrono::steady_clock::now()) {
     interrupted = 0;
     struct sigaction action {};
     action.sa_handler = onInterrupt;
@@ -34,7 +36,7 @@ PhraseProgress::PhraseProgress(std::ostream& err)
 
 PhraseProgress::~PhraseProgress() {
     ::sigaction(SIGINT, &previous, nullptr);
-    if (shown_) clearProgress(err_);
+    if (shown_) err_ << "\r\033[K" << std::flush;
 }
 
 bool PhraseProgress::operator()(double share) {
@@ -44,9 +46,10 @@ bool PhraseProgress::operator()(double share) {
     if (now - start_ < kQuiet || (shown_ && now - shownAt_ < kRedraw)) return true;
     shown_ = true;
     shownAt_ = now;
-    showProgress(err_, "searching, " + std::to_string(static_cast<int>(share * 100)) +
-                           "% done (Ctrl+C stops and prints what was found)");
+    // Drawn over the line before it.
+    err_ << '\r' << voice_ << "searching, " << static_cast<int>(share * 100)
+         << "% done (Ctrl+C stops and prints what was found)" << std::flush;
     return true;
 }
 
-}  // namespace lettrix::cli
+}  // namespace lettrix::print

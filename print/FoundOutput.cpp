@@ -1,8 +1,8 @@
-#include "cli/FoundOutput.h"
+#include "print/FoundOutput.h"
 
 #include <utility>
 
-namespace lettrix::cli {
+namespace lettrix::print {
 
 FoundOutput::FoundOutput(const OutputColumns& columns, Lookups lookups, std::ostream& out)
     : columns_(columns), lookups_(std::move(lookups)), writer_(out) {}
@@ -61,4 +61,4 @@ void FoundOutput::writeLine(std::string_view word) {
     writer_.endLine();
 }
 
-}  // namespace lettrix::cli
+}  // namespace lettrix::print
