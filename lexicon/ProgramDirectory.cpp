@@ -1,8 +1,8 @@
-#include "cli/ProgramDirectory.h"
+#include "lexicon/ProgramDirectory.h"
 
 #include <system_error>
 
-namespace lettrix::cli {
+namespace lettrix::lexicon {
 
 std::filesystem::path programDirectory(const char* argv0) {
     std::error_code ec;
@@ -13,4 +13,4 @@ std::filesystem::path programDirectory(const char* argv0) {
     return ec ? std::filesystem::path(argv0).parent_path() : named.parent_path();
 }
 
-}  // namespace lettrix::cli
+}  // namespace lettrix::lexicon
