@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "cli/QuerySession.h"
 #include "explain/Explainer.h"
 #include "print/LineWriter.h"
 #include "print/PhraseProgress.h"
@@ -19,36 +18,49 @@
 namespace lettrix::cli {
 namespace {
 
-// Asks the query of every word the session reads, by its spelling and its
-// letters, and passes `found` the ones it takes; false after the error line
-// when the list cannot be read.
-template <typename Found>
-bool scanWords(QuerySession& session, Found&& found) {
-    const auto accept = [&session](std::string_view spelling, std::string_view letters) {
-        return session.accepts(spelling, letters);
-    };
-    if (session.source().scan(session.query().scanPlan(), accept, found)) return true;
-    say(session.err(), session.source().error());
-    return false;
+constexpr const char* kNoCriterion =
+    "nothing to search for: give a PATTERN, --slot, --length, --anagram, --rack, --with, "
+    "--without, --only, --most, --common, --means, --enum or --within";
+
+session::SessionRequest requestOf(const FindArguments& a, bool wholeList, bool scanned) {
+    session::SessionRequest request{a.query, a.means, a.wordplay, a.language, wholeList, scanned};
+    request.letterWords = a.showHooks || a.mode == FindMode::Reversals;
+    request.showHooks = a.showHooks;
+    request.showLetters = a.showLetters;
+    request.showScore = a.showScore;
+    request.showBlanks = a.showBlanks;
+    // A hidden word's own order, spans of words first, unless --sort says otherwise.
+    const bool ranked = a.ordersByMeaning() || (!a.sortGiven && a.wordplay.ranks());
+    request.columns = {a.countOnly, a.showLevels, a.define, {}, a.showRelation, ranked};
+    if (a.wordsPath) request.listPath = *a.wordsPath;
+    return request;
+}
+
+// Says the session's warnings, once each; the status of an output that was
+// or was not written.
+int finish(session::QuerySession& session, bool written, std::size_t found, std::ostream& err) {
+    session.warn();
+    return statusOf(written, found, err);
 }
 
 // The run's status once its words are all given to `output`.
-int finished(QuerySession& session, print::FoundOutput& output) {
+int finished(session::QuerySession& session, print::FoundOutput& output, std::ostream& err) {
     const bool written = output.finish();
-    return session.finish(written, output.count());
+    return finish(session, written, output.count(), err);
 }
 
 int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                       FindStreams streams) {
-    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
-    if (!session.ready()) return kExitError;
-    print::FoundOutput output = session.output();
+    const auto session =
+        openSession(arguments, programDirectory, streams, !arguments.withinPath, false);
+    if (!session) return kExitError;
+    print::FoundOutput output = session->output(streams.out);
     query::PhraseOutcome outcome;
     {
         print::PhraseProgress progress(streams.err, std::string(kVoice));
         outcome = query::findQueryPhrases(
-            session.query(), session.source().views(),
-            [&](std::string_view word) { return session.levelOf(word); },
+            session->query(), session->source().views(),
+            [&](std::string_view word) { return session->levelOf(word); },
             [&](std::string_view phrase) { output.add(phrase); },
             [&progress](double share) { return progress(share); });
     }
@@ -59,19 +71,20 @@ int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::pat
     if (outcome.limitReached)
         say(streams.err, "stopped after " + std::to_string(outcome.found) +
                              " phrases (--max-results); there are more");
-    return session.finish(written, output.count());
+    return finish(*session, written, output.count(), streams.err);
 }
 
 // --reversals in a language of its own: a word's letters read backwards
 // are another word's letters; the word is shown as spelled.
-int spelledReversals(QuerySession& session, const LetterWords& words) {
+int spelledReversals(session::QuerySession& session, const LetterWords& words,
+                     FindStreams streams) {
     text::WordLetters letters(session.source().language(), session.source().encoding());
-    print::FoundOutput output = session.output();
+    print::FoundOutput output = session.output(streams.out);
     for (const std::string_view word : session.source().views()) {
         const std::string_view wordLetters = letters.of(word);
         if (session.accepts(word, wordLetters) && words.reversalHeld(wordLetters)) output.add(word);
     }
-    return finished(session, output);
+    return finished(session, output, streams.err);
 }
 
 // --why and --near start alike: the session's words read whole (the list
@@ -80,16 +93,17 @@ int spelledReversals(QuerySession& session, const LetterWords& words) {
 template <typename Body>
 int explaining(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                FindStreams streams, Body&& body) {
-    QuerySession session(arguments, programDirectory, streams, !arguments.withinPath, false);
-    if (!session.ready()) return kExitError;
-    session.source().warnOfDisorder();
-    const explain::QueryWords words = session.words();
-    const explain::Explainer explainer = explain::explainerFor(session.query(), words);
-    return body(session, words, explainer);
+    const auto session =
+        openSession(arguments, programDirectory, streams, !arguments.withinPath, false);
+    if (!session) return kExitError;
+    session->source().warnOfDisorder();
+    const explain::QueryWords words = session->words();
+    const explain::Explainer explainer = explain::explainerFor(session->query(), words);
+    return body(*session, words, explainer);
 }
 
 // Each word one test away from fitting, with the test it fails.
-int listNearMisses(QuerySession& session, const explain::QueryWords& words,
+int listNearMisses(session::QuerySession& session, const explain::QueryWords& words,
                    const explain::Explainer& explainer, FindStreams streams) {
     if (explainer.nearMissParts() <= 1 && !explainer.hasFilter())
         return failWith(streams.err,
@@ -106,44 +120,62 @@ int listNearMisses(QuerySession& session, const explain::QueryWords& words,
         writer.append(miss->text());
         writer.endLine();
     });
-    return session.finish(writer.finish(), count);
+    return finish(session, writer.finish(), count, streams.err);
 }
 
 }  // namespace
+
+std::unique_ptr<session::QuerySession> openSession(const FindArguments& arguments,
+                                                   const std::filesystem::path& programDirectory,
+                                                   FindStreams streams, bool wholeList,
+                                                   bool scanned) {
+    // The tools list what fits, everything when nothing is asked.
+    const bool tool =
+        arguments.mode == FindMode::Reversals || arguments.mode == FindMode::Histogram;
+    if (!tool && !arguments.hasCriterion()) {
+        say(streams.err, kNoCriterion);
+        return nullptr;
+    }
+    auto session = std::make_unique<session::QuerySession>(
+        requestOf(arguments, wholeList, scanned), programDirectory, streams.in,
+        [&err = streams.err](const std::string& line) { say(err, line); });
+    return session->ready() ? std::move(session) : nullptr;
+}
 
 int runFind(const FindArguments& arguments, const std::filesystem::path& programDirectory,
             FindStreams streams) {
     if (arguments.query.source().phraseAnagrams)
         return runPhraseAnagrams(arguments, programDirectory, streams);
-    QuerySession session(arguments, programDirectory, streams, arguments.showHooks);
-    if (!session.ready()) return kExitError;
-    print::FoundOutput output = session.output();
+    const auto session = openSession(arguments, programDirectory, streams, arguments.showHooks);
+    if (!session) return kExitError;
+    print::FoundOutput output = session->output(streams.out);
     const auto found = [&output](std::string_view word) { output.add(word); };
-    if (!scanWords(session, found)) {
+    if (!session->scan(found)) {
         output.abandon();
         return kExitError;
     }
-    session.addPhrases(found);
-    return finished(session, output);
+    session->addPhrases(found);
+    return finished(*session, output, streams.err);
 }
 
 int runWhy(const FindArguments& arguments, const std::filesystem::path& programDirectory,
            FindStreams streams) {
-    return explaining(
-        arguments, programDirectory, streams,
-        [&](QuerySession& session, const explain::QueryWords& words,
-            const explain::Explainer& explainer) {
-            const std::string word = explain::wordAsked(session.query(), words, arguments.why);
-            const explain::Explanation explanation = explainer.explain(word);
-            streams.out << explanation.text(word) << std::flush;
-            return session.finish(static_cast<bool>(streams.out), explanation.fits ? 1 : 0);
-        });
+    return explaining(arguments, programDirectory, streams,
+                      [&](session::QuerySession& session, const explain::QueryWords& words,
+                          const explain::Explainer& explainer) {
+                          const std::string word =
+                              explain::wordAsked(session.query(), words, arguments.why);
+                          const explain::Explanation explanation = explainer.explain(word);
+                          streams.out << explanation.text(word) << std::flush;
+                          return finish(session, static_cast<bool>(streams.out),
+                                        explanation.fits ? 1 : 0, streams.err);
+                      });
 }
 
 int runNear(const FindArguments& arguments, const std::filesystem::path& programDirectory,
             FindStreams streams) {
     return explaining(arguments, programDirectory, streams,
-                      [&](QuerySession& session, const explain::QueryWords& words,
+                      [&](session::QuerySession& session, const explain::QueryWords& words,
                           const explain::Explainer& explainer) {
                           return listNearMisses(session, words, explainer, streams);
                       });
@@ -151,47 +183,48 @@ int runNear(const FindArguments& arguments, const std::filesystem::path& program
 
 int runReversals(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                  FindStreams streams) {
-    QuerySession session(arguments, programDirectory, streams, true, false);
-    if (!session.ready()) return kExitError;
-    if (const LetterWords* words = session.letterWords()) return spelledReversals(session, *words);
-    session.source().warnOfDisorder();
-    const WordList& list = *session.source().list();
+    const auto session = openSession(arguments, programDirectory, streams, true, false);
+    if (!session) return kExitError;
+    if (const LetterWords* words = session->letterWords())
+        return spelledReversals(*session, *words, streams);
+    session->source().warnOfDisorder();
+    const WordList& list = *session->source().list();
     const LetterIndex index(list);
     const WordLookup lookup(list, index);
     ReversalTest isReversalWord(list, lookup);
-    print::FoundOutput output = session.output();
+    print::FoundOutput output = session->output(streams.out);
     // The candidates are the set's words within a set, else the list's; the
     // reversal is looked up in the list either way.
-    for (const std::string_view word : session.source().views())
-        if (session.accepts(word) && isReversalWord(word)) output.add(word);
-    return finished(session, output);
+    for (const std::string_view word : session->source().views())
+        if (session->accepts(word) && isReversalWord(word)) output.add(word);
+    return finished(*session, output, streams.err);
 }
 
 int runHistogram(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                  FindStreams streams) {
-    QuerySession session(arguments, programDirectory, streams, false);
-    if (!session.ready()) return kExitError;
+    const auto session = openSession(arguments, programDirectory, streams, false);
+    if (!session) return kExitError;
     LengthCounts counts;
     text::WordLetters letters(arguments.language);  // a length counts letters
-    if (!scanWords(session, [&](std::string_view word) { counts.add(letters.of(word)); }))
+    if (!session->scan([&](std::string_view word) { counts.add(letters.of(word)); }))
         return kExitError;
     std::string text;
     for (const std::string& line : histogramLines(counts))
         (text += line) += '\n';
     streams.out << text << std::flush;
-    return session.finish(static_cast<bool>(streams.out), 1);
+    return finish(*session, static_cast<bool>(streams.out), 1, streams.err);
 }
 
 int runCryptic(const FindArguments& arguments, const std::filesystem::path& programDirectory,
                FindStreams streams) {
-    QuerySession session(arguments, programDirectory, streams, false);
-    if (!session.ready()) return kExitError;
+    const auto session = openSession(arguments, programDirectory, streams, false);
+    if (!session) return kExitError;
     std::vector<std::string> fitting;
-    if (!scanWords(session, [&fitting](std::string_view word) { fitting.emplace_back(word); }))
+    if (!session->scan([&fitting](std::string_view word) { fitting.emplace_back(word); }))
         return kExitError;
     const std::vector<wordplay::ClueAnswer> found = wordplay::answerClue(
         *arguments.wordplay.cryptic, fitting,
-        {session.lexicon(), programDirectory, lexicon::defaultPronunciationFile(),
+        {session->lexicon(), programDirectory, lexicon::defaultPronunciationFile(),
          [&streams](const std::string& line) { say(streams.err, line); }});
     constexpr std::size_t kShownAnswers = 10;
     const std::size_t shown = std::min(found.size(), arguments.maxResults.value_or(kShownAnswers));
@@ -208,7 +241,7 @@ int runCryptic(const FindArguments& arguments, const std::filesystem::path& prog
         writer.append(std::to_string(shown));
         writer.endLine();
     }
-    return session.finish(writer.finish(), shown);
+    return finish(*session, writer.finish(), shown, streams.err);
 }
 
 Command commandOf(FindMode mode) {

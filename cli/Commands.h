@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/FindArguments.h"
 #include "cli/Output.h"
+#include "session/QuerySession.h"
 
 namespace lettrix::cli {
 
@@ -15,6 +17,14 @@ namespace lettrix::cli {
 // it returns the exit status.
 using Command = int (*)(const FindArguments& arguments,
                         const std::filesystem::path& programDirectory, FindStreams streams);
+
+// The session a command runs over, opened as the arguments ask (`wholeList`:
+// the list read whole; `scanned` false: never scanned); null after the line
+// that says why it cannot be: nothing asked, a source that cannot be read.
+std::unique_ptr<session::QuerySession> openSession(const FindArguments& arguments,
+                                                   const std::filesystem::path& programDirectory,
+                                                   FindStreams streams, bool wholeList,
+                                                   bool scanned = true);
 
 // The search, exactly as a GO run would find it: the same corrections,
 // compile, choice of scan and order of the words found; with --phrases,

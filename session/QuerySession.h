@@ -1,13 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <istream>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/FindArguments.h"
-#include "cli/Output.h"
 #include "explain/QueryWords.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/ProgramLexicon.h"
@@ -15,30 +17,62 @@
 #include "meaning/MeaningFilter.h"
 #include "print/FoundOutput.h"
 #include "search/WordSource.h"
+#include "text/Language.h"
 #include "tools/GameColumns.h"
 #include "tools/LetterWords.h"
 #include "wordplay/WordplayFilters.h"
+#include "wordplay/WordplayRequest.h"
 
-namespace lettrix::cli {
+namespace lettrix::session {
+
+// What a session is asked to open, as plain values: the query as parsed
+// (its source names the list, the set, the language and WordNet's part),
+// the criteria that need data read first, and what the output shows.
+struct SessionRequest {
+    query::CompiledQuery query;
+    std::optional<std::string> means;  // the meaning asked for, as typed
+    wordplay::WordplayRequest wordplay;
+    // How the words are spelled, and the thesaurus of the language.
+    text::Language language = text::english();
+    // The words read whole (the list, or a wordplay helper's list), and
+    // whether they are scanned at all.
+    bool wholeList = false;
+    bool scanned = true;
+    // The list of another language by its letters, for hooks and reversals.
+    bool letterWords = false;
+    // The word-game columns of each word found.
+    bool showHooks = false;
+    bool showLetters = false;
+    bool showScore = false;
+    bool showBlanks = false;
+    // The other columns, and whether the meaning or a helper orders the
+    // words; the order otherwise is the query's.
+    print::OutputColumns columns;
+    // The word list; wordm.txt beside the program when none is named.
+    std::optional<std::filesystem::path> listPath;
+};
+
+// Says one line, without a program name.
+using SayLine = std::function<void(const std::string&)>;
 
 // What every command of a query opens first, once: the words (the list
-// whole when `wholeList`, or when a wordplay helper is built of it), the
-// lexicon, the meaning of --means and the wordplay helpers added to the
-// query, WordNet's phrases for --phrases. Each command is then a short
-// function over it.
+// whole when asked, or when a wordplay helper is built of it), the lexicon,
+// the meaning and the wordplay helpers added to the query, WordNet's
+// phrases for --phrases. Each command is then a short function over it.
 class QuerySession {
   public:
-    // `scanned` false: the words are read whole and never scanned.
-    QuerySession(const FindArguments& arguments, const std::filesystem::path& programDirectory,
-                 FindStreams streams, bool wholeList, bool scanned = true);
+    // The commonness file and the meaning files lie in `programDirectory`,
+    // and the default list.
+    QuerySession(SessionRequest request, const std::filesystem::path& programDirectory,
+                 std::istream& in, SayLine say);
     QuerySession(const QuerySession&) = delete;
     QuerySession& operator=(const QuerySession&) = delete;
 
-    // False after one line on the error stream: nothing to search for, a
-    // source that cannot be read, WordNet missing where it is needed.
+    // False after one line said: a source that cannot be read, WordNet
+    // missing where it is needed.
     bool ready() const noexcept { return ready_; }
 
-    const query::CompiledQuery& query() const noexcept { return query_; }
+    const query::CompiledQuery& query() const noexcept { return request_.query; }
     WordSource& source() { return *source_; }
     // The list of another language than English by its letters, for its
     // hooks and reversals; null in English, or when the list is not whole.
@@ -48,44 +82,49 @@ class QuerySession {
     // A word's level, a phrase's its rarest word's. The levels rate English
     // words only: in another language every word is unrated.
     int levelOf(std::string_view word) {
-        if (!query_.source().language.english()) return lexicon::kUnlistedLevel;
+        if (!query().source().language.english()) return lexicon::kUnlistedLevel;
         return lexicon::spellingLevel(lexicon_, word);
     }
     bool accepts(std::string_view word) { return accepts(word, word); }
     // The same of a word whose letters differ from its spelling (another
     // language's word, a phrase).
     bool accepts(std::string_view spelling, std::string_view letters) {
-        return query_.matches(spelling, letters, [this](std::string_view w) { return levelOf(w); });
+        return query().matches(spelling, letters,
+                               [this](std::string_view w) { return levelOf(w); });
+    }
+    // Passes `found` each word of the source the query takes; false after
+    // the error line when the list cannot be read.
+    template <typename Found>
+    bool scan(Found&& found) {
+        const auto accept = [this](std::string_view spelling, std::string_view letters) {
+            return accepts(spelling, letters);
+        };
+        if (source_->scan(query().scanPlan(), accept, found)) return true;
+        say_(source_->error());
+        return false;
     }
     // Passes `found` each of WordNet's phrases the query takes, for --phrases.
     template <typename Found>
     void addPhrases(Found&& found) {
         for (const lexicon::Phrase& phrase : phrases_)
-            if (query_.matches(phrase.text, phrase.letters,
-                               [this](std::string_view w) { return levelOf(w); }))
-                found(std::string_view(phrase.text));
+            if (accepts(phrase.text, phrase.letters)) found(std::string_view(phrase.text));
     }
 
-    // The output of the words found, as the arguments ask for it.
-    print::FoundOutput output();
+    // The output of the words found to `out`, as the request asks for it.
+    print::FoundOutput output(std::ostream& out);
     // The words an explanation asks of, and how.
     explain::QueryWords words();
-    // Says the source's warnings and a damaged WordNet, once each; the
-    // status of an output that was or was not written.
-    int finish(bool written, std::size_t found);
-    std::ostream& err() { return streams_.err; }
+    // Says the source's warnings and a damaged WordNet, once each.
+    void warn();
     lexicon::Lexicon& lexicon() { return lexicon_; }
-    std::ostream& out() { return streams_.out; }
 
   private:
     bool openLexiconCriteria(const std::filesystem::path& programDirectory);
     bool openThesaurusCriteria();
     bool openWordplay();
-    void warn();
 
-    const FindArguments& arguments_;
-    FindStreams streams_;
-    query::CompiledQuery query_;
+    SessionRequest request_;
+    SayLine say_;
     lexicon::Lexicon lexicon_;
     std::optional<WordSource> source_;
     std::shared_ptr<const meaning::MeaningFilter> meaning_;
@@ -96,4 +135,4 @@ class QuerySession {
     bool ready_ = false;
 };
 
-}  // namespace lettrix::cli
+}  // namespace lettrix::session

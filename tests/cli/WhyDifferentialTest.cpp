@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "cli/Commands.h"
-#include "cli/QuerySession.h"
 
 namespace lettrix::cli {
 namespace {
@@ -52,13 +51,13 @@ TEST_P(WhyAgreesWithSearch, OverTheWholeList) {
 
     const FindArgumentsResult parsed = parseFindArguments(args);
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    QuerySession session(parsed.arguments, kProgramDirectory, {in, out, err}, true);
-    ASSERT_TRUE(session.ready()) << err.str();
-    const explain::QueryWords words = session.words();
-    const explain::Explainer explainer = explain::explainerFor(session.query(), words);
+    const auto session = openSession(parsed.arguments, kProgramDirectory, {in, out, err}, true);
+    ASSERT_TRUE(session) << err.str();
+    const explain::QueryWords words = session->words();
+    const explain::Explainer explainer = explain::explainerFor(session->query(), words);
     std::set<std::string> fits;
     std::size_t asked = 0;
-    explain::forEachCandidate(session.query(), words, [&](std::string_view word) {
+    explain::forEachCandidate(session->query(), words, [&](std::string_view word) {
         ++asked;
         if (explainer.explain(word).fits) fits.insert(std::string(word));
     });
