@@ -7,11 +7,12 @@
 #include "cli/FindArguments.h"
 #include "cli/LanguageOption.h"
 #include "cli/OptionRules.h"
-#include "cli/SlotOption.h"
 #include "cli/WordplayOptions.h"
 #include "meaning/MeaningText.h"
 #include "query/PhraseAnagrams.h"
 #include "query/Quoted.h"
+#include "query/SlotText.h"
+#include "query/WholeNumber.h"
 #include "text/Letter.h"
 
 namespace lettrix::cli {
@@ -34,6 +35,17 @@ std::string applyLength(FindArguments& a, const std::string& v) {
     return {};
 }
 
+// Each --slot names its own slot, once.
+std::string applySlot(FindArguments& a, const std::string& v) {
+    const query::SlotText slot = query::readSlot(v, a.language, "--slot");
+    if (slot.number > 0 && a.slotGiven[slot.number - 1])
+        return "--slot " + std::to_string(slot.number) + ": slot given twice";
+    if (!slot.ok()) return slot.error;
+    a.slots[slot.number - 1] = slot.entry;
+    a.slotGiven[slot.number - 1] = true;
+    return {};
+}
+
 template <query::TileRule rule>
 std::string applyTiles(FindArguments& a, const std::string& v) {
     const query::TileAlphabet alphabet = a.language.hasLetter(text::kEnye)
@@ -51,7 +63,7 @@ std::string applyTiles(FindArguments& a, const std::string& v) {
 constexpr std::size_t kLevelCeiling = 1000;
 
 std::string applyCommon(FindArguments& a, const std::string& v) {
-    const std::optional<std::size_t> level = wholeNumber(v, kLevelCeiling);
+    const std::optional<std::size_t> level = query::wholeNumber(v, kLevelCeiling);
     if (!level)
         return "--common " + query::quoted(v) + ": the level must be a whole number, such as 35";
     a.query.setCommonLimit(static_cast<int>(*level));
@@ -86,7 +98,7 @@ std::string applyMeans(FindArguments& a, const std::string& v) {
 // A whole number from `least` up (the parser refuses a second one).
 std::string readCount(std::optional<std::size_t>& target, std::string_view option,
                       const std::string& v, std::size_t least) {
-    const std::optional<std::size_t> n = wholeNumber(v);
+    const std::optional<std::size_t> n = query::wholeNumber(v);
     if (!n || *n < least)
         return std::string(option) + " " + query::quoted(v) + ": expected a whole number from " +
                std::to_string(least);

@@ -1,7 +1,6 @@
 #include "cli/OptionRules.h"
 
 #include <algorithm>
-#include <charconv>
 #include <regex>
 
 #include "cli/FindArguments.h"
@@ -13,15 +12,6 @@ std::string lengthValueError(const std::string& value) {
     static const std::regex kNumber(R"([ \t]*[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)[ \t]*)");
     if (std::regex_match(value, kNumber)) return {};
     return "--length " + query::quoted(value) + ": the length must be a number, such as 5";
-}
-
-std::optional<std::size_t> wholeNumber(std::string_view text, std::size_t ceiling) {
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    std::size_t n = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    return error == std::errc() ? std::min(n, ceiling) : ceiling;
 }
 
 std::string missingLockError(const FindArguments& arguments) {

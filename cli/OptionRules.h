@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +13,6 @@ struct FindArguments;
 // slip, said as an error rather than searched for. Returns the error line,
 // or "" for a number, which then keeps the window's rules.
 std::string lengthValueError(const std::string& value);
-
-// The one reader of a whole number: digits alone, no sign, no blanks.
-// Nothing for any other text; `ceiling` for a number too large to hold.
-std::optional<std::size_t> wholeNumber(
-    std::string_view text, std::size_t ceiling = std::numeric_limits<std::size_t>::max());
 
 // --end without a position lock, the one rule of a partner option that is
 // not the presence of another option. The error line, or "".

@@ -1,26 +1,22 @@
-#include "cli/SlotOption.h"
+#include "query/SlotText.h"
 
-#include <algorithm>
-#include <string_view>
-
-#include "cli/FindArguments.h"
-#include "cli/LanguageOption.h"
-#include "cli/OptionRules.h"
+#include "query/WholeNumber.h"
+#include "text/Fold.h"
 #include "text/Letter.h"
 
-namespace lettrix::cli {
+namespace lettrix::query {
 namespace {
 
-// "N" of --slot N=L: a slot number 1 to 12, or -1.
+// "N" of N=L: a slot number 1 to 12, or 0.
 int slotNumber(std::string_view text) {
     constexpr auto kSlots = static_cast<std::size_t>(kSlotCount);
     const std::optional<std::size_t> number = wholeNumber(text, kSlots + 1);
-    return number && *number >= 1 && *number <= kSlots ? static_cast<int>(*number) : -1;
+    return number && *number >= 1 && *number <= kSlots ? static_cast<int>(*number) : 0;
 }
 
 // The slot's text as the window would hold it: an upper-case letter, or a
 // single blank for a blank slot. Empty when `text` is neither.
-std::string slotText(std::string_view text) {
+std::string slotLetter(std::string_view text) {
     if (text.size() != 1) return {};
     const char c = text.front();
     if (c == ' ' || c == '_') return " ";
@@ -29,11 +25,8 @@ std::string slotText(std::string_view text) {
     return {};
 }
 
-std::string slotError(int number, const std::string& what) {
-    return "--slot " + std::to_string(number) + ": " + what;
-}
-
-std::string applyFlags(SlotEntry& slot, int number, std::string_view flags) {
+// The flags' error, or "".
+std::string readFlags(SlotEntry& slot, std::string_view flags) {
     for (;;) {
         const std::size_t comma = flags.find(',');
         const std::string_view flag = flags.substr(0, comma);
@@ -44,41 +37,44 @@ std::string applyFlags(SlotEntry& slot, int number, std::string_view flags) {
         else if (flag == "not")
             slot.notFlag = true;
         else
-            return slotError(number, "unknown flag '" + std::string(flag) +
-                                         "' (the flags are pos, rel and not)");
+            return "unknown flag '" + std::string(flag) + "' (the flags are pos, rel and not)";
         if (comma == std::string_view::npos) break;
         flags.remove_prefix(comma + 1);
     }
     // The window's check boxes keep the relative lock apart from the others.
     if (slot.relativeLockFlag && (slot.notFlag || slot.positionLockFlag))
-        return slotError(number, "the relative lock (rel) cannot be combined with pos or not");
+        return "the relative lock (rel) cannot be combined with pos or not";
     return {};
 }
 
 }  // namespace
 
-std::string applySlot(FindArguments& a, const std::string& v) {
-    const std::size_t equals = v.find('=');
-    if (equals == std::string::npos)
-        return "--slot '" + v + "': expected N=L[:FLAGS], for example 3=e:pos";
-    const int number = slotNumber(std::string_view(v).substr(0, equals));
-    if (number < 0) return "--slot '" + v + "': the slot number must be 1 to 12";
-    if (a.slotGiven[number - 1]) return slotError(number, "slot given twice");
-
-    const std::string_view rest = std::string_view(v).substr(equals + 1);
+SlotText readSlot(std::string_view text, const text::Language& language, std::string_view option) {
+    SlotText slot;
+    const std::string whole = std::string(option) + " '" + std::string(text) + "': ";
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        slot.error = whole + "expected N=L[:FLAGS], for example 3=e:pos";
+        return slot;
+    }
+    slot.number = slotNumber(text.substr(0, equals));
+    if (slot.number == 0) {
+        slot.error = whole + "the slot number must be 1 to 12";
+        return slot;
+    }
+    const std::string named = std::string(option) + " " + std::to_string(slot.number) + ": ";
+    const std::string_view rest = text.substr(equals + 1);
     const std::size_t colon = rest.find(':');
-    SlotEntry slot;
-    slot.letterText = slotText(queryLetters(a, rest.substr(0, colon)));
-    if (slot.letterText.empty())
-        return slotError(number, std::string("'")
-                                     .append(rest.substr(0, colon))
-                                     .append("' is not a letter a-z (a blank slot is ' ' or _)"));
+    slot.entry.letterText = slotLetter(text::lettersOf(rest.substr(0, colon), language));
+    if (slot.entry.letterText.empty()) {
+        slot.error = named + "'" + std::string(rest.substr(0, colon)) +
+                     "' is not a letter a-z (a blank slot is ' ' or _)";
+        return slot;
+    }
     if (colon != std::string_view::npos)
-        if (std::string error = applyFlags(slot, number, rest.substr(colon + 1)); !error.empty())
-            return error;
-    a.slots[number - 1] = slot;
-    a.slotGiven[number - 1] = true;
-    return {};
+        if (std::string error = readFlags(slot.entry, rest.substr(colon + 1)); !error.empty())
+            slot.error = named + error;
+    return slot;
 }
 
-}  // namespace lettrix::cli
+}  // namespace lettrix::query
