@@ -14,6 +14,7 @@
 #include "query/SlotText.h"
 #include "query/WholeNumber.h"
 #include "text/Letter.h"
+#include "wordplay/HelperText.h"
 
 namespace lettrix::cli {
 namespace {
@@ -161,6 +162,18 @@ std::string applyWhy(FindArguments& a, const std::string& v) {
     return {};
 }
 
+template <wordplay::TextHelper helper>
+std::string applyHelper(FindArguments& a, const std::string& v) {
+    if (helper == wordplay::TextHelper::Cryptic) a.mode = FindMode::Cryptic;
+    return wordplay::setHelperText(a.wordplay, helper, v);
+}
+
+template <bool wordplay::WordplayRequest::*flag>
+std::string setWordplay(FindArguments& a, const std::string&) {
+    a.wordplay.*flag = true;
+    return {};
+}
+
 using enum OptionSection;
 
 constexpr FindOption kOptions[] = {
@@ -266,9 +279,9 @@ constexpr FindOption kOptions[] = {
      "words hidden in TEXT's letters run together, forwards\n"
      "or reversed, TEXT's own words left out; those that span\n"
      "two or more of its words first",
-     applyHidden},
+     applyHelper<wordplay::TextHelper::Hidden>},
     {"--alternate", "TEXT", Query, "words in TEXT's odd letters or in its even ones",
-     applyAlternate},
+     applyHelper<wordplay::TextHelper::Alternate>},
     {"--minus", "LETTERS", Query, "take these letters out of the --anagram letters", applyFolded,
      "--anagram", "", true},
     {"--plus", "LETTERS", Query, "add these letters to the --anagram letters", applyFolded,
@@ -276,25 +289,26 @@ constexpr FindOption kOptions[] = {
     {"--charade", "", Query,
      "words that split into two or three words of the list or\n"
      "cryptic abbreviations (n, s, c for about...): sun+flower",
-     applyCharade},
+     setWordplay<&wordplay::WordplayRequest::charade>},
     {"--container", "", Query,
      "words made of one word or abbreviation inside another:\n"
      "w(ash)ed",
-     applyContainer},
+     setWordplay<&wordplay::WordplayRequest::container>},
     {"--deletion", "WORD", Query,
      "WORD without its first, last or middle letters\n"
      "(headless, endless, heartless)",
-     applyDeletion},
+     applyHelper<wordplay::TextHelper::Deletion>},
     {"--sounds-like", "WORD", Query,
      "words that sound like WORD (the CMU pronouncing\n"
      "dictionary of pocketsphinx-en-us)",
-     applySoundsLike},
+     applyHelper<wordplay::TextHelper::SoundsLike>},
     {"--cryptic", "CLUE", Query,
      "answers to a cryptic CLUE, the best 10 first (or\n"
      "--max-results N): a definition at one end, wordplay on\n"
      "the rest; needs --enum or a pattern of crossing\n"
      "letters; --relation gives each reading",
-     applyCryptic, "", "--why --near --reversals --histogram --phrase --phrases"},
+     applyHelper<wordplay::TextHelper::Cryptic>, "",
+     "--why --near --reversals --histogram --phrase --phrases"},
 
     {"--sort", "ORDER", Output,
      "list (the default: the order of the word list), common\n"

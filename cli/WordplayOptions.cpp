@@ -2,34 +2,10 @@
 
 #include <optional>
 
-#include "cli/FindArguments.h"
-#include "query/Quoted.h"
-#include "wordplay/ClueText.h"
 #include "wordplay/Fodder.h"
 
 namespace lettrix::cli {
 namespace {
-
-// A helper's text must hold letters to work on.
-std::string noLettersError(std::string_view option, const std::string& v) {
-    return std::string(option) + " " + query::quoted(v) + ": no letters to work on";
-}
-
-// Longer texts than these are no clue: every word of the list is sought in
-// a helper's text, and a clue's words are read in every combination.
-constexpr std::size_t kMostTextLetters = 1000;
-constexpr std::size_t kMostClueWords = 30;
-
-std::string setText(std::optional<std::string>& target, std::string_view option,
-                    const std::string& v) {
-    const std::size_t letters = wordplay::lettersOf(v).size();
-    if (letters == 0) return noLettersError(option, v);
-    if (letters > kMostTextLetters)
-        return std::string(option) + ": the text is too long (at most " +
-               std::to_string(kMostTextLetters) + " letters)";
-    target = v;
-    return {};
-}
 
 // The value of the option at args[i] (inline after = or the next argument),
 // moving i past it; nothing when it has none.
@@ -45,33 +21,6 @@ std::optional<std::string> valueAt(const std::vector<std::string>& args, std::si
 
 }  // namespace
 
-std::string applyHidden(FindArguments& a, const std::string& v) {
-    return setText(a.wordplay.hidden, "--hidden", v);
-}
-std::string applyAlternate(FindArguments& a, const std::string& v) {
-    return setText(a.wordplay.alternate, "--alternate", v);
-}
-std::string applyDeletion(FindArguments& a, const std::string& v) {
-    return setText(a.wordplay.deletion, "--deletion", v);
-}
-std::string applySoundsLike(FindArguments& a, const std::string& v) {
-    return setText(a.wordplay.soundsLike, "--sounds-like", v);
-}
-std::string applyCryptic(FindArguments& a, const std::string& v) {
-    if (wordplay::wordsOf(v).size() > kMostClueWords)
-        return "--cryptic: the clue is too long (at most " + std::to_string(kMostClueWords) +
-               " words)";
-    a.mode = FindMode::Cryptic;
-    return setText(a.wordplay.cryptic, "--cryptic", v);
-}
-std::string applyCharade(FindArguments& a, const std::string&) {
-    a.wordplay.charade = true;
-    return {};
-}
-std::string applyContainer(FindArguments& a, const std::string&) {
-    a.wordplay.container = true;
-    return {};
-}
 std::string applyFolded(FindArguments&, const std::string&) {
     return {};
 }

@@ -7,14 +7,6 @@ namespace lettrix::cli {
 
 struct FindArguments;
 
-// The wordplay rows of the option table apply these.
-std::string applyHidden(FindArguments& a, const std::string& v);
-std::string applyAlternate(FindArguments& a, const std::string& v);
-std::string applyDeletion(FindArguments& a, const std::string& v);
-std::string applySoundsLike(FindArguments& a, const std::string& v);
-std::string applyCharade(FindArguments& a, const std::string& v);
-std::string applyContainer(FindArguments& a, const std::string& v);
-std::string applyCryptic(FindArguments& a, const std::string& v);
 // --minus and --plus are folded into the --anagram letters before the
 // options are read; one still here has no --anagram to act on, which the
 // option table's rule of partners says.

@@ -25,7 +25,8 @@ TEST(SlotText, ReadsTheSlotItsLetterAndFlags) {
         {"1=_:pos", 1, " ", true, false, false, ""},
         {"5= ", 5, " ", false, false, false, ""},
         {"3=e:pos,not", 3, "E", true, false, true, ""},
-        {"3e", 0, "", false, false, false, "--slot '3e': expected N=L[:FLAGS], for example 3=e:pos"},
+        {"3e", 0, "", false, false, false,
+         "--slot '3e': expected N=L[:FLAGS], for example 3=e:pos"},
         {"13=a", 0, "", false, false, false, "--slot '13=a': the slot number must be 1 to 12"},
         {"+1=a", 0, "", false, false, false, "--slot '+1=a': the slot number must be 1 to 12"},
         // The number is read even when the rest is wrong, so that a slot
