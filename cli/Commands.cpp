@@ -10,9 +10,6 @@
 #include "query/QueryPhrases.h"
 #include "text/Fold.h"
 #include "tools/LengthHistogram.h"
-#include "tools/ReversalSearch.h"
-#include "wordlist/LetterIndex.h"
-#include "wordlist/WordLookup.h"
 #include "wordplay/ClueAnswers.h"
 
 namespace lettrix::cli {
@@ -23,17 +20,22 @@ constexpr const char* kNoCriterion =
     "--without, --only, --most, --common, --means, --enum or --within";
 
 session::SessionRequest requestOf(const FindArguments& a, bool wholeList, bool scanned) {
-    session::SessionRequest request{a.query, a.means, a.wordplay, a.language, wholeList, scanned};
-    request.letterWords = a.showHooks || a.mode == FindMode::Reversals;
-    request.showHooks = a.showHooks;
-    request.showLetters = a.showLetters;
-    request.showScore = a.showScore;
-    request.showBlanks = a.showBlanks;
     // A hidden word's own order, spans of words first, unless --sort says otherwise.
     const bool ranked = a.ordersByMeaning() || (!a.sortGiven && a.wordplay.ranks());
-    request.columns = {a.countOnly, a.showLevels, a.define, {}, a.showRelation, ranked};
-    if (a.wordsPath) request.listPath = *a.wordsPath;
-    return request;
+    return {.query = a.query,
+            .means = a.means,
+            .wordplay = a.wordplay,
+            .language = a.language,
+            .wholeList = wholeList,
+            .scanned = scanned,
+            .letterWords = a.showHooks || a.mode == FindMode::Reversals,
+            .showHooks = a.showHooks,
+            .showLetters = a.showLetters,
+            .showScore = a.showScore,
+            .showBlanks = a.showBlanks,
+            .columns = {a.countOnly, a.showLevels, a.define, {}, a.showRelation, ranked},
+            .listPath =
+                a.wordsPath ? std::optional<std::filesystem::path>(*a.wordsPath) : std::nullopt};
 }
 
 // Says the session's warnings, once each; the status of an output that was
@@ -58,11 +60,8 @@ int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::pat
     query::PhraseOutcome outcome;
     {
         print::PhraseProgress progress(streams.err, std::string(kVoice));
-        outcome = query::findQueryPhrases(
-            session->query(), session->source().views(),
-            [&](std::string_view word) { return session->levelOf(word); },
-            [&](std::string_view phrase) { output.add(phrase); },
-            [&progress](double share) { return progress(share); });
+        outcome = session->findPhrases([&](std::string_view phrase) { output.add(phrase); },
+                                       [&progress](double share) { return progress(share); });
     }
     if (!outcome.ok()) return failWith(streams.err, outcome.error);
     const bool written = output.finish();
@@ -72,19 +71,6 @@ int runPhraseAnagrams(const FindArguments& arguments, const std::filesystem::pat
         say(streams.err, "stopped after " + std::to_string(outcome.found) +
                              " phrases (--max-results); there are more");
     return finish(*session, written, output.count(), streams.err);
-}
-
-// --reversals in a language of its own: a word's letters read backwards
-// are another word's letters; the word is shown as spelled.
-int spelledReversals(session::QuerySession& session, const LetterWords& words,
-                     FindStreams streams) {
-    text::WordLetters letters(session.source().language(), session.source().encoding());
-    print::FoundOutput output = session.output(streams.out);
-    for (const std::string_view word : session.source().views()) {
-        const std::string_view wordLetters = letters.of(word);
-        if (session.accepts(word, wordLetters) && words.reversalHeld(wordLetters)) output.add(word);
-    }
-    return finished(session, output, streams.err);
 }
 
 // --why and --near start alike: the session's words read whole (the list
@@ -185,18 +171,8 @@ int runReversals(const FindArguments& arguments, const std::filesystem::path& pr
                  FindStreams streams) {
     const auto session = openSession(arguments, programDirectory, streams, true, false);
     if (!session) return kExitError;
-    if (const LetterWords* words = session->letterWords())
-        return spelledReversals(*session, *words, streams);
-    session->source().warnOfDisorder();
-    const WordList& list = *session->source().list();
-    const LetterIndex index(list);
-    const WordLookup lookup(list, index);
-    ReversalTest isReversalWord(list, lookup);
     print::FoundOutput output = session->output(streams.out);
-    // The candidates are the set's words within a set, else the list's; the
-    // reversal is looked up in the list either way.
-    for (const std::string_view word : session->source().views())
-        if (session->accepts(word) && isReversalWord(word)) output.add(word);
+    session->findReversals([&output](std::string_view word) { output.add(word); });
     return finished(*session, output, streams.err);
 }
 
@@ -219,13 +195,9 @@ int runCryptic(const FindArguments& arguments, const std::filesystem::path& prog
                FindStreams streams) {
     const auto session = openSession(arguments, programDirectory, streams, false);
     if (!session) return kExitError;
-    std::vector<std::string> fitting;
-    if (!session->scan([&fitting](std::string_view word) { fitting.emplace_back(word); }))
-        return kExitError;
-    const std::vector<wordplay::ClueAnswer> found = wordplay::answerClue(
-        *arguments.wordplay.cryptic, fitting,
-        {session->lexicon(), programDirectory, lexicon::defaultPronunciationFile(),
-         [&streams](const std::string& line) { say(streams.err, line); }});
+    const auto answers = session->answerClue(*arguments.wordplay.cryptic);
+    if (!answers) return kExitError;
+    const std::vector<wordplay::ClueAnswer>& found = *answers;
     constexpr std::size_t kShownAnswers = 10;
     const std::size_t shown = std::min(found.size(), arguments.maxResults.value_or(kShownAnswers));
     print::LineWriter writer(streams.out);

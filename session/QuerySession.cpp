@@ -6,6 +6,10 @@
 #include "lexicon/ProgramLexicon.h"
 #include "meaning/MeaningLexicon.h"
 #include "meaning/WordNetNames.h"
+#include "text/Fold.h"
+#include "tools/ReversalSearch.h"
+#include "wordlist/LetterIndex.h"
+#include "wordlist/WordLookup.h"
 
 namespace lettrix::session {
 namespace {
@@ -27,6 +31,7 @@ lexicon::Lexicon::OnFailure lexiconWarnings(const SayLine& say) {
 QuerySession::QuerySession(SessionRequest request, const std::filesystem::path& programDirectory,
                            std::istream& in, SayLine say)
     : request_(std::move(request)),
+      programDirectory_(programDirectory),
       say_(std::move(say)),
       lexicon_(lexicon::lexiconBeside(programDirectory, lexiconWarnings(say_))) {
     const query::WordSourceRequest& asked = query().source();
@@ -101,6 +106,43 @@ bool QuerySession::openWordplay() {
         request_.query.add(filter);
     wordplay_ = std::move(made.filters);
     return true;
+}
+
+query::PhraseOutcome QuerySession::findPhrases(const std::function<void(std::string_view)>& found,
+                                               std::function<bool(double)> checkpoint) {
+    return query::findQueryPhrases(
+        query(), source_->views(), [this](std::string_view word) { return levelOf(word); }, found,
+        std::move(checkpoint));
+}
+
+void QuerySession::findReversals(const std::function<void(std::string_view)>& found) {
+    if (letterWords_) {
+        // A word's letters read backwards are another word's letters; the
+        // word is found as spelled.
+        text::WordLetters letters(source_->language(), source_->encoding());
+        for (const std::string_view word : source_->views()) {
+            const std::string_view wordLetters = letters.of(word);
+            if (accepts(word, wordLetters) && letterWords_->reversalHeld(wordLetters)) found(word);
+        }
+        return;
+    }
+    source_->warnOfDisorder();
+    const WordList& list = *source_->list();
+    const LetterIndex index(list);
+    const WordLookup lookup(list, index);
+    ReversalTest isReversalWord(list, lookup);
+    // The candidates are the set's words within a set, else the list's; the
+    // reversal is looked up in the list either way.
+    for (const std::string_view word : source_->views())
+        if (accepts(word) && isReversalWord(word)) found(word);
+}
+
+std::optional<std::vector<wordplay::ClueAnswer>> QuerySession::answerClue(const std::string& clue) {
+    std::vector<std::string> fitting;
+    if (!scan([&fitting](std::string_view word) { fitting.emplace_back(word); }))
+        return std::nullopt;
+    return wordplay::answerClue(
+        clue, fitting, {lexicon_, programDirectory_, lexicon::defaultPronunciationFile(), say_});
 }
 
 print::FoundOutput QuerySession::output(std::ostream& out) {

@@ -16,10 +16,12 @@
 #include "lexicon/WordNetPhrases.h"
 #include "meaning/MeaningFilter.h"
 #include "print/FoundOutput.h"
+#include "query/QueryPhrases.h"
 #include "search/WordSource.h"
 #include "text/Language.h"
 #include "tools/GameColumns.h"
 #include "tools/LetterWords.h"
+#include "wordplay/ClueAnswers.h"
 #include "wordplay/WordplayFilters.h"
 #include "wordplay/WordplayRequest.h"
 
@@ -110,6 +112,18 @@ class QuerySession {
             if (accepts(phrase.text, phrase.letters)) found(std::string_view(phrase.text));
     }
 
+    // The phrase anagrams of the query's letters, each passed to `found`;
+    // `checkpoint` is asked how far the search got (false stops it).
+    query::PhraseOutcome findPhrases(const std::function<void(std::string_view)>& found,
+                                     std::function<bool(double)> checkpoint);
+    // The words of the source the query takes whose reversal is also a word
+    // of the list (its letters read backwards, in another language), in the
+    // source's order.
+    void findReversals(const std::function<void(std::string_view)>& found);
+    // The answers the clue's readings give among the words the query takes,
+    // best first; nothing after the error line when the list cannot be read.
+    std::optional<std::vector<wordplay::ClueAnswer>> answerClue(const std::string& clue);
+
     // The output of the words found to `out`, as the request asks for it.
     print::FoundOutput output(std::ostream& out);
     // The words an explanation asks of, and how.
@@ -124,6 +138,7 @@ class QuerySession {
     bool openWordplay();
 
     SessionRequest request_;
+    std::filesystem::path programDirectory_;
     SayLine say_;
     lexicon::Lexicon lexicon_;
     std::optional<WordSource> source_;

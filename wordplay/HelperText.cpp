@@ -41,7 +41,8 @@ std::string setHelperText(WordplayRequest& request, TextHelper helper, const std
         return "--cryptic: the clue is too long (at most " + std::to_string(kMostClueWords) +
                " words)";
     const std::size_t letters = lettersOf(text).size();
-    if (letters == 0) return std::string(slot.option) + " " + query::quoted(text) + ": no letters to work on";
+    if (letters == 0)
+        return std::string(slot.option) + " " + query::quoted(text) + ": no letters to work on";
     if (letters > kMostTextLetters)
         return std::string(slot.option) + ": the text is too long (at most " +
                std::to_string(kMostTextLetters) + " letters)";
