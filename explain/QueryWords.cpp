@@ -19,16 +19,18 @@ namespace {
 // The words held whole, by their spellings: a set, or a list of another
 // language than English (two spellings of the same letters, côte and côté,
 // are two words).
-WordSource heldSource(const lettrix::WordSource& source) {
-    const std::vector<std::string_view> views = source.views();
-    auto held = std::make_shared<std::unordered_set<std::string_view>>(views.begin(), views.end());
-    return {source.name(), [held](std::string_view word) { return held->contains(word); }, {}, {}};
+WordSource heldSource(const HeldWords& source) {
+    auto held = std::make_shared<std::unordered_set<std::string_view>>(source.words.begin(),
+                                                                       source.words.end());
+    return {source.name, [held](std::string_view word) { return held->contains(word); }, {}, {}};
 }
 
 WordSource listSource(const query::CompiledQuery& query, const QueryWords& words) {
-    const WordList& list = *words.source.list();
-    const ScanRange range = chooseScan(query.grid().slots, query.prepared().options,
-                                       LetterIndex(list), list.count(), 0);
+    const WordList& list = *words.source.list;
+    const ScanRange range = words.source.range
+                                ? *words.source.range
+                                : chooseScan(query.grid().slots, query.prepared().options,
+                                             LetterIndex(list), list.count(), 0);
     return wordListSource(list, range, query.stretchLetter(), words.knownToWordNet);
 }
 
@@ -108,16 +110,16 @@ class WrittenPhrases {
 // The phrase anagrams: a phrase is among them when the search of the
 // query's letters alone writes it, asked of the search itself.
 Criterion phraseAnagramSource(const query::CompiledQuery& query, const QueryWords& words) {
-    std::vector<std::string_view> listed = words.source.views();
+    std::vector<std::string_view> listed = words.source.words;
     auto held =
         std::make_shared<std::unordered_set<std::string_view>>(listed.begin(), listed.end());
     auto written = std::make_shared<WrittenPhrases>(lettersAlone(query), std::move(listed));
     const auto writes = [written](std::string_view phrase) { return written->writes(phrase); };
     Criterion criterion;
-    criterion.okText = "a phrase of words of " + words.source.name();
+    criterion.okText = "a phrase of words of " + words.source.name;
     criterion.onSpelling = true;
     criterion.parts.push_back(
-        {writes, [held, name = words.source.name()](std::string_view phrase) -> std::string {
+        {writes, [held, name = words.source.name](std::string_view phrase) -> std::string {
              std::string missing;
              std::size_t start = 0;
              while (start <= phrase.size()) {
@@ -153,7 +155,7 @@ Criterion phraseRestriction(const query::CompiledQuery& query, const QueryWords&
                             std::function<std::string(std::string_view)> failure) {
     query::CompiledQuery letters = lettersAlone(query);
     letters.setSource(restricted);
-    auto written = std::make_shared<WrittenPhrases>(std::move(letters), words.source.views());
+    auto written = std::make_shared<WrittenPhrases>(std::move(letters), words.source.words);
     Criterion criterion{std::move(name), {}};
     criterion.parts.push_back(
         {[written](std::string_view phrase) { return written->writes(phrase); },
@@ -198,10 +200,9 @@ Criterion listedPhrases(const query::CompiledQuery& query, const QueryWords& wor
     };
     auto listed = std::make_shared<Listed>();
     const std::size_t most = *query.source().maxPhrases;
-    auto written =
-        std::make_shared<WrittenPhrases>(lettersAlone(query, true), words.source.views());
+    auto written = std::make_shared<WrittenPhrases>(lettersAlone(query, true), words.source.words);
     const auto holds = [listed, written, &query, levelOf = words.levelOf,
-                        all = words.source.views()](std::string_view phrase) {
+                        all = words.source.words](std::string_view phrase) {
         // A phrase another criterion or the source rules out is told there.
         if (!query.matches(phrase, levelOf) || !written->writes(phrase)) return true;
         if (!listed->read) {
@@ -223,6 +224,11 @@ Criterion listedPhrases(const query::CompiledQuery& query, const QueryWords& wor
 
 }  // namespace
 
+HeldWords heldWordsOf(const lettrix::WordSource& source) {
+    return {source.name(),     source.views(),    source.list(), source.isSet(),
+            source.language(), source.encoding(), std::nullopt};
+}
+
 Explainer explainerFor(const query::CompiledQuery& query, const QueryWords& words) {
     Explainer explainer = queryExplainer(query, words.levelOf);
     if (query.source().phraseAnagrams) {
@@ -231,16 +237,16 @@ Explainer explainerFor(const query::CompiledQuery& query, const QueryWords& word
         if (query.source().maxPhrases) explainer.add(listedPhrases(query, words));
         return explainer;
     }
-    if (const text::Language& language = words.source.language(); !language.english()) {
+    if (const text::Language& language = words.source.language; !language.english()) {
         // The criteria of letters are asked of the word's letters, as the
         // search asks them; the source, of its spelling.
-        explainer.setLetters([language, encoding = words.source.encoding()](std::string_view word) {
+        explainer.setLetters([language, encoding = words.source.encoding](std::string_view word) {
             return text::lettersOf(word, language, encoding);
         });
         explainer.add(sourceCriterion(heldSource(words.source)));
         return explainer;
     }
-    if (words.source.isSet()) {
+    if (words.source.isSet) {
         explainer.add(sourceCriterion(heldSource(words.source)));
         return explainer;
     }
@@ -265,10 +271,10 @@ void forEachCandidate(const query::CompiledQuery& query, const QueryWords& words
     if (query.source().phraseAnagrams) {
         query::PhraseRequest all = query::phraseRequestOf(lettersAlone(query));
         all.maxResults = WrittenPhrases::kMostHeld;
-        query::findPhraseAnagrams(all, words.source.views(), {}, each);
+        query::findPhraseAnagrams(all, words.source.words, {}, each);
         return;
     }
-    for (const std::string_view word : words.source.views())
+    for (const std::string_view word : words.source.words)
         each(word);
     if (words.phrases)
         for (const lexicon::Phrase& phrase : *words.phrases)

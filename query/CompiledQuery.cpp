@@ -7,8 +7,13 @@
 namespace lettrix::query {
 
 void CompiledQuery::setGrid(const SlotEntries& slots, const SearchOptions& options) {
-    prepared_ = prepareOptions(slots, options);
-    grid_ = compileCriteria(slots, prepared_.options);
+    const PreparedOptions prepared = prepareOptions(slots, options);
+    setGrid(compileCriteria(slots, prepared.options), prepared);
+}
+
+void CompiledQuery::setGrid(const CompiledCriteria& compiled, const PreparedOptions& prepared) {
+    prepared_ = prepared;
+    grid_ = compiled;
     matcher_ = WordMatcher(grid_.criteria);
     stretch_ = lettrix::stretchLetter(grid_.slots, prepared_.options);
 }

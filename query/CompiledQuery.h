@@ -60,6 +60,9 @@ class CompiledQuery {
     // becomes 2, the lock to the end needs a position lock, blank slots lose
     // their flags). Until it is set, the grid accepts every word.
     void setGrid(const SlotEntries& slots, const SearchOptions& options);
+    // The grid as a run already compiled it, corrections and all (the
+    // window's GO, asked afterwards why a word is or is not found).
+    void setGrid(const CompiledCriteria& compiled, const PreparedOptions& prepared);
     void add(Pattern pattern) { filter_.add(std::move(pattern)); }
     void add(LetterTiles tiles) { filter_.add(std::move(tiles)); }
     void setEnumeration(Enumeration enumeration) { enumeration_ = std::move(enumeration); }

@@ -13,6 +13,8 @@ namespace lettrix {
 struct RunRecord {
     CompiledCriteria compiled;
     ScanRange range;
+    // The options the criteria were compiled with, corrections applied.
+    PreparedOptions prepared;
     // The words a run within the previous set scanned. The run filters that
     // set in place, so it is copied first; a run over the list keeps none.
     std::vector<std::string> searchedSet;

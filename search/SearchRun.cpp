@@ -70,7 +70,7 @@ WordMatcher SearchRun::startRun() {
         if (compiled.flagsCleared[k]) window_.clearSlotFlags(k);
     output_.clearResultView();
     state_.foundCount = 0;
-    state_.lastRun = RunRecord{compiled, {}, {}};
+    state_.lastRun = RunRecord{compiled, {}, prepared, {}};
     return WordMatcher(compiled.criteria);
 }
 

@@ -171,7 +171,7 @@ explain::QueryWords QuerySession::words() {
     if (lexicon_.wordnet())
         known = [this](std::string_view word) { return lexicon::knownToWordNet(lexicon_, word); };
     const bool besides = query().source().wordnetPhrases || query().source().wordnetNames;
-    return {*source_, besides ? &phrases_ : nullptr,
+    return {explain::heldWordsOf(*source_), besides ? &phrases_ : nullptr,
             [this](std::string_view word) { return levelOf(word); }, std::move(known)};
 }
 

@@ -5,9 +5,10 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "explain/RunExplainer.h"
+#include "explain/QueryWords.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/ProgramLexicon.h"
+#include "query/CompiledQuery.h"
 #include "search/RunState.h"
 #include "search/WordData.h"
 #include "text/Fold.h"
@@ -23,6 +24,27 @@ std::optional<QString> askWithDialog(QWidget* parent) {
                                                QLineEdit::Normal, QString(), &ok);
     if (!ok) return std::nullopt;
     return word;
+}
+
+// The words a GO run read: the set it searched within, or the stretch of
+// the list it scanned. In another language the run matched the words'
+// letters, so the list is theirs.
+explain::HeldWords wordsRead(const RunRecord& run, const WordData& data) {
+    explain::HeldWords held;
+    if (run.range.source == ScanSource::PreviousSet) {
+        held.name = "the set searched within (Search within this set.)";
+        held.isSet = true;
+        held.words.assign(run.searchedSet.begin(), run.searchedSet.end());
+        return held;
+    }
+    const WordList& list = data.letters();
+    held.name = "the word list";
+    held.list = &list;
+    held.words.reserve(static_cast<std::size_t>(list.count()));
+    for (int i = 1; i <= list.count(); ++i)
+        held.words.push_back(list[i]);
+    held.range = run.range;
+    return held;
 }
 
 }  // namespace
@@ -62,28 +84,33 @@ void WhyNotCommand::ask() {
 
 QString WhyNotCommand::answer(const QString& word) const {
     if (!state_.lastRun) return {};
-    const std::string text = toEngineText(word);
+    const RunRecord& run = *state_.lastRun;
+    // The run's grid, asked as --why asks a query.
+    query::CompiledQuery query;
+    query.setGrid(run.compiled, run.prepared);
+    explain::QueryWords words{
+        wordsRead(run, data_),
+        nullptr,
+        [this](std::string_view w) { return lexicon::spellingLevel(lexicon_, w); },
+        {}};
     // Without the database nothing is said of WordNet.
-    explain::WordTest knownToWordNet;
     if (lexicon_.wordnet())
-        knownToWordNet = [this](std::string_view w) {
+        words.knownToWordNet = [this](std::string_view w) {
             return lexicon::knownToWordNet(lexicon_, w);
         };
+    const explain::Explainer explainer = explain::explainerFor(query, words);
+    const std::string text = toEngineText(word);
     if (!data_.language.english()) {
         // The run matched the words' letters: the typed word is asked by its
         // letters, and named as typed.
         const bool utf8 = listEncodingOf(data_.words) == text::Encoding::Utf8;
         const std::string spelling = utf8 ? word.toStdString() : text;
-        const explain::Explainer explainer =
-            explain::runExplainer(*state_.lastRun, data_.letters(), std::move(knownToWordNet));
         const std::string answered =
             explainer.explain(text::lettersOf(spelling, data_.language)).text(spelling);
         return (utf8 ? QString::fromUtf8(answered.data(), static_cast<qsizetype>(answered.size()))
                      : fromEngineText(answered))
             .trimmed();
     }
-    const explain::Explainer explainer =
-        explain::runExplainer(*state_.lastRun, data_.words, std::move(knownToWordNet));
     return fromEngineText(explainer.explain(text).text(text)).trimmed();
 }
 
