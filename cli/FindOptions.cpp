@@ -13,7 +13,7 @@
 #include "query/Quoted.h"
 #include "query/SlotText.h"
 #include "query/WholeNumber.h"
-#include "text/Letter.h"
+#include "text/Fold.h"
 #include "wordplay/HelperText.h"
 
 namespace lettrix::cli {
@@ -49,10 +49,7 @@ std::string applySlot(FindArguments& a, const std::string& v) {
 
 template <query::TileRule rule>
 std::string applyTiles(FindArguments& a, const std::string& v) {
-    const query::TileAlphabet alphabet = a.language.hasLetter(text::kEnye)
-                                             ? query::TileAlphabet::WithEnye
-                                             : query::TileAlphabet::AtoZ;
-    query::TilesParse parse = query::LetterTiles::parse(rule, queryLetters(a, v), alphabet);
+    query::TilesParse parse = query::LetterTiles::parseTyped(rule, v, a.language);
     if (!parse.ok()) return std::string(query::tileOptionName(rule)) + ": " + parse.error;
     a.query.add(std::move(*parse.tiles));
     a.tiles.push_back({rule, v});
@@ -390,8 +387,8 @@ constexpr FindOption kOptions[] = {
 }  // namespace
 
 std::string applyPattern(FindArguments& a, const std::string& text) {
-    query::PatternCompile compile =
-        query::Pattern::compile(queryLetters(a, text), {a.language.vowels, a.language.consonants});
+    query::PatternCompile compile = query::Pattern::compile(
+        text::lettersOf(text, a.language), {a.language.vowels, a.language.consonants});
     if (!compile.ok()) return std::move(compile.error);
     a.query.add(std::move(*compile.pattern));
     a.patterns.push_back(text);

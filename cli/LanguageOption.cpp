@@ -25,10 +25,6 @@ void readLanguageFirst(const std::vector<std::string>& args, FindArguments& argu
     }
 }
 
-std::string queryLetters(const FindArguments& arguments, std::string_view typed) {
-    return text::lettersOf(typed, arguments.language);
-}
-
 std::string languageError(const FindArguments& a) {
     if (a.language.english()) return {};
     const std::string lang = "--lang " + a.language.code;

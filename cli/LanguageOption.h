@@ -16,9 +16,6 @@ struct FindArguments;
 std::string applyLanguage(FindArguments& arguments, const std::string& code);
 void readLanguageFirst(const std::vector<std::string>& args, FindArguments& arguments);
 
-// A pattern's, a slot's or tiles' text as the letters of the language.
-std::string queryLetters(const FindArguments& arguments, std::string_view typed);
-
 // An option that does not yet read another language's letters, as an
 // error line ("" when there is none, or the language is English).
 std::string languageError(const FindArguments& arguments);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "query/Quoted.h"
+#include "text/Fold.h"
 #include "text/Letter.h"
 
 namespace lettrix::query {
@@ -94,6 +95,12 @@ LengthBounds boundsOf(TileRule rule, std::size_t letters, std::size_t tiles) {
 }
 
 }  // namespace
+
+TilesParse LetterTiles::parseTyped(TileRule rule, std::string_view typed,
+                                   const text::Language& language) {
+    return parse(rule, text::lettersOf(typed, language),
+                 language.hasLetter(text::kEnye) ? TileAlphabet::WithEnye : TileAlphabet::AtoZ);
+}
 
 TilesParse LetterTiles::parse(TileRule rule, std::string_view letters, TileAlphabet alphabet) {
     LetterTiles tiles;

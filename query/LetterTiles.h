@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "query/LengthBounds.h"
+#include "text/Language.h"
 #include "wordlist/ShortWord.h"
 
 namespace lettrix::query {
@@ -67,6 +68,10 @@ class LetterTiles {
 
     static TilesParse parse(TileRule rule, std::string_view letters,
                             TileAlphabet alphabet = TileAlphabet::AtoZ);
+    // The tiles of a text as typed in `language`: folded as its grids write
+    // letters, with ñ a tile of its own where the language has that letter.
+    static TilesParse parseTyped(TileRule rule, std::string_view typed,
+                                 const text::Language& language);
 
     bool matches(std::string_view word) const noexcept {
         if (lengths_.contains(word.size())) return matchesInside(word);

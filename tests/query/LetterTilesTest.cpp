@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "query/LetterTiles.h"
+#include "text/Language.h"
 
 namespace lettrix::query {
 namespace {
@@ -211,6 +212,23 @@ TEST(LetterTiles, EnyeIsATileLetterWhereTheAlphabetHasIt) {
     ASSERT_TRUE(spanish.ok()) << spanish.error;
     EXPECT_EQ(spanish.tiles->letterCounts()[26], 1u);
     EXPECT_EQ(spanish.tiles->letterCounts()['n' - 'a'], 1u);
+}
+
+// Typed tiles are folded as the language writes its letters: é is e in
+// French, and ñ a tile of its own only where the language has it.
+TEST(LetterTiles, TypedTilesAreTheLanguagesLetters) {
+    const std::optional<text::Language> french = text::languageNamed("fr");
+    const std::optional<text::Language> spanish = text::languageNamed("es");
+    ASSERT_TRUE(french && spanish);
+    const TilesParse folded =
+        LetterTiles::parseTyped(TileRule::Anagram, "\xc3\xa9t\xc3\xa9", *french);
+    ASSERT_TRUE(folded.ok()) << folded.error;
+    EXPECT_TRUE(folded.tiles->matches("tee"));
+    const TilesParse enye = LetterTiles::parseTyped(TileRule::With, "\xc3\xb1", *spanish);
+    ASSERT_TRUE(enye.ok()) << enye.error;
+    EXPECT_TRUE(enye.tiles->matches("ni\xf1o"));
+    EXPECT_FALSE(enye.tiles->matches("nino"));
+    EXPECT_FALSE(LetterTiles::parseTyped(TileRule::With, "\xc3\xb1", text::english()).ok());
 }
 
 TEST(LetterTiles, LettersOutsideTheAlphabetAreRefused) {
