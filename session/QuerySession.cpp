@@ -49,7 +49,7 @@ QuerySession::QuerySession(SessionRequest request, const std::filesystem::path& 
         letterWords_.emplace(source_->spelledList(), request_.language, source_->encoding());
     const WordList* hookList = request_.showHooks ? source_->list() : nullptr;
     columns_.emplace(query(), request_.showLetters, request_.showScore, request_.showBlanks,
-                     hookList, request_.showHooks ? letterWords() : nullptr);
+                     hookList, request_.showHooks && letterWords_ ? &*letterWords_ : nullptr);
     ready_ = true;
 }
 

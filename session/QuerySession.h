@@ -76,11 +76,6 @@ class QuerySession {
 
     const query::CompiledQuery& query() const noexcept { return request_.query; }
     WordSource& source() { return *source_; }
-    // The list of another language than English by its letters, for its
-    // hooks and reversals; null in English, or when the list is not whole.
-    const LetterWords* letterWords() const noexcept {
-        return letterWords_ ? &*letterWords_ : nullptr;
-    }
     // A word's level, a phrase's its rarest word's. The levels rate English
     // words only: in another language every word is unrated.
     int levelOf(std::string_view word) {
@@ -130,7 +125,6 @@ class QuerySession {
     explain::QueryWords words();
     // Says the source's warnings and a damaged WordNet, once each.
     void warn();
-    lexicon::Lexicon& lexicon() { return lexicon_; }
 
   private:
     bool openLexiconCriteria(const std::filesystem::path& programDirectory);
@@ -145,6 +139,8 @@ class QuerySession {
     std::shared_ptr<const meaning::MeaningFilter> meaning_;
     wordplay::Filters wordplay_;
     std::vector<lexicon::Phrase> phrases_;
+    // The list of another language than English by its letters, for its
+    // hooks and reversals; none in English, or when the list is not whole.
     std::optional<LetterWords> letterWords_;
     std::optional<GameColumns> columns_;
     bool ready_ = false;
