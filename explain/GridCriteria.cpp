@@ -6,6 +6,7 @@
 #include "explain/Ordinal.h"
 #include "explain/WordText.h"
 #include "search/WordMatcher.h"
+#include "text/Letter.h"
 
 namespace lettrix::explain {
 namespace {
@@ -106,7 +107,7 @@ Criterion endCriterion(const Places& places) {
 Criterion lockCriterion(const LetterAtPosition& lock, const Places& places) {
     SearchCriteria alone = places.base();
     alone.positionLocks = {lock};
-    const std::string needs = std::string("needs ") + lock.letter + " " + places.name(lock);
+    const std::string needs = "needs " + text::shownLetter(lock.letter) + " " + places.name(lock);
     return single(slotList({places.slotOf(lock)}) + " (position lock)", alone,
                   [=](std::string_view word) {
                       if (places.tooShort(word)) return tooShortText(word, places);
@@ -120,10 +121,10 @@ Criterion excludedAtCriterion(const LetterAtPosition& excluded, const Places& pl
     alone.excludedAtPosition = {excluded};
     const std::string name = slotList({places.slotOf(excluded)}) + " (NOT, position lock)";
     const std::string needs =
-        std::string("needs no ") + excluded.letter + " " + places.name(excluded) + "; ";
+        "needs no " + text::shownLetter(excluded.letter) + " " + places.name(excluded) + "; ";
     return single(name, alone, [=](std::string_view word) {
         if (places.tooShort(word)) return tooShortText(word, places);
-        return needs + std::string(word) + " has " + excluded.letter + " there";
+        return needs + std::string(word) + " has " + text::shownLetter(excluded.letter) + " there";
     });
 }
 
@@ -185,7 +186,7 @@ Criterion relativeCriterion(const CompiledCriteria& compiled) {
     alone.relativeCount = compiled.criteria.relativeCount;
     alone.patternLength = compiled.criteria.patternLength;
     const std::string needs =
-        "needs " + alone.relativePattern + " in a row" +
+        "needs " + text::shownLetters(alone.relativePattern) + " in a row" +
         (alone.relativePattern.find('?') != std::string::npos ? " (? any letter); " : "; ");
     return single(slotList(slots) + " (relative lock)", alone,
                   [=](std::string_view word) { return needs + std::string(word) + " has none"; });

@@ -1,5 +1,7 @@
 #include "explain/Ordinal.h"
 
+#include "text/Letter.h"
+
 namespace lettrix::explain {
 
 std::string ordinal(std::size_t place) {
@@ -28,7 +30,7 @@ std::string placeInWord(std::size_t offset, bool fromEnd) {
 }
 
 std::string letterCount(std::size_t count, char letter) {
-    return std::to_string(count) + " " + letter + (count == 1 ? "" : "'s");
+    return std::to_string(count) + " " + text::shownLetter(letter) + (count == 1 ? "" : "'s");
 }
 
 }  // namespace lettrix::explain

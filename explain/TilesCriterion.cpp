@@ -151,7 +151,8 @@ std::string withoutFailure(const TileCounts& tiles, std::string_view word) {
 Criterion tilesCriterion(const query::LetterTiles& tiles) {
     const TileRule rule = tiles.rule();
     const std::string& letters = tiles.letters();
-    Criterion criterion{std::string(query::tileOptionName(rule)) + " " + letters, {}};
+    Criterion criterion{
+        std::string(query::tileOptionName(rule)) + " " + text::shownLetters(letters), {}};
     const TileCounts counts{letters};
     criterion.parts.push_back({[tiles](std::string_view word) { return tiles.matches(word); },
                                [tiles, rule, counts](std::string_view word) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // What a letter is, in the one alphabet every criterion matches: the bytes
 // a..z, whatever their case. A spelling of any language is first folded into
 // these letters (Fold.h); everything after that compares bytes.
@@ -22,6 +25,19 @@ constexpr bool isLetter(char c) noexcept {
 // The Spanish ñ as a letter: one byte, its Latin-1 code, which no other
 // letter folds to (Fold.h).
 inline constexpr char kEnye = '\xF1';
+
+// Letters as a line of text shows them: ñ, one byte inside, is written in
+// UTF-8 as terminals and the window read it; every other letter is itself.
+inline std::string shownLetters(std::string_view letters) {
+    std::string shown;
+    shown.reserve(letters.size());
+    for (const char c : letters)
+        shown.append(c == kEnye ? std::string_view("\xC3\xB1") : std::string_view(&c, 1));
+    return shown;
+}
+inline std::string shownLetter(char letter) {
+    return shownLetters(std::string_view(&letter, 1));
+}
 
 // A letter a grid box may hold: a small letter, or ñ.
 constexpr bool isGridLetter(char c) noexcept {

@@ -4,6 +4,7 @@
 
 #include "query/WordScore.h"
 #include "text/Fold.h"
+#include "text/Letter.h"
 
 namespace lettrix {
 
@@ -34,15 +35,15 @@ int GameColumns::scoreOf(std::string_view word) const {
 void GameColumns::append(std::string_view word, std::string& line) const {
     if (letters_) {
         line += '\t';
-        line += text::lettersOf(word, language_);
+        line += text::shownLetters(text::lettersOf(word, language_));
     }
     if (hooks_ || letterHooks_) {
         const Hooks hooks =
             hooks_ ? hooks_->of(word) : letterHooks_->hooksOf(text::lettersOf(word, language_));
         line += '\t';
-        line += hooks.front;
+        line += text::shownLetters(hooks.front);
         line += '\t';
-        line += hooks.back;
+        line += text::shownLetters(hooks.back);
     }
     if (score_) {
         line += '\t';
@@ -52,9 +53,7 @@ void GameColumns::append(std::string_view word, std::string& line) const {
         const std::string blanks = blanksOf(word);
         line += '\t';
         if (blanks.empty()) line += '-';
-        // A blank played for ñ is written as the terminal reads it, in UTF-8.
-        for (const char c : blanks)
-            line += c == text::kEnye ? std::string_view("\xC3\xB1") : std::string_view(&c, 1);
+        line += text::shownLetters(blanks);
     }
 }
 
