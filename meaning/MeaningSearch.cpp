@@ -138,6 +138,7 @@ struct Path {
     const LinkWeight* second = nullptr;
     SynsetId middle;
     bool byDefinition = false;
+    std::string_view synonym;  // of the lead, that the definition uses in its place
 };
 
 // The synsets one lead reaches, each with its strongest path.
@@ -174,7 +175,11 @@ std::string firstWord(const Synset& synset) {
 }
 
 std::string reasonOf(const Path& path, const Lead& lead, SynsetCache& cache) {
-    if (path.byDefinition) return "its definition uses " + lead.label;
+    if (path.byDefinition)
+        return path.synonym.empty()
+                   ? "its definition uses " + lead.label
+                   : "its definition uses " + std::string(path.synonym) + " (synonym of " +
+                         lead.label + ")";
     if (!path.first) return "synonym of " + lead.label;
     std::string reason;
     if (path.second) {
@@ -199,14 +204,14 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
             continue;
         const double strength = senseWeight(rank) * (sense.part == main ? 1.0 : kOtherPart);
         const bool secondStep = lead.weight >= 1.0 && rank < kSecondStepSenses;
-        reach.offer(sense, Path{strength, nullptr, nullptr, {}, false});
+        reach.offer(sense, Path{strength, nullptr, nullptr, {}, false, {}});
         const Synset* seed = cache.get(sense);
         if (!seed) continue;
         for (const auto& [link, target] : seed->links) {
             const LinkWeight* first = weightOf(link);
             if (!first) continue;
             const double near = strength * first->weight;
-            reach.offer(target, Path{near, first, nullptr, {}, false});
+            reach.offer(target, Path{near, first, nullptr, {}, false, {}});
             if (!first->followOn || !secondStep) continue;
             const Synset* middle = cache.get(target);
             if (!middle) continue;
@@ -221,7 +226,7 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
                 const LinkWeight* second = weightOf(link2);
                 if (!second || target2 == sense || (similarOnly && link2 != Link::Similar))
                     continue;
-                reach.offer(target2, {near * second->weight * kSecondStep, first, second, target});
+                reach.offer(target2, {near * second->weight * kSecondStep, first, second, target, false, {}});
             }
         }
     }
@@ -230,28 +235,69 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
 // The definitions that use each lead's words, looked up before any record
 // is read, and how many leads use each definition: a definition that uses
 // several words of the text ("a large body of water") is followed however
-// common its words are.
+// common its words are. A lead's synonyms are looked up too, a step weaker:
+// a definition may say "sea" where the text says "ocean", or "cat" where it
+// says "feline".
+struct TermPostings {
+    std::vector<GlossPosting> postings;
+    double rarity = 1;  // a word used by many definitions tells less about each
+    double weight = 1;
+    std::string synonym;  // the synonym whose postings these are; empty for the lead's own
+};
+
 struct Definitions {
-    std::vector<std::vector<GlossPosting>> ofLead;  // per lead, of all its terms
-    std::vector<double> rarity;                     // per lead
+    std::vector<std::vector<TermPostings>> ofLead;  // per lead: its own terms, then synonyms
     std::unordered_map<SynsetId, std::size_t, SynsetHash> leadsUsing;
 };
 
-Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& glosses) {
+constexpr double kSynonymDefinition = 0.6;
+constexpr std::size_t kSynonymsLookedUp = 4;
+
+double rarityOf(std::size_t postings) {
+    return 1.0 / (1.0 + 0.35 * std::log10(1.0 + static_cast<double>(postings) / 20.0));
+}
+
+// The one-word synonyms of a lead's first sense, which definitions may use
+// in its place.
+std::vector<std::string> synonymsOf(const Lead& lead, SynsetCache& cache) {
+    std::vector<std::string> synonyms;
+    if (lead.senses.empty()) return synonyms;
+    const Synset* first = cache.get(lead.senses.front());
+    if (!first) return synonyms;
+    for (const std::string& lemma : first->words) {
+        const std::string word = displayed(lemma);
+        if (word == lead.label || word == lead.word || word.find(' ') != std::string::npos ||
+            std::find(lead.glossTerms.begin(), lead.glossTerms.end(), word) !=
+                lead.glossTerms.end())
+            continue;
+        if (synonyms.size() < kSynonymsLookedUp) synonyms.push_back(word);
+    }
+    return synonyms;
+}
+
+Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& glosses,
+                              SynsetCache& cache) {
     Definitions found;
     for (const Lead& lead : leads) {
-        std::vector<GlossPosting> postings;
+        std::vector<TermPostings> groups(1);
         for (const std::string& term : lead.glossTerms) {
             auto more = glosses.postings(term);
-            postings.insert(postings.end(), more.begin(), more.end());
+            groups[0].postings.insert(groups[0].postings.end(), more.begin(), more.end());
         }
-        // A word used by many definitions tells less about each of them.
-        found.rarity.push_back(
-            1.0 / (1.0 + 0.35 * std::log10(1.0 + static_cast<double>(postings.size()) / 20.0)));
+        groups[0].rarity = rarityOf(groups[0].postings.size());
+        if (lead.weight >= 1.0 && lead.glossTerms.size() <= 2 && lead.label.find(' ') == std::string::npos)
+            for (std::string& synonym : synonymsOf(lead, cache)) {
+                auto postings = glosses.postings(synonym);
+                if (postings.empty()) continue;
+                const double rarity = rarityOf(postings.size());
+                groups.push_back(
+                    {std::move(postings), rarity, kSynonymDefinition, std::move(synonym)});
+            }
         std::set<SynsetId> seen;
-        for (const GlossPosting& posting : postings)
-            if (seen.insert(posting.synset).second) ++found.leadsUsing[posting.synset];
-        found.ofLead.push_back(std::move(postings));
+        for (const TermPostings& group : groups)
+            for (const GlossPosting& posting : group.postings)
+                if (seen.insert(posting.synset).second) ++found.leadsUsing[posting.synset];
+        found.ofLead.push_back(std::move(groups));
     }
     return found;
 }
@@ -273,28 +319,31 @@ void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
                        const Definitions& definitions, const std::vector<Reach>& reaches,
                        const GlossIndex& glosses, const SynsetTable* table, Reach& reach) {
     const Lead& lead = leads[which];
-    const auto& postings = definitions.ofLead[which];
     const bool narrowing = lead.weight < 1.0;
-    const bool common = postings.size() > kCommonGlossWord || narrowing;
-    std::size_t followed = 0;
-    for (const GlossPosting& posting : postings) {
-        const bool shared = definitions.leadsUsing.at(posting.synset) > 1 ||
-                            (narrowing && reachedByMainLead(posting.synset, leads, reaches));
-        if (!shared) {
-            if (common && !posting.leading) continue;
-            if (common && ++followed > kMostDefinitions) continue;
+    for (const TermPostings& group : definitions.ofLead[which]) {
+        const bool common = group.postings.size() > kCommonGlossWord || narrowing;
+        std::size_t followed = 0;
+        for (const GlossPosting& posting : group.postings) {
+            const bool shared = definitions.leadsUsing.at(posting.synset) > 1 ||
+                                (narrowing && reachedByMainLead(posting.synset, leads, reaches));
+            if (!shared) {
+                if (common && !posting.leading) continue;
+                if (common && ++followed > kMostDefinitions) continue;
+            }
+            // A posting that names a synset the table lacks comes from a
+            // damaged index (every synset of the database has a row): it is
+            // dropped and told as the index's damage, never the database's.
+            if (table && !table->contains(posting.synset)) {
+                glosses.noteDamage();
+                continue;
+            }
+            // Below a broader or narrower term of the word's first sense: a
+            // definition that merely uses the word is weaker evidence.
+            const double strength =
+                0.6 * group.weight * group.rarity * (posting.leading ? 1.0 : 0.6);
+            reach.offer(posting.synset,
+                        Path{strength, nullptr, nullptr, {}, true, group.synonym});
         }
-        // A posting that names a synset the table lacks comes from a
-        // damaged index (every synset of the database has a row): it is
-        // dropped and told as the index's damage, never the database's.
-        if (table && !table->contains(posting.synset)) {
-            glosses.noteDamage();
-            continue;
-        }
-        // Below a broader or narrower term of the word's first sense: a
-        // definition that merely uses the word is weaker evidence.
-        const double strength = 0.6 * definitions.rarity[which] * (posting.leading ? 1.0 : 0.6);
-        reach.offer(posting.synset, {strength, nullptr, nullptr, {}, true});
     }
 }
 
@@ -550,21 +599,103 @@ RelatedWords oppositesOf(const std::string& word, const lexicon::WordNet& wordne
     return words;
 }
 
+bool isEntry(const MeaningText& text, const lexicon::WordNet& wordnet) {
+    std::string entry;
+    for (const std::string& word : text.words)
+        entry.append(entry.empty() ? "" : " ").append(word);
+    return !wordnet.partsListing(entry).empty();
+}
+
+// The parts of `whole`: what WordNet lists as its parts, strongest, then
+// the kinds of those parts and their own parts ("flower": its floral leaf,
+// then petal and sepal, kinds of floral leaf, and the corolla's petals).
+RelatedWords partsOf(const std::string& whole, const lexicon::WordNet& wordnet,
+                     SynsetCache& cache) {
+    constexpr double kFurther = 0.8;
+    RelatedWords words;
+    const auto offer = [&](SynsetId id, double strength, const std::string& reason) {
+        const Synset* synset = cache.get(id);
+        if (!synset) return;
+        for (const std::string& lemma : synset->words) {
+            const std::string shown = displayed(lemma);
+            if (shown == whole) continue;
+            Relatedness& related = words[shown];
+            related.parts |= partBit(id.part);
+            if (related.score >= strength) continue;
+            related.score = strength;
+            related.reason = reason;
+        }
+    };
+    const auto senses = wordnet.sensesAsListed(whole);
+    for (std::size_t rank = 0; rank < senses.size() && rank < kMainSenses; ++rank) {
+        const Synset* sense = cache.get(senses[rank]);
+        if (!sense) continue;
+        for (const auto& [link, target] : sense->links) {
+            if (link != Link::HasPart) continue;
+            offer(target, senseWeight(rank), "part of " + whole);
+            const Synset* part = cache.get(target);
+            if (!part) continue;
+            for (const auto& [link2, target2] : part->links) {
+                if (link2 == Link::Narrower)
+                    offer(target2, senseWeight(rank) * kFurther,
+                          "a kind of " + firstWord(*part) + " (part of " + whole + ")");
+                else if (link2 == Link::HasPart)
+                    offer(target2, senseWeight(rank) * kFurther,
+                          "part of " + firstWord(*part) + " (part of " + whole + ")");
+            }
+        }
+    }
+    return words;
+}
+
 // The thesaurus's words for each lead, after every word WordNet relates:
 // mixed in, its looser links would push WordNet's closer ones down. They
 // keep the thesaurus's own order (closeness, summed over the leads as
 // WordNet's are) below the weakest of WordNet's words.
-void addThesaurusWords(const std::vector<Lead>& leads, const std::set<std::string>& own,
-                       const Thesaurus& thesaurus, RelatedWords& related) {
+using ThesaurusLinks = std::vector<std::vector<std::pair<std::string, double>>>;
+
+ThesaurusLinks thesaurusLinksOf(const std::vector<Lead>& leads, const Thesaurus& thesaurus) {
+    ThesaurusLinks links;
+    for (const Lead& lead : leads)
+        links.push_back(thesaurus.related(lead.label));
+    return links;
+}
+
+// A word WordNet reaches from one part of the text that the thesaurus puts
+// beside another part has a second, independent piece of evidence ("ocean
+// movement": WordNet has tide as a movement, the thesaurus beside ocean). It
+// counts as that part leading to it, a little, so the words WordNet reaches
+// keep their order unless the thesaurus agrees with the text as well.
+constexpr double kThesaurusConfirms = 0.25;
+
+void confirmByThesaurus(const std::vector<Lead>& leads, const ThesaurusLinks& links,
+                        std::unordered_map<std::string, std::vector<std::size_t>>& hitBy,
+                        RelatedWords& related) {
+    for (std::size_t which = 0; which < leads.size(); ++which)
+        for (const auto& [word, closeness] : links[which]) {
+            const auto at = related.find(word);
+            if (at == related.end()) continue;
+            auto& leadsOfWord = hitBy[word];
+            if (std::find(leadsOfWord.begin(), leadsOfWord.end(), which) != leadsOfWord.end())
+                continue;
+            at->second.score += leads[which].weight * kThesaurusConfirms * closeness;
+            leadsOfWord.push_back(which);
+        }
+}
+
+void addThesaurusWords(const std::vector<Lead>& leads, const ThesaurusLinks& links,
+                       const std::set<std::string>& own, RelatedWords& related) {
     constexpr double kBelowWordNet = 0.5;
     std::unordered_map<std::string, std::pair<double, std::string>> found;
-    for (const Lead& lead : leads)
-        for (const auto& [word, closeness] : thesaurus.related(lead.label)) {
+    for (std::size_t which = 0; which < leads.size(); ++which) {
+        const Lead& lead = leads[which];
+        for (const auto& [word, closeness] : links[which]) {
             if (own.contains(word) || related.contains(word)) continue;
             auto& [total, reason] = found[word];
             if (reason.empty()) reason = "in the thesaurus with " + lead.label;
             total += lead.weight * closeness;
         }
+    }
     if (found.empty()) return;
     double weakest = 1, most = 0;
     for (const auto& [word, relatedness] : related)
@@ -585,11 +716,17 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     if (const auto opposed = oppositeAskedFor(parsed))
         if (RelatedWords opposites = oppositesOf(*opposed, wordnet_, cache); !opposites.empty())
             return opposites;
+    // "flower part" asks for the parts of a flower, which WordNet lists as
+    // such; where it lists none, or has the text as an entry of its own
+    // ("chess piece"), the words are searched as they are.
+    if (const auto whole = wholeAskedFor(parsed); whole && !isEntry(parsed, wordnet_))
+        if (RelatedWords parts = partsOf(*whole, wordnet_, cache); !parts.empty()) return parts;
     const std::vector<Lead> leads = leadsOf(parsed, wordnet_);
     const std::set<std::string> own = ownWords(leads);
     RelatedWords total;
-    std::unordered_map<std::string, std::pair<double, std::size_t>> strongest;  // best lead, count
-    const Definitions definitions = glosses_ ? lookUpDefinitions(leads, *glosses_) : Definitions{};
+    std::unordered_map<std::string, double> strongest;                // the best lead's score
+    std::unordered_map<std::string, std::vector<std::size_t>> hitBy;  // the leads reaching it
+    const Definitions definitions = glosses_ ? lookUpDefinitions(leads, *glosses_, cache) : Definitions{};
     std::vector<Reach> byLinks(leads.size());
     for (std::size_t which = 0; which < leads.size(); ++which)
         followLinks(leads[which], cache, byLinks[which]);
@@ -635,22 +772,24 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
             const double score = lead.weight * (std::max(link, definition) +
                                                 kSecondEvidence * std::min(link, definition));
             Relatedness& related = total[word];
-            auto& [top, leadsHit] = strongest[word];
+            double& top = strongest[word];
             related.score += score;
             related.parts |= both.parts;
-            ++leadsHit;
+            hitBy[word].push_back(which);
             if (score > top) {
                 top = score;
                 related.reason = reasonOf(*best, lead, cache);
             }
         }
     }
+    const ThesaurusLinks links = thesaurus_ ? thesaurusLinksOf(leads, *thesaurus_) : ThesaurusLinks{};
+    if (thesaurus_) confirmByThesaurus(leads, links, hitBy, total);
     // A word that several parts of the text lead to is closer than the sum
     // of its parts: "ocean" is large, a body, and water.
     for (auto& [word, related] : total)
-        related.score *= 1.0 + 0.3 * static_cast<double>(strongest[word].second - 1);
+        related.score *= 1.0 + 0.3 * static_cast<double>(hitBy[word].size() - 1);
     agreeWithDefinition(parsed, wordnet_, own, total);
-    if (thesaurus_) addThesaurusWords(leads, own, *thesaurus_, total);
+    if (thesaurus_) addThesaurusWords(leads, links, own, total);
     return total;
 }
 
