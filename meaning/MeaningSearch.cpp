@@ -250,7 +250,7 @@ struct Definitions {
     std::unordered_map<SynsetId, std::size_t, SynsetHash> leadsUsing;
 };
 
-constexpr double kSynonymDefinition = 0.6;
+constexpr double kSynonymDefinition = 0.45;
 constexpr std::size_t kSynonymsLookedUp = 4;
 
 double rarityOf(std::size_t postings) {
