@@ -176,10 +176,9 @@ std::string firstWord(const Synset& synset) {
 
 std::string reasonOf(const Path& path, const Lead& lead, SynsetCache& cache) {
     if (path.byDefinition)
-        return path.synonym.empty()
-                   ? "its definition uses " + lead.label
-                   : "its definition uses " + std::string(path.synonym) + " (synonym of " +
-                         lead.label + ")";
+        return path.synonym.empty() ? "its definition uses " + lead.label
+                                    : "its definition uses " + std::string(path.synonym) +
+                                          " (synonym of " + lead.label + ")";
     if (!path.first) return "synonym of " + lead.label;
     std::string reason;
     if (path.second) {
@@ -226,7 +225,9 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
                 const LinkWeight* second = weightOf(link2);
                 if (!second || target2 == sense || (similarOnly && link2 != Link::Similar))
                     continue;
-                reach.offer(target2, {near * second->weight * kSecondStep, first, second, target, false, {}});
+                reach.offer(
+                    target2,
+                    {near * second->weight * kSecondStep, first, second, target, false, {}});
             }
         }
     }
@@ -285,7 +286,8 @@ Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& 
             groups[0].postings.insert(groups[0].postings.end(), more.begin(), more.end());
         }
         groups[0].rarity = rarityOf(groups[0].postings.size());
-        if (lead.weight >= 1.0 && lead.glossTerms.size() <= 2 && lead.label.find(' ') == std::string::npos)
+        if (lead.weight >= 1.0 && lead.glossTerms.size() <= 2 &&
+            lead.label.find(' ') == std::string::npos)
             for (std::string& synonym : synonymsOf(lead, cache)) {
                 auto postings = glosses.postings(synonym);
                 if (postings.empty()) continue;
@@ -341,8 +343,7 @@ void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
             // definition that merely uses the word is weaker evidence.
             const double strength =
                 0.6 * group.weight * group.rarity * (posting.leading ? 1.0 : 0.6);
-            reach.offer(posting.synset,
-                        Path{strength, nullptr, nullptr, {}, true, group.synonym});
+            reach.offer(posting.synset, Path{strength, nullptr, nullptr, {}, true, group.synonym});
         }
     }
 }
@@ -726,7 +727,8 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     RelatedWords total;
     std::unordered_map<std::string, double> strongest;                // the best lead's score
     std::unordered_map<std::string, std::vector<std::size_t>> hitBy;  // the leads reaching it
-    const Definitions definitions = glosses_ ? lookUpDefinitions(leads, *glosses_, cache) : Definitions{};
+    const Definitions definitions =
+        glosses_ ? lookUpDefinitions(leads, *glosses_, cache) : Definitions{};
     std::vector<Reach> byLinks(leads.size());
     for (std::size_t which = 0; which < leads.size(); ++which)
         followLinks(leads[which], cache, byLinks[which]);
@@ -782,7 +784,8 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
             }
         }
     }
-    const ThesaurusLinks links = thesaurus_ ? thesaurusLinksOf(leads, *thesaurus_) : ThesaurusLinks{};
+    const ThesaurusLinks links =
+        thesaurus_ ? thesaurusLinksOf(leads, *thesaurus_) : ThesaurusLinks{};
     if (thesaurus_) confirmByThesaurus(leads, links, hitBy, total);
     // A word that several parts of the text lead to is closer than the sum
     // of its parts: "ocean" is large, a body, and water.

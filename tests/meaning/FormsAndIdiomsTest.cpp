@@ -85,6 +85,9 @@ const Case kLinks[] = {
     {"SimilarTwoStepsThroughAHub", "tiny", "minuscule", "similar to small (similar to tiny)", ""},
     // "settler" is itself a noun: no form of the verb "settle".
     {"AListedWordIsNotStemmed", "settler", "colonist", "synonym of settler", "colonize"},
+    // kitten's definition says "felid" where the text says "feline".
+    {"ADefinitionUsingASynonym", "feline", "kitten",
+     "its definition uses felid (synonym of feline)", ""},
 };
 
 class Links : public FormsWordNet, public ::testing::WithParamInterface<Case> {};
@@ -110,6 +113,12 @@ const Case kIdioms[] = {
     {"HyphenAsABlank", "run-down", "shabby", "synonym of run down", ""},
     {"HyphenAsNothing", "any-more", "any longer", "synonym of anymore", ""},
     {"TwoWordsWordNetJoins", "any more", "any longer", "synonym of anymore", "anymore"},
+    // A part asked for is among WordNet's parts of the whole, never a kind of it.
+    {"WholeThenPart", "flower part", "perianth", "part of flower", "rose"},
+    {"PartOfAWhole", "part of a flower", "floral leaf", "part of flower", "rose"},
+    {"PossessiveWholeThenPiece", "bloom's piece", "perianth", "part of bloom", "rose"},
+    {"AKindOfAPart", "flower part", "sepal", "a kind of floral leaf (part of flower)", "rose"},
+    {"APartOfAPart", "piece of the flower", "petal", "part of perianth (part of flower)", "rose"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Idioms, Links, ::testing::ValuesIn(kIdioms),
@@ -118,6 +127,17 @@ INSTANTIATE_TEST_SUITE_P(Idioms, Links, ::testing::ValuesIn(kIdioms),
 // Where WordNet has no opposite, the words are searched as they are.
 TEST_F(FormsWordNet, NoOppositeFallsBackToTheWords) {
     EXPECT_TRUE(related("not tiny").contains("small"));
+}
+
+// A text WordNet has as an entry is that entry, whatever its last word:
+// "chess piece" asks for a kind of chess piece. A whole WordNet lists no
+// parts of is searched as its words are.
+TEST_F(FormsWordNet, APartIdiomYieldsToAnEntryAndToAWholeWithoutParts) {
+    const RelatedWords chess = related("chess piece");
+    ASSERT_TRUE(chess.contains("pawn"));
+    EXPECT_EQ(chess.at("pawn").reason, "a kind of chess piece");
+    const RelatedWords lion = related("lion part");
+    ASSERT_TRUE(lion.contains("big cat"));
 }
 
 // A broader term is closer than a word whose definition merely uses the

@@ -187,5 +187,27 @@ TEST(Thesaurus, ItsWordsComeAfterWordNetsInTheirOwnOrder) {
     EXPECT_GT(both.at("huge").score, both.at("colossal").score);
 }
 
+// "ocean movement": WordNet has tide and wave alike as kinds of movement;
+// the thesaurus puts tide beside ocean, which lifts it above wave, though
+// its reason stays WordNet's. A word the thesaurus puts only beside the
+// word that already reaches it gains nothing.
+TEST(Thesaurus, ItConfirmsAWordWordNetReachesFromAnotherWordOfTheText) {
+    auto open = lexicon::WordNet::open(testing::fixture("meaning-forms"));
+    ASSERT_NE(open.wordnet, nullptr) << open.error;
+    std::string damage;
+    const TinyThesaurus oceanTide{{{"movement", {1}}, {"ocean", {0}}, {"tide", {0}}, {"wave", {1}}},
+                                  {{1, 2, 1, 2}, {0, 3, 0, 3}}};
+    const auto thesaurus = parsed(oceanTide, damage);
+    ASSERT_TRUE(thesaurus) << damage;
+    const RelatedWords plain = MeaningSearch(*open.wordnet, nullptr).related("ocean movement");
+    const RelatedWords both =
+        MeaningSearch(*open.wordnet, nullptr, nullptr, &*thesaurus).related("ocean movement");
+    ASSERT_TRUE(plain.contains("tide") && plain.contains("wave"));
+    EXPECT_DOUBLE_EQ(plain.at("tide").score, plain.at("wave").score);
+    EXPECT_GT(both.at("tide").score, both.at("wave").score);
+    EXPECT_EQ(both.at("tide").reason, plain.at("tide").reason);
+    EXPECT_DOUBLE_EQ(both.at("wave").score, plain.at("wave").score);
+}
+
 }  // namespace
 }  // namespace lettrix::meaning
