@@ -313,6 +313,58 @@ bool reachedByMainLead(SynsetId id, const std::vector<Lead>& leads,
     return false;
 }
 
+// A definition's head may name a kind several levels above its answer
+// ("large snake": python, a kind of boa, a kind of constrictor, a kind of
+// snake), too far for the links followed from every word. Such a kind is
+// found only where the narrowing word confirms it: the narrowing word's
+// definitions are checked against the kinds of the head's first senses,
+// three and four levels down, and a kind whose definition uses it ("large
+// Old World boas") is reached from the head, as weakly as that far a kind.
+constexpr std::size_t kDeepSenses = 2;
+constexpr std::size_t kDeepLevels = 4;
+constexpr std::size_t kMostDeepKinds = 3000;
+constexpr double kDeepKind = 0.35;
+constexpr LinkWeight kDeepLink = {Link::Narrower, kDeepKind, "a kind of", false};
+
+using DeepKinds = std::unordered_map<SynsetId, std::size_t, SynsetHash>;  // to its lead
+
+void addDeepKinds(const Lead& lead, std::size_t which, SynsetCache& cache, DeepKinds& kinds) {
+    std::vector<SynsetId> level;
+    for (std::size_t i = 0; i < lead.senses.size() && i < kDeepSenses; ++i)
+        if (lead.senses[i].part == lexicon::PartOfSpeech::Noun) level.push_back(lead.senses[i]);
+    for (std::size_t depth = 1; depth <= kDeepLevels && !level.empty(); ++depth) {
+        std::vector<SynsetId> next;
+        for (const SynsetId& id : level) {
+            const Synset* synset = cache.get(id);
+            if (!synset) continue;
+            for (const auto& [link, target] : synset->links) {
+                if (link != Link::Narrower || kinds.size() >= kMostDeepKinds) continue;
+                next.push_back(target);
+                if (depth > 2) kinds.try_emplace(target, which);
+            }
+        }
+        level = std::move(next);
+    }
+}
+
+void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitions,
+                    SynsetCache& cache, std::vector<Reach>& reaches) {
+    const bool narrowed = std::any_of(leads.begin(), leads.end(),
+                                      [](const Lead& lead) { return lead.weight < 1.0; });
+    if (!narrowed) return;
+    DeepKinds kinds;
+    for (std::size_t which = 0; which < leads.size(); ++which)
+        if (leads[which].weight == 1.0) addDeepKinds(leads[which], which, cache, kinds);
+    for (std::size_t which = 0; which < leads.size(); ++which) {
+        if (leads[which].weight >= 1.0) continue;
+        for (const TermPostings& group : definitions.ofLead[which])
+            for (const GlossPosting& posting : group.postings)
+                if (const auto at = kinds.find(posting.synset); at != kinds.end())
+                    reaches[at->second].offer(posting.synset,
+                                              Path{kDeepKind, &kDeepLink, nullptr, {}, false, {}});
+    }
+}
+
 // A word that narrows the head down is followed into the definitions of the
 // synsets the head already reaches, wherever it stands in them: in "stinging
 // insect" the insects are a kind of insect, and the one whose definition
@@ -732,6 +784,7 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     std::vector<Reach> byLinks(leads.size());
     for (std::size_t which = 0; which < leads.size(); ++which)
         followLinks(leads[which], cache, byLinks[which]);
+    if (glosses_) reachDeepKinds(leads, definitions, cache, byLinks);
     for (std::size_t which = 0; which < leads.size(); ++which) {
         const Lead& lead = leads[which];
         // Definitions join the links in place: a synset the head reaches by
