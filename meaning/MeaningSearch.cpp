@@ -349,8 +349,8 @@ void addDeepKinds(const Lead& lead, std::size_t which, SynsetCache& cache, DeepK
 
 void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitions,
                     SynsetCache& cache, std::vector<Reach>& reaches) {
-    const bool narrowed = std::any_of(leads.begin(), leads.end(),
-                                      [](const Lead& lead) { return lead.weight < 1.0; });
+    const bool narrowed =
+        std::any_of(leads.begin(), leads.end(), [](const Lead& lead) { return lead.weight < 1.0; });
     if (!narrowed) return;
     DeepKinds kinds;
     for (std::size_t which = 0; which < leads.size(); ++which)
