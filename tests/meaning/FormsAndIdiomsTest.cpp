@@ -129,6 +129,19 @@ TEST_F(FormsWordNet, NoOppositeFallsBackToTheWords) {
     EXPECT_TRUE(related("not tiny").contains("small"));
 }
 
+// A kind three levels below the head is too far to reach by itself, but
+// comes where the narrowing word's definitions confirm it: a python is a
+// large boa, the anaconda is not said to be large.
+TEST_F(FormsWordNet, AFarKindComesWhereTheNarrowingWordConfirmsIt) {
+    EXPECT_FALSE(related("snake").contains("python"));
+    const RelatedWords large = related("large snake");
+    ASSERT_TRUE(large.contains("python"));
+    EXPECT_EQ(large.at("python").reason, "a kind of snake");
+    EXPECT_FALSE(large.contains("anaconda"));
+    // Without the definitions, nothing confirms it.
+    EXPECT_FALSE(MeaningSearch(*wordnet_, nullptr).related("large snake").contains("python"));
+}
+
 // A text WordNet has as an entry is that entry, whatever its last word:
 // "chess piece" asks for a kind of chess piece. A whole WordNet lists no
 // parts of is searched as its words are.
