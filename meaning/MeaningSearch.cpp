@@ -233,6 +233,42 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
     }
 }
 
+// The words a lead's own definitions use: "honey" is "a sweet yellow liquid
+// produced by bees", "row" is to "propel with oars". A definition names what
+// the word is made of, by or for, so its words answer a text that names the
+// word ("honey maker", "rowing blade"), weakly: each reaches the first sense
+// of its first noun, else of its main part of speech.
+constexpr std::size_t kDefinedSenses = 2;
+constexpr std::size_t kDefinitionWords = 8;
+constexpr LinkWeight kDefinitionWord = {Link::Derived, 0.4, "used in the definition of", false};
+
+void followDefinitionWords(const Lead& lead, const lexicon::WordNet& wordnet, Reach& reach) {
+    for (std::size_t rank = 0; rank < lead.senses.size() && rank < kDefinedSenses; ++rank) {
+        // The saved table keeps no definitions: the record is read for it.
+        const auto sense = wordnet.synset(lead.senses[rank]);
+        if (!sense) continue;
+        const MeaningText definition = parseMeaningText(sense->definition);
+        std::size_t used = 0;
+        for (std::size_t i = 0; i < definition.words.size() && used < kDefinitionWords; ++i) {
+            const std::string& word = definition.words[i];
+            if (!definition.content[i] || word.size() < 3 || word == lead.word) continue;
+            ++used;
+            const auto senses = wordnet.sensesAsListed(word);
+            if (senses.empty()) continue;
+            // A thing it is made of or by is named by a noun, so a noun
+            // sense comes first ("bees" is bee, not be).
+            const auto first = senses.front().part == lexicon::PartOfSpeech::Noun
+                                   ? senses.begin()
+                                   : std::find_if(senses.begin(), senses.end(),
+                                                  [&](const SynsetId& id) {
+                                                      return id.part == mainPart(senses);
+                                                  });
+            reach.offer(*first, Path{senseWeight(rank) * kDefinitionWord.weight, &kDefinitionWord,
+                                     nullptr, {}, false, {}});
+        }
+    }
+}
+
 // The definitions that use each lead's words, looked up before any record
 // is read, and how many leads use each definition: a definition that uses
 // several words of the text ("a large body of water") is followed however
@@ -784,6 +820,8 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     std::vector<Reach> byLinks(leads.size());
     for (std::size_t which = 0; which < leads.size(); ++which)
         followLinks(leads[which], cache, byLinks[which]);
+    for (std::size_t which = 0; which < leads.size(); ++which)
+        followDefinitionWords(leads[which], wordnet_, byLinks[which]);
     if (glosses_) reachDeepKinds(leads, definitions, cache, byLinks);
     for (std::size_t which = 0; which < leads.size(); ++which) {
         const Lead& lead = leads[which];

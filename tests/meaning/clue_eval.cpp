@@ -55,6 +55,10 @@ std::size_t placeOf(const std::vector<std::string>& words, const std::string& an
             const auto& r = related.at(std::string(kept[order[i]]));
             std::cout << " " << kept[order[i]] << "=" << r.score << " [" << r.reason << "]";
         }
+        // And where the answer stands, when it is not among them.
+        if (const auto at = related.find(answer); at != related.end())
+            std::cout << " | " << answer << "=" << at->second.score << " [" << at->second.reason
+                      << "]";
         std::cout << "\n";
     }
     for (std::size_t i = 0; i < order.size(); ++i)
