@@ -242,6 +242,15 @@ constexpr std::size_t kDefinedSenses = 2;
 constexpr std::size_t kDefinitionWords = 8;
 constexpr LinkWeight kDefinitionWord = {Link::Derived, 0.4, "used in the definition of", false};
 
+// Whether a definition's word is the defined word's own root or a form of
+// it ("a person who settles", for settler): it says nothing new.
+bool sharesRoot(const std::string& used, const std::string& defined,
+                const lexicon::WordNet& wordnet) {
+    const auto bases = wordnet.baseForms(used);
+    const std::string root = bases.empty() ? used : displayed(bases.front());
+    return defined.starts_with(root) || root.starts_with(defined);
+}
+
 void followDefinitionWords(const Lead& lead, const lexicon::WordNet& wordnet, Reach& reach) {
     for (std::size_t rank = 0; rank < lead.senses.size() && rank < kDefinedSenses; ++rank) {
         // The saved table keeps no definitions: the record is read for it.
@@ -251,20 +260,23 @@ void followDefinitionWords(const Lead& lead, const lexicon::WordNet& wordnet, Re
         std::size_t used = 0;
         for (std::size_t i = 0; i < definition.words.size() && used < kDefinitionWords; ++i) {
             const std::string& word = definition.words[i];
-            if (!definition.content[i] || word.size() < 3 || word == lead.word) continue;
+            if (!definition.content[i] || word.size() < 3) continue;
             ++used;
             const auto senses = wordnet.sensesAsListed(word);
-            if (senses.empty()) continue;
+            if (senses.empty() || sharesRoot(word, lead.word, wordnet)) continue;
             // A thing it is made of or by is named by a noun, so a noun
             // sense comes first ("bees" is bee, not be).
-            const auto first = senses.front().part == lexicon::PartOfSpeech::Noun
-                                   ? senses.begin()
-                                   : std::find_if(senses.begin(), senses.end(),
-                                                  [&](const SynsetId& id) {
-                                                      return id.part == mainPart(senses);
-                                                  });
-            reach.offer(*first, Path{senseWeight(rank) * kDefinitionWord.weight, &kDefinitionWord,
-                                     nullptr, {}, false, {}});
+            const auto first =
+                senses.front().part == lexicon::PartOfSpeech::Noun
+                    ? senses.begin()
+                    : std::find_if(senses.begin(), senses.end(),
+                                   [&](const SynsetId& id) { return id.part == mainPart(senses); });
+            reach.offer(*first, Path{senseWeight(rank) * kDefinitionWord.weight,
+                                     &kDefinitionWord,
+                                     nullptr,
+                                     {},
+                                     false,
+                                     {}});
         }
     }
 }

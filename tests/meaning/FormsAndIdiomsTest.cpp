@@ -85,6 +85,8 @@ const Case kLinks[] = {
     {"SimilarTwoStepsThroughAHub", "tiny", "minuscule", "similar to small (similar to tiny)", ""},
     // "settler" is itself a noun: no form of the verb "settle".
     {"AListedWordIsNotStemmed", "settler", "colonist", "synonym of settler", "colonize"},
+    // honey's own definition speaks of bees, which are no form of "be".
+    {"AWordOfTheTextsDefinition", "honey maker", "bee", "used in the definition of honey", "be"},
     // kitten's definition says "felid" where the text says "feline".
     {"ADefinitionUsingASynonym", "feline", "kitten",
      "its definition uses felid (synonym of feline)", ""},
