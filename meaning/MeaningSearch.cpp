@@ -251,10 +251,32 @@ bool sharesRoot(const std::string& used, const std::string& defined,
     return defined.starts_with(root) || root.starts_with(defined);
 }
 
+// The senses whose definitions are read: the lead's first, and the first
+// of each part of speech of its other base forms ("rowing" is a sport, and
+// a form of "row", to propel with oars).
+std::vector<std::pair<SynsetId, std::size_t>> definedSenses(const Lead& lead,
+                                                            const lexicon::WordNet& wordnet) {
+    std::vector<std::pair<SynsetId, std::size_t>> defined;
+    for (std::size_t rank = 0; rank < lead.senses.size() && rank < kDefinedSenses; ++rank)
+        defined.emplace_back(lead.senses[rank], rank);
+    for (const std::string& base : lead.glossTerms) {
+        if (displayed(base) == lead.word || displayed(base) == lead.label) continue;
+        std::optional<lexicon::PartOfSpeech> part;
+        for (const SynsetId& sense : wordnet.sensesAsListed(base))
+            if (sense.part != part) {
+                part = sense.part;
+                if (std::find_if(defined.begin(), defined.end(),
+                                 [&](const auto& d) { return d.first == sense; }) == defined.end())
+                    defined.emplace_back(sense, 0);
+            }
+    }
+    return defined;
+}
+
 void followDefinitionWords(const Lead& lead, const lexicon::WordNet& wordnet, Reach& reach) {
-    for (std::size_t rank = 0; rank < lead.senses.size() && rank < kDefinedSenses; ++rank) {
+    for (const auto& [id, rank] : definedSenses(lead, wordnet)) {
         // The saved table keeps no definitions: the record is read for it.
-        const auto sense = wordnet.synset(lead.senses[rank]);
+        const auto sense = wordnet.synset(id);
         if (!sense) continue;
         const MeaningText definition = parseMeaningText(sense->definition);
         std::size_t used = 0;

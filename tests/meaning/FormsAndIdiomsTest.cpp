@@ -87,6 +87,8 @@ const Case kLinks[] = {
     {"AListedWordIsNotStemmed", "settler", "colonist", "synonym of settler", "colonize"},
     // honey's own definition speaks of bees, which are no form of "be".
     {"AWordOfTheTextsDefinition", "honey maker", "bee", "used in the definition of honey", "be"},
+    // "rowing" is a sport, and a form of "row", which is to propel with oars.
+    {"ADefinitionOfAnotherBaseForm", "rowing blade", "oar", "used in the definition of rowing", ""},
     // kitten's definition says "felid" where the text says "feline".
     {"ADefinitionUsingASynonym", "feline", "kitten",
      "its definition uses felid (synonym of feline)", ""},
