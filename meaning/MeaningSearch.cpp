@@ -237,18 +237,21 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
 // produced by bees", "row" is to "propel with oars". A definition names what
 // the word is made of, by or for, so its words answer a text that names the
 // word ("honey maker", "rowing blade"), weakly: each reaches the first sense
-// of its first noun, else of its main part of speech.
+// of it as a noun.
 constexpr std::size_t kDefinedSenses = 2;
 constexpr std::size_t kDefinitionWords = 8;
 constexpr LinkWeight kDefinitionWord = {Link::Derived, 0.4, "used in the definition of", false};
 
 // Whether a definition's word is the defined word's own root or a form of
-// it ("a person who settles", for settler): it says nothing new.
-bool sharesRoot(const std::string& used, const std::string& defined,
-                const lexicon::WordNet& wordnet) {
-    const auto bases = wordnet.baseForms(used);
-    const std::string root = bases.empty() ? used : displayed(bases.front());
-    return defined.starts_with(root) || root.starts_with(defined);
+// it ("a person who settles", for settler; "the act of rowing", for
+// rowing): it says nothing new. Its common endings are cut off first.
+bool sharesRoot(std::string_view used, std::string_view defined) {
+    for (const std::string_view ending : {"ing", "es", "ed", "er", "s"})
+        if (used.size() > ending.size() + 2 && used.ends_with(ending)) {
+            used.remove_suffix(ending.size());
+            break;
+        }
+    return defined.starts_with(used) || used.starts_with(defined);
 }
 
 // The senses whose definitions are read: the lead's first, and the first
@@ -284,15 +287,11 @@ void followDefinitionWords(const Lead& lead, const lexicon::WordNet& wordnet, Re
             const std::string& word = definition.words[i];
             if (!definition.content[i] || word.size() < 3) continue;
             ++used;
-            const auto senses = wordnet.sensesAsListed(word);
-            if (senses.empty() || sharesRoot(word, lead.word, wordnet)) continue;
-            // A thing it is made of or by is named by a noun, so a noun
-            // sense comes first ("bees" is bee, not be).
-            const auto first =
-                senses.front().part == lexicon::PartOfSpeech::Noun
-                    ? senses.begin()
-                    : std::find_if(senses.begin(), senses.end(),
-                                   [&](const SynsetId& id) { return id.part == mainPart(senses); });
+            // A thing it is made of, by or for is named by a noun, which
+            // is looked up among the nouns alone ("bees" is bee, not be).
+            const auto senses = wordnet.sensesIn(lexicon::PartOfSpeech::Noun, word);
+            if (senses.empty() || sharesRoot(word, lead.word)) continue;
+            const auto first = senses.begin();
             reach.offer(*first, Path{senseWeight(rank) * kDefinitionWord.weight,
                                      &kDefinitionWord,
                                      nullptr,
@@ -392,7 +391,10 @@ bool reachedByMainLead(SynsetId id, const std::vector<Lead>& leads,
 // Old World boas") is reached from the head, as weakly as that far a kind.
 constexpr std::size_t kDeepSenses = 2;
 constexpr std::size_t kDeepLevels = 4;
-constexpr std::size_t kMostDeepKinds = 3000;
+// The records read to find them, at most: a broad head ("body", "thing")
+// has thousands of far kinds, and reading them all would cost more than the
+// rest of the search.
+constexpr std::size_t kMostDeepReads = 400;
 constexpr double kDeepKind = 0.35;
 constexpr LinkWeight kDeepLink = {Link::Narrower, kDeepKind, "a kind of", false};
 
@@ -402,13 +404,15 @@ void addDeepKinds(const Lead& lead, std::size_t which, SynsetCache& cache, DeepK
     std::vector<SynsetId> level;
     for (std::size_t i = 0; i < lead.senses.size() && i < kDeepSenses; ++i)
         if (lead.senses[i].part == lexicon::PartOfSpeech::Noun) level.push_back(lead.senses[i]);
+    std::size_t reads = 0;
     for (std::size_t depth = 1; depth <= kDeepLevels && !level.empty(); ++depth) {
         std::vector<SynsetId> next;
         for (const SynsetId& id : level) {
+            if (++reads > kMostDeepReads) return;
             const Synset* synset = cache.get(id);
             if (!synset) continue;
             for (const auto& [link, target] : synset->links) {
-                if (link != Link::Narrower || kinds.size() >= kMostDeepKinds) continue;
+                if (link != Link::Narrower) continue;
                 next.push_back(target);
                 if (depth > 2) kinds.try_emplace(target, which);
             }
