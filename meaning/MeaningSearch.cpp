@@ -276,7 +276,31 @@ std::vector<std::pair<SynsetId, std::size_t>> definedSenses(const Lead& lead,
     return defined;
 }
 
-void followDefinitionWords(const Lead& lead, const lexicon::WordNet& wordnet, Reach& reach) {
+// Of a synset's lemmas, the one a definition's word is a form of: the one
+// it shares the longest start with ("bees": bee).
+std::string lemmaNamed(const Synset& synset, std::string_view word) {
+    std::string best;
+    std::size_t longest = 0;
+    for (const std::string& lemma : synset.words) {
+        const std::string shown = displayed(lemma);
+        const auto [at, _] = std::mismatch(shown.begin(), shown.end(), word.begin(), word.end());
+        const auto shared = static_cast<std::size_t>(at - shown.begin());
+        if (shared > longest) {
+            longest = shared;
+            best = shown;
+        }
+    }
+    return best;
+}
+
+// Each word a lead's definitions use, as a noun, with its strength: the
+// word alone, not its synonyms ("course" in the definition of dessert is no
+// "class").
+using DefinitionWords = std::unordered_map<std::string, double>;
+
+DefinitionWords definitionWordsOf(const Lead& lead, const lexicon::WordNet& wordnet,
+                                  SynsetCache& cache) {
+    DefinitionWords found;
     for (const auto& [id, rank] : definedSenses(lead, wordnet)) {
         // The saved table keeps no definitions: the record is read for it.
         const auto sense = wordnet.synset(id);
@@ -291,15 +315,14 @@ void followDefinitionWords(const Lead& lead, const lexicon::WordNet& wordnet, Re
             // is looked up among the nouns alone ("bees" is bee, not be).
             const auto senses = wordnet.sensesIn(lexicon::PartOfSpeech::Noun, word);
             if (senses.empty() || sharesRoot(word, lead.word)) continue;
-            const auto first = senses.begin();
-            reach.offer(*first, Path{senseWeight(rank) * kDefinitionWord.weight,
-                                     &kDefinitionWord,
-                                     nullptr,
-                                     {},
-                                     false,
-                                     {}});
+            const Synset* noun = cache.get(senses.front());
+            if (!noun) continue;
+            const std::string lemma = lemmaNamed(*noun, word);
+            double& strength = found[lemma];
+            strength = std::max(strength, senseWeight(rank) * kDefinitionWord.weight);
         }
     }
+    return found;
 }
 
 // The definitions that use each lead's words, looked up before any record
@@ -322,6 +345,7 @@ struct Definitions {
 
 constexpr double kSynonymDefinition = 0.45;
 constexpr std::size_t kSynonymsLookedUp = 4;
+constexpr std::size_t kCommonSynonym = 200;
 
 double rarityOf(std::size_t postings) {
     return 1.0 / (1.0 + 0.35 * std::log10(1.0 + static_cast<double>(postings) / 20.0));
@@ -358,8 +382,10 @@ Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& 
         if (lead.weight >= 1.0 && lead.glossTerms.size() <= 2 &&
             lead.label.find(' ') == std::string::npos)
             for (std::string& synonym : synonymsOf(lead, cache)) {
+                // A synonym many definitions use ("sweet" for dessert)
+                // says little about any of them.
                 auto postings = glosses.postings(synonym);
-                if (postings.empty()) continue;
+                if (postings.empty() || postings.size() > kCommonSynonym) continue;
                 const double rarity = rarityOf(postings.size());
                 groups.push_back(
                     {std::move(postings), rarity, kSynonymDefinition, std::move(synonym)});
@@ -858,8 +884,6 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     std::vector<Reach> byLinks(leads.size());
     for (std::size_t which = 0; which < leads.size(); ++which)
         followLinks(leads[which], cache, byLinks[which]);
-    for (std::size_t which = 0; which < leads.size(); ++which)
-        followDefinitionWords(leads[which], wordnet_, byLinks[which]);
     if (glosses_) reachDeepKinds(leads, definitions, cache, byLinks);
     for (std::size_t which = 0; which < leads.size(); ++which) {
         const Lead& lead = leads[which];
@@ -878,6 +902,18 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
             bool common = false;  // reached as a lower-case word, not only as a name
         };
         std::unordered_map<std::string, Best> words;
+        // The words of the lead's own definitions, each by a path of its own.
+        std::vector<Path> byDefinitionWord;
+        const DefinitionWords defining = definitionWordsOf(lead, wordnet_, cache);
+        byDefinitionWord.reserve(defining.size());
+        for (const auto& [word, strength] : defining) {
+            const Path& path =
+                byDefinitionWord.emplace_back(Path{strength, &kDefinitionWord, nullptr, {}, false, {}});
+            Best& best = words[word];
+            best.common = true;
+            best.parts |= partBit(lexicon::PartOfSpeech::Noun);
+            best.byLink = &path;
+        }
         for (const auto& [id, path] : reach.best()) {
             const Synset* synset = cache.get(id);
             if (!synset) continue;
