@@ -293,6 +293,17 @@ std::string lemmaNamed(const Synset& synset, std::string_view word) {
     return best;
 }
 
+// Whether a lead's word is part of an entry the text names ("water" in "body
+// of water"): the entry's definition says what its words' would, and
+// looking theirs up would cost as much again.
+bool withinAnEntry(const std::vector<Lead>& leads, std::size_t which) {
+    const std::string& word = leads[which].word;
+    return std::any_of(leads.begin(), leads.end(), [&](const Lead& lead) {
+        return lead.weight == kEntryWeight && lead.word != word &&
+               (" " + lead.word + " ").find(" " + word + " ") != std::string::npos;
+    });
+}
+
 // Each word a lead's definitions use, as a noun, with its strength: the
 // word alone, not its synonyms ("course" in the definition of dessert is no
 // "class").
@@ -904,7 +915,9 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
         std::unordered_map<std::string, Best> words;
         // The words of the lead's own definitions, each by a path of its own.
         std::vector<Path> byDefinitionWord;
-        const DefinitionWords defining = definitionWordsOf(lead, wordnet_, cache);
+        const DefinitionWords defining = withinAnEntry(leads, which)
+                                             ? DefinitionWords{}
+                                             : definitionWordsOf(lead, wordnet_, cache);
         byDefinitionWord.reserve(defining.size());
         for (const auto& [word, strength] : defining) {
             const Path& path =
