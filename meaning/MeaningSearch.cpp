@@ -476,6 +476,53 @@ void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitio
     }
 }
 
+// The same from below, for a narrowing word few definitions use: each of
+// them is followed up its broader terms, as far as kAncestry levels, and one
+// that is a kind of a first sense of the head, however far down, is reached
+// from the head ("vehicle for firefighters": a fire engine carries firemen,
+// and is a truck, a motor vehicle... a vehicle).
+constexpr std::size_t kAncestry = 7;
+constexpr std::size_t kHeadSenses = 2;
+
+bool descendsFrom(SynsetId id, const std::set<SynsetId>& heads, SynsetCache& cache) {
+    std::vector<SynsetId> level = {id};
+    for (std::size_t depth = 0; depth < kAncestry && !level.empty(); ++depth) {
+        std::vector<SynsetId> next;
+        for (const SynsetId& at : level)
+            if (const Synset* synset = cache.get(at))
+                for (const auto& [link, target] : synset->links)
+                    if (link == Link::Broader) {
+                        if (heads.contains(target)) return true;
+                        next.push_back(target);
+                    }
+        level = std::move(next);
+    }
+    return false;
+}
+
+void reachByAncestry(const std::vector<Lead>& leads, const Definitions& definitions,
+                     SynsetCache& cache, std::vector<Reach>& reaches) {
+    for (std::size_t head = 0; head < leads.size(); ++head) {
+        if (leads[head].weight != 1.0) continue;
+        std::set<SynsetId> senses;
+        for (std::size_t i = 0; i < leads[head].senses.size() && i < kHeadSenses; ++i)
+            senses.insert(leads[head].senses[i]);
+        for (std::size_t which = 0; which < leads.size(); ++which) {
+            if (leads[which].weight >= 1.0) continue;
+            std::size_t postings = 0;
+            for (const TermPostings& group : definitions.ofLead[which])
+                postings += group.postings.size();
+            if (postings > kCommonGlossWord) continue;
+            for (const TermPostings& group : definitions.ofLead[which])
+                for (const GlossPosting& posting : group.postings)
+                    if (!reaches[head].best().contains(posting.synset) &&
+                        descendsFrom(posting.synset, senses, cache))
+                        reaches[head].offer(posting.synset,
+                                            Path{kDeepKind, &kDeepLink, nullptr, {}, false, {}});
+        }
+    }
+}
+
 // A word that narrows the head down is followed into the definitions of the
 // synsets the head already reaches, wherever it stands in them: in "stinging
 // insect" the insects are a kind of insect, and the one whose definition
@@ -896,6 +943,7 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     for (std::size_t which = 0; which < leads.size(); ++which)
         followLinks(leads[which], cache, byLinks[which]);
     if (glosses_) reachDeepKinds(leads, definitions, cache, byLinks);
+    if (glosses_) reachByAncestry(leads, definitions, cache, byLinks);
     for (std::size_t which = 0; which < leads.size(); ++which) {
         const Lead& lead = leads[which];
         // Definitions join the links in place: a synset the head reaches by
