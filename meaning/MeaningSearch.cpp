@@ -390,7 +390,7 @@ Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& 
             groups[0].postings.insert(groups[0].postings.end(), more.begin(), more.end());
         }
         groups[0].rarity = rarityOf(groups[0].postings.size());
-        if (lead.weight >= 1.0 && lead.glossTerms.size() <= 2 &&
+        if (lead.glossTerms.size() <= 2 &&
             lead.label.find(' ') == std::string::npos)
             for (std::string& synonym : synonymsOf(lead, cache)) {
                 // A synonym many definitions use ("sweet" for dessert)
