@@ -390,8 +390,7 @@ Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& 
             groups[0].postings.insert(groups[0].postings.end(), more.begin(), more.end());
         }
         groups[0].rarity = rarityOf(groups[0].postings.size());
-        if (lead.glossTerms.size() <= 2 &&
-            lead.label.find(' ') == std::string::npos)
+        if (lead.glossTerms.size() <= 2 && lead.label.find(' ') == std::string::npos)
             for (std::string& synonym : synonymsOf(lead, cache)) {
                 // A synonym many definitions use ("sweet" for dessert)
                 // says little about any of them.
@@ -968,8 +967,8 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
                                              : definitionWordsOf(lead, wordnet_, cache);
         byDefinitionWord.reserve(defining.size());
         for (const auto& [word, strength] : defining) {
-            const Path& path =
-                byDefinitionWord.emplace_back(Path{strength, &kDefinitionWord, nullptr, {}, false, {}});
+            const Path& path = byDefinitionWord.emplace_back(
+                Path{strength, &kDefinitionWord, nullptr, {}, false, {}});
             Best& best = words[word];
             best.common = true;
             best.parts |= partBit(lexicon::PartOfSpeech::Noun);

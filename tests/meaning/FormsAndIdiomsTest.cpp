@@ -146,6 +146,17 @@ TEST_F(FormsWordNet, AFarKindComesWhereTheNarrowingWordConfirmsIt) {
     EXPECT_FALSE(MeaningSearch(*wordnet_, nullptr).related("large snake").contains("python"));
 }
 
+// A narrowing word few definitions use is followed up from them: a fire
+// engine, four levels below vehicle, carries firemen, who are firefighters;
+// the dump truck beside it carries none.
+TEST_F(FormsWordNet, ARareNarrowingWordConfirmsAKindHoweverFarDown) {
+    EXPECT_FALSE(related("vehicle").contains("fire engine"));
+    const RelatedWords found = related("vehicle for firefighters");
+    ASSERT_TRUE(found.contains("fire engine"));
+    EXPECT_EQ(found.at("fire engine").reason, "a kind of vehicle");
+    EXPECT_FALSE(found.contains("dump truck"));
+}
+
 // A text WordNet has as an entry is that entry, whatever its last word:
 // "chess piece" asks for a kind of chess piece. A whole WordNet lists no
 // parts of is searched as its words are.
