@@ -729,24 +729,30 @@ std::string formWord(const MeaningText& text, const lexicon::WordNet& wordnet) {
     return text.words[head];
 }
 
-// Gives the answers the form of the definition's word (see FormAgreement.h);
-// nothing to do, and no exception list read, when that word is a base form.
-void agreeWithDefinition(const MeaningText& text, const lexicon::WordNet& wordnet,
-                         const std::set<std::string>& own, RelatedWords& related) {
+// The form the answers take, as the definition's word has it (see
+// FormAgreement.h); nothing, and no exception list read, when that word is a
+// base form.
+struct Agreement {
+    Inflections inflections;
+    Form form = Form::Base;
+    bool keepBases = false;
+};
+
+std::optional<Agreement> agreementOf(const MeaningText& text, const lexicon::WordNet& wordnet) {
     const std::string word = formWord(text, wordnet);
-    if (word.empty()) return;
+    if (word.empty()) return std::nullopt;
     const auto bases = wordnet.baseForms(word);
     if (std::all_of(bases.begin(), bases.end(),
                     [&](const std::string& b) { return displayed(b) == word; }))
-        return;
-    const Inflections inflections(wordnet);
-    const Form form = inflections.formOf(word);
+        return std::nullopt;
+    Agreement agreement{Inflections(wordnet)};
+    agreement.form = agreement.inflections.formOf(word);
     // A form WordNet lists as a lemma of a part that takes it ("quicker" is
     // an adverb) has synonyms of its own form, which stay as they are.
     const auto listing = wordnet.partsListing(word);
-    const bool keepBases = std::any_of(listing.begin(), listing.end(),
-                                       [&](auto part) { return takesForm(form, part); });
-    agreeWithForm(related, form, keepBases, inflections, own);
+    agreement.keepBases = std::any_of(listing.begin(), listing.end(),
+                                      [&](auto part) { return takesForm(agreement.form, part); });
+    return agreement;
 }
 
 // The words opposite in meaning to `word`: its antonyms, strongest, then
@@ -894,7 +900,8 @@ void confirmByThesaurus(const std::vector<Lead>& leads, const ThesaurusLinks& li
 }
 
 void addThesaurusWords(const std::vector<Lead>& leads, const ThesaurusLinks& links,
-                       const std::set<std::string>& own, RelatedWords& related) {
+                       const std::set<std::string>& own, const std::optional<Agreement>& agreement,
+                       RelatedWords& related) {
     constexpr double kBelowWordNet = 0.5;
     std::unordered_map<std::string, std::pair<double, std::string>> found;
     for (std::size_t which = 0; which < leads.size(); ++which) {
@@ -912,8 +919,24 @@ void addThesaurusWords(const std::vector<Lead>& leads, const ThesaurusLinks& lin
         weakest = std::min(weakest, relatedness.score);
     for (const auto& [word, value] : found)
         most = std::max(most, value.first);
+    // The thesaurus gives no part of speech: its words are taken to be of
+    // every part that takes the definition's form, and given that form too
+    // ("wildest": fiercest, as the thesaurus has fierce beside wild).
+    unsigned formParts = 0;
+    if (agreement)
+        for (const auto part : {lexicon::PartOfSpeech::Noun, lexicon::PartOfSpeech::Verb,
+                                lexicon::PartOfSpeech::Adjective, lexicon::PartOfSpeech::Adverb})
+            if (takesForm(agreement->form, part)) formParts |= partBit(part);
+    RelatedWords added;
     for (auto& [word, value] : found)
-        related[word] = {kBelowWordNet * weakest * value.first / most, std::move(value.second), 0};
+        added[word] = {kBelowWordNet * weakest * value.first / most, std::move(value.second),
+                       formParts};
+    if (agreement) agreeWithForm(added, agreement->form, false, agreement->inflections, own);
+    // A thesaurus word carries no part on to the phrases that end with it.
+    for (auto& [word, relatedness] : added) {
+        relatedness.parts = 0;
+        related.try_emplace(word, std::move(relatedness));
+    }
 }
 
 }  // namespace
@@ -1016,8 +1039,10 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     // of its parts: "ocean" is large, a body, and water.
     for (auto& [word, related] : total)
         related.score *= 1.0 + 0.3 * static_cast<double>(hitBy[word].size() - 1);
-    agreeWithDefinition(parsed, wordnet_, own, total);
-    if (thesaurus_) addThesaurusWords(leads, links, own, total);
+    const std::optional<Agreement> agreement = agreementOf(parsed, wordnet_);
+    if (agreement)
+        agreeWithForm(total, agreement->form, agreement->keepBases, agreement->inflections, own);
+    if (thesaurus_) addThesaurusWords(leads, links, own, agreement, total);
     return total;
 }
 

@@ -209,5 +209,27 @@ TEST(Thesaurus, ItConfirmsAWordWordNetReachesFromAnotherWordOfTheText) {
     EXPECT_DOUBLE_EQ(both.at("wave").score, plain.at("wave").score);
 }
 
+// "wildest": the thesaurus has fierce beside wild, and gives it no part of
+// speech; it takes the definition's form as WordNet's words do, and stays
+// below them.
+TEST(Thesaurus, ItsWordsTakeTheDefinitionsForm) {
+    auto open = lexicon::WordNet::open(testing::fixture("meaning-forms"));
+    ASSERT_NE(open.wordnet, nullptr) << open.error;
+    std::string damage;
+    const TinyThesaurus wildFierce{{{"fierce", {0}}, {"wild", {0}}}, {{1, 0, 0, 1}}};
+    const auto thesaurus = parsed(wildFierce, damage);
+    ASSERT_TRUE(thesaurus) << damage;
+    const RelatedWords found =
+        MeaningSearch(*open.wordnet, nullptr, nullptr, &*thesaurus).related("wildest");
+    ASSERT_TRUE(found.contains("fiercest"));
+    EXPECT_EQ(found.at("fiercest").reason, "superlative of fierce, in the thesaurus with wild");
+    ASSERT_TRUE(found.contains("untamed"));  // WordNet's, similar to wild
+    for (const auto& [word, related] : found)
+        if (related.reason.find("thesaurus") == std::string::npos) {
+            EXPECT_LT(found.at("fiercest").score, related.score) << word;
+        }
+    EXPECT_GT(found.at("fiercest").score, found.contains("fierce") ? found.at("fierce").score : 0);
+}
+
 }  // namespace
 }  // namespace lettrix::meaning
