@@ -825,8 +825,8 @@ bool isEntry(const MeaningText& text, const lexicon::WordNet& wordnet) {
 // The parts of `whole`: what WordNet lists as its parts, strongest, then
 // the kinds of those parts and their own parts ("flower": its floral leaf,
 // then petal and sepal, kinds of floral leaf, and the corolla's petals).
-RelatedWords partsOf(const std::string& whole, const lexicon::WordNet& wordnet,
-                     SynsetCache& cache) {
+RelatedWords partsOf(const std::string& whole, const MeaningText& text,
+                     const lexicon::WordNet& wordnet, SynsetCache& cache) {
     constexpr double kFurther = 0.8;
     RelatedWords words;
     const auto offer = [&](SynsetId id, double strength, const std::string& reason) {
@@ -834,7 +834,9 @@ RelatedWords partsOf(const std::string& whole, const lexicon::WordNet& wordnet,
         if (!synset) return;
         for (const std::string& lemma : synset->words) {
             const std::string shown = displayed(lemma);
-            if (shown == whole) continue;
+            if (shown == whole ||
+                std::find(text.words.begin(), text.words.end(), shown) != text.words.end())
+                continue;
             Relatedness& related = words[shown];
             related.parts |= partBit(id.part);
             if (related.score >= strength) continue;
@@ -953,7 +955,8 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     // such; where it lists none, or has the text as an entry of its own
     // ("chess piece"), the words are searched as they are.
     if (const auto whole = wholeAskedFor(parsed); whole && !isEntry(parsed, wordnet_))
-        if (RelatedWords parts = partsOf(*whole, wordnet_, cache); !parts.empty()) return parts;
+        if (RelatedWords parts = partsOf(*whole, parsed, wordnet_, cache); !parts.empty())
+            return parts;
     const std::vector<Lead> leads = leadsOf(parsed, wordnet_);
     const std::set<std::string> own = ownWords(leads);
     RelatedWords total;
