@@ -8,24 +8,23 @@
 #include <set>
 #include <vector>
 
+#include "meaning/DefinitionWords.h"
+#include "meaning/FarKinds.h"
 #include "meaning/FormAgreement.h"
 #include "meaning/Inflection.h"
 #include "meaning/MeaningIdioms.h"
+#include "meaning/MeaningPaths.h"
 #include "meaning/MeaningText.h"
+#include "meaning/PartsOfAWhole.h"
 #include "text/Letter.h"
 
 namespace lettrix::meaning {
 namespace {
 
-using lexicon::Link;
-using lexicon::Synset;
-using lexicon::SynsetId;
+using namespace paths;
 
 // The longest run of words tried as one WordNet entry.
 constexpr std::size_t kLongestEntry = 6;
-
-// A multi-word entry the text names says more than its words one by one.
-constexpr double kEntryWeight = 1.5;
 
 // How much the weaker of a word's two kinds of evidence adds.
 constexpr double kSecondEvidence = 0.3;
@@ -36,16 +35,14 @@ constexpr double kSecondEvidence = 0.3;
 // outrank the head's own kinds and wholes.
 constexpr double kModifierWeight = 0.5;
 
-// Beyond this many postings a word of definitions says little; only the
-// definitions it leads are then followed, and at most kMostDefinitions of
-// them. A word that only narrows the text down is followed only where it
+// Beyond kCommonGlossWord postings a word of definitions says little; only
+// the definitions it leads are then followed, and at most kMostDefinitions
+// of them. A word that only narrows the text down is followed only where it
 // leads a definition.
-constexpr std::size_t kCommonGlossWord = 300;
 constexpr std::size_t kMostDefinitions = 100;
 
-// The senses of a word followed in its main part and in its others: rare
-// senses cost reads and mostly bring noise.
-constexpr std::size_t kMainSenses = 8;
+// The senses of a word followed in its parts of speech other than its main
+// one (kMainSenses there): rare senses cost reads and mostly bring noise.
 constexpr std::size_t kOtherSenses = 3;
 
 // A second step starts only from the first senses of the head of the text
@@ -56,13 +53,6 @@ constexpr std::size_t kHubLinks = 40;
 
 // Each further hop away from the text's own synsets weakens a path.
 constexpr double kSecondStep = 0.7;
-
-struct LinkWeight {
-    Link link;
-    double weight;
-    const char* phrase;  // how the reached word relates to the one it came from
-    bool followOn;       // whether a second step may start from it
-};
 
 // A crossword definition is often more particular than its answer ("sailing
 // vessel" for ship, "rough draft" for sketch), so a broader term weighs
@@ -79,99 +69,6 @@ const LinkWeight* weightOf(Link link) {
     for (const LinkWeight& known : kLinks)
         if (known.link == link) return &known;
     return nullptr;  // antonyms: opposite, not close
-}
-
-struct SynsetHash {
-    std::size_t operator()(const SynsetId& id) const noexcept {
-        return std::hash<std::uint64_t>()(id.offset * 4 + static_cast<std::uint64_t>(id.part));
-    }
-};
-
-// The synsets a query reads, each read once: from the table when there is
-// one, else (or where the table lacks it, so that a bad record is still
-// told) from the data files.
-class SynsetCache {
-  public:
-    SynsetCache(const lexicon::WordNet& wordnet, const SynsetTable* table)
-        : wordnet_(wordnet), table_(table) {}
-
-    const Synset* get(SynsetId id) {
-        auto [at, added] = cache_.try_emplace(id);
-        if (added) {
-            if (table_) at->second = table_->synset(id);
-            if (!at->second) at->second = wordnet_.synset(id);
-        }
-        return at->second ? &*at->second : nullptr;
-    }
-
-  private:
-    const lexicon::WordNet& wordnet_;
-    const SynsetTable* table_;
-    std::unordered_map<SynsetId, std::optional<Synset>, SynsetHash> cache_;
-};
-
-std::string displayed(std::string_view lemma) {
-    std::string word(lemma);
-    for (char& c : word) {
-        if (c == '_') c = ' ';
-        c = text::lowerCased(c);
-    }
-    return word;
-}
-
-// One part of the text that leads into WordNet: a content word, or a run of
-// words WordNet has as an entry.
-struct Lead {
-    std::string label;  // as the reasons name it
-    std::string word;   // as the text has it
-    std::vector<SynsetId> senses;
-    std::vector<std::string> glossTerms;
-    double weight = 1;
-};
-
-// How a synset was reached from a lead: directly, through one link, through
-// two (by way of `middle`), or by its definition. The words of the reason
-// are only made for the paths that win.
-struct Path {
-    double strength = 0;
-    const LinkWeight* first = nullptr;
-    const LinkWeight* second = nullptr;
-    SynsetId middle;
-    bool byDefinition = false;
-    std::string_view synonym;  // of the lead, that the definition uses in its place
-};
-
-// The synsets one lead reaches, each with its strongest path.
-class Reach {
-  public:
-    void offer(SynsetId id, const Path& path) {
-        auto [at, added] = best_.try_emplace(id, path);
-        if (!added && at->second.strength < path.strength) at->second = path;
-    }
-    const auto& best() const { return best_; }
-
-  private:
-    std::unordered_map<SynsetId, Path, SynsetHash> best_;
-};
-
-// Senses further down a word's list are rarer meanings of it.
-double senseWeight(std::size_t rank) {
-    return std::max(0.5, 1.0 - 0.08 * static_cast<double>(rank));
-}
-
-// A word's main part of speech is the one WordNet gives most senses ("dog"
-// is a noun seven times, a verb once); its senses in other parts weigh less.
-lexicon::PartOfSpeech mainPart(const std::vector<SynsetId>& senses) {
-    std::array<std::size_t, 4> count{};
-    for (const SynsetId& sense : senses)
-        ++count[static_cast<std::size_t>(sense.part)];
-    return static_cast<lexicon::PartOfSpeech>(std::max_element(count.begin(), count.end()) -
-                                              count.begin());
-}
-constexpr double kOtherPart = 0.8;
-
-std::string firstWord(const Synset& synset) {
-    return synset.words.empty() ? std::string() : displayed(synset.words.front());
 }
 
 std::string reasonOf(const Path& path, const Lead& lead, SynsetCache& cache) {
@@ -233,134 +130,9 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
     }
 }
 
-// The words a lead's own definitions use: "honey" is "a sweet yellow liquid
-// produced by bees", "row" is to "propel with oars". A definition names what
-// the word is made of, by or for, so its words answer a text that names the
-// word ("honey maker", "rowing blade"), weakly: each reaches the first sense
-// of it as a noun.
-constexpr std::size_t kDefinedSenses = 2;
-constexpr std::size_t kDefinitionWords = 8;
-constexpr LinkWeight kDefinitionWord = {Link::Derived, 0.4, "used in the definition of", false};
-
-// Whether a definition's word is the defined word's own root or a form of
-// it ("a person who settles", for settler; "the act of rowing", for
-// rowing): it says nothing new. Its common endings are cut off first.
-bool sharesRoot(std::string_view used, std::string_view defined) {
-    for (const std::string_view ending : {"ing", "es", "ed", "er", "s"})
-        if (used.size() > ending.size() + 2 && used.ends_with(ending)) {
-            used.remove_suffix(ending.size());
-            break;
-        }
-    return defined.starts_with(used) || used.starts_with(defined);
-}
-
-// The senses whose definitions are read: the lead's first, and the first
-// of each part of speech of its other base forms ("rowing" is a sport, and
-// a form of "row", to propel with oars).
-std::vector<std::pair<SynsetId, std::size_t>> definedSenses(const Lead& lead,
-                                                            const lexicon::WordNet& wordnet) {
-    std::vector<std::pair<SynsetId, std::size_t>> defined;
-    for (std::size_t rank = 0; rank < lead.senses.size() && rank < kDefinedSenses; ++rank)
-        defined.emplace_back(lead.senses[rank], rank);
-    for (const std::string& base : lead.glossTerms) {
-        if (displayed(base) == lead.word || displayed(base) == lead.label) continue;
-        std::optional<lexicon::PartOfSpeech> part;
-        for (const SynsetId& sense : wordnet.sensesAsListed(base))
-            if (sense.part != part) {
-                part = sense.part;
-                if (std::find_if(defined.begin(), defined.end(),
-                                 [&](const auto& d) { return d.first == sense; }) == defined.end())
-                    defined.emplace_back(sense, 0);
-            }
-    }
-    return defined;
-}
-
-// Of a synset's lemmas, the one a definition's word is a form of: the one
-// it shares the longest start with ("bees": bee).
-std::string lemmaNamed(const Synset& synset, std::string_view word) {
-    std::string best;
-    std::size_t longest = 0;
-    for (const std::string& lemma : synset.words) {
-        const std::string shown = displayed(lemma);
-        const auto [at, _] = std::mismatch(shown.begin(), shown.end(), word.begin(), word.end());
-        const auto shared = static_cast<std::size_t>(at - shown.begin());
-        if (shared > longest) {
-            longest = shared;
-            best = shown;
-        }
-    }
-    return best;
-}
-
-// Whether a lead's word is part of an entry the text names ("water" in "body
-// of water"): the entry's definition says what its words' would, and
-// looking theirs up would cost as much again.
-bool withinAnEntry(const std::vector<Lead>& leads, std::size_t which) {
-    const std::string& word = leads[which].word;
-    return std::any_of(leads.begin(), leads.end(), [&](const Lead& lead) {
-        return lead.weight == kEntryWeight && lead.word != word &&
-               (" " + lead.word + " ").find(" " + word + " ") != std::string::npos;
-    });
-}
-
-// Each word a lead's definitions use, as a noun, with its strength: the
-// word alone, not its synonyms ("course" in the definition of dessert is no
-// "class").
-using DefinitionWords = std::unordered_map<std::string, double>;
-
-DefinitionWords definitionWordsOf(const Lead& lead, const lexicon::WordNet& wordnet,
-                                  SynsetCache& cache) {
-    DefinitionWords found;
-    for (const auto& [id, rank] : definedSenses(lead, wordnet)) {
-        // The saved table keeps no definitions: the record is read for it.
-        const auto sense = wordnet.synset(id);
-        if (!sense) continue;
-        const MeaningText definition = parseMeaningText(sense->definition);
-        std::size_t used = 0;
-        for (std::size_t i = 0; i < definition.words.size() && used < kDefinitionWords; ++i) {
-            const std::string& word = definition.words[i];
-            if (!definition.content[i] || word.size() < 3) continue;
-            ++used;
-            // A thing it is made of, by or for is named by a noun, which
-            // is looked up among the nouns alone ("bees" is bee, not be).
-            const auto senses = wordnet.sensesIn(lexicon::PartOfSpeech::Noun, word);
-            if (senses.empty() || sharesRoot(word, lead.word)) continue;
-            const Synset* noun = cache.get(senses.front());
-            if (!noun) continue;
-            const std::string lemma = lemmaNamed(*noun, word);
-            double& strength = found[lemma];
-            strength = std::max(strength, senseWeight(rank) * kDefinitionWord.weight);
-        }
-    }
-    return found;
-}
-
-// The definitions that use each lead's words, looked up before any record
-// is read, and how many leads use each definition: a definition that uses
-// several words of the text ("a large body of water") is followed however
-// common its words are. A lead's synonyms are looked up too, a step weaker:
-// a definition may say "sea" where the text says "ocean", or "cat" where it
-// says "feline".
-struct TermPostings {
-    std::vector<GlossPosting> postings;
-    double rarity = 1;  // a word used by many definitions tells less about each
-    double weight = 1;
-    std::string synonym;  // the synonym whose postings these are; empty for the lead's own
-};
-
-struct Definitions {
-    std::vector<std::vector<TermPostings>> ofLead;  // per lead: its own terms, then synonyms
-    std::unordered_map<SynsetId, std::size_t, SynsetHash> leadsUsing;
-};
-
 constexpr double kSynonymDefinition = 0.45;
 constexpr std::size_t kSynonymsLookedUp = 4;
 constexpr std::size_t kCommonSynonym = 200;
-
-double rarityOf(std::size_t postings) {
-    return 1.0 / (1.0 + 0.35 * std::log10(1.0 + static_cast<double>(postings) / 20.0));
-}
 
 // The one-word synonyms of a lead's first sense, which definitions may use
 // in its place.
@@ -407,119 +179,6 @@ Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& 
         found.ofLead.push_back(std::move(groups));
     }
     return found;
-}
-
-// Whether one of the text's main leads (its head, or an entry it names)
-// reaches a synset by its links.
-bool reachedByMainLead(SynsetId id, const std::vector<Lead>& leads,
-                       const std::vector<Reach>& reaches) {
-    for (std::size_t i = 0; i < leads.size(); ++i)
-        if (leads[i].weight >= 1.0 && reaches[i].best().contains(id)) return true;
-    return false;
-}
-
-// A definition's head may name a kind several levels above its answer
-// ("large snake": python, a kind of boa, a kind of constrictor, a kind of
-// snake), too far for the links followed from every word. Such a kind is
-// found only where the narrowing word confirms it: the narrowing word's
-// definitions are checked against the kinds of the head's first senses,
-// three and four levels down, and a kind whose definition uses it ("large
-// Old World boas") is reached from the head, as weakly as that far a kind.
-constexpr std::size_t kDeepSenses = 2;
-constexpr std::size_t kDeepLevels = 4;
-// The records read to find them, at most: a broad head ("body", "thing")
-// has thousands of far kinds, and reading them all would cost more than the
-// rest of the search.
-constexpr std::size_t kMostDeepReads = 400;
-constexpr double kDeepKind = 0.35;
-constexpr LinkWeight kDeepLink = {Link::Narrower, kDeepKind, "a kind of", false};
-
-using DeepKinds = std::unordered_map<SynsetId, std::size_t, SynsetHash>;  // to its lead
-
-void addDeepKinds(const Lead& lead, std::size_t which, SynsetCache& cache, DeepKinds& kinds) {
-    std::vector<SynsetId> level;
-    for (std::size_t i = 0; i < lead.senses.size() && i < kDeepSenses; ++i)
-        if (lead.senses[i].part == lexicon::PartOfSpeech::Noun) level.push_back(lead.senses[i]);
-    std::size_t reads = 0;
-    for (std::size_t depth = 1; depth <= kDeepLevels && !level.empty(); ++depth) {
-        std::vector<SynsetId> next;
-        for (const SynsetId& id : level) {
-            if (++reads > kMostDeepReads) return;
-            const Synset* synset = cache.get(id);
-            if (!synset) continue;
-            for (const auto& [link, target] : synset->links) {
-                if (link != Link::Narrower) continue;
-                next.push_back(target);
-                if (depth > 2) kinds.try_emplace(target, which);
-            }
-        }
-        level = std::move(next);
-    }
-}
-
-void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitions,
-                    SynsetCache& cache, std::vector<Reach>& reaches) {
-    const bool narrowed =
-        std::any_of(leads.begin(), leads.end(), [](const Lead& lead) { return lead.weight < 1.0; });
-    if (!narrowed) return;
-    DeepKinds kinds;
-    for (std::size_t which = 0; which < leads.size(); ++which)
-        if (leads[which].weight == 1.0) addDeepKinds(leads[which], which, cache, kinds);
-    for (std::size_t which = 0; which < leads.size(); ++which) {
-        if (leads[which].weight >= 1.0) continue;
-        for (const TermPostings& group : definitions.ofLead[which])
-            for (const GlossPosting& posting : group.postings)
-                if (const auto at = kinds.find(posting.synset); at != kinds.end())
-                    reaches[at->second].offer(posting.synset,
-                                              Path{kDeepKind, &kDeepLink, nullptr, {}, false, {}});
-    }
-}
-
-// The same from below, for a narrowing word few definitions use: each of
-// them is followed up its broader terms, as far as kAncestry levels, and one
-// that is a kind of a first sense of the head, however far down, is reached
-// from the head ("vehicle for firefighters": a fire engine carries firemen,
-// and is a truck, a motor vehicle... a vehicle).
-constexpr std::size_t kAncestry = 7;
-constexpr std::size_t kHeadSenses = 2;
-
-bool descendsFrom(SynsetId id, const std::set<SynsetId>& heads, SynsetCache& cache) {
-    std::vector<SynsetId> level = {id};
-    for (std::size_t depth = 0; depth < kAncestry && !level.empty(); ++depth) {
-        std::vector<SynsetId> next;
-        for (const SynsetId& at : level)
-            if (const Synset* synset = cache.get(at))
-                for (const auto& [link, target] : synset->links)
-                    if (link == Link::Broader) {
-                        if (heads.contains(target)) return true;
-                        next.push_back(target);
-                    }
-        level = std::move(next);
-    }
-    return false;
-}
-
-void reachByAncestry(const std::vector<Lead>& leads, const Definitions& definitions,
-                     SynsetCache& cache, std::vector<Reach>& reaches) {
-    for (std::size_t head = 0; head < leads.size(); ++head) {
-        if (leads[head].weight != 1.0) continue;
-        std::set<SynsetId> senses;
-        for (std::size_t i = 0; i < leads[head].senses.size() && i < kHeadSenses; ++i)
-            senses.insert(leads[head].senses[i]);
-        for (std::size_t which = 0; which < leads.size(); ++which) {
-            if (leads[which].weight >= 1.0) continue;
-            std::size_t postings = 0;
-            for (const TermPostings& group : definitions.ofLead[which])
-                postings += group.postings.size();
-            if (postings > kCommonGlossWord) continue;
-            for (const TermPostings& group : definitions.ofLead[which])
-                for (const GlossPosting& posting : group.postings)
-                    if (!reaches[head].best().contains(posting.synset) &&
-                        descendsFrom(posting.synset, senses, cache))
-                        reaches[head].offer(posting.synset,
-                                            Path{kDeepKind, &kDeepLink, nullptr, {}, false, {}});
-        }
-    }
 }
 
 // A word that narrows the head down is followed into the definitions of the
@@ -810,57 +469,6 @@ RelatedWords oppositesOf(const std::string& word, const lexicon::WordNet& wordne
             if (related.score >= at.strength) continue;
             related.score = at.strength;
             related.reason = at.reason;
-        }
-    }
-    return words;
-}
-
-bool isEntry(const MeaningText& text, const lexicon::WordNet& wordnet) {
-    std::string entry;
-    for (const std::string& word : text.words)
-        entry.append(entry.empty() ? "" : " ").append(word);
-    return !wordnet.partsListing(entry).empty();
-}
-
-// The parts of `whole`: what WordNet lists as its parts, strongest, then
-// the kinds of those parts and their own parts ("flower": its floral leaf,
-// then petal and sepal, kinds of floral leaf, and the corolla's petals).
-RelatedWords partsOf(const std::string& whole, const MeaningText& text,
-                     const lexicon::WordNet& wordnet, SynsetCache& cache) {
-    constexpr double kFurther = 0.8;
-    RelatedWords words;
-    const auto offer = [&](SynsetId id, double strength, const std::string& reason) {
-        const Synset* synset = cache.get(id);
-        if (!synset) return;
-        for (const std::string& lemma : synset->words) {
-            const std::string shown = displayed(lemma);
-            if (shown == whole ||
-                std::find(text.words.begin(), text.words.end(), shown) != text.words.end())
-                continue;
-            Relatedness& related = words[shown];
-            related.parts |= partBit(id.part);
-            if (related.score >= strength) continue;
-            related.score = strength;
-            related.reason = reason;
-        }
-    };
-    const auto senses = wordnet.sensesAsListed(whole);
-    for (std::size_t rank = 0; rank < senses.size() && rank < kMainSenses; ++rank) {
-        const Synset* sense = cache.get(senses[rank]);
-        if (!sense) continue;
-        for (const auto& [link, target] : sense->links) {
-            if (link != Link::HasPart) continue;
-            offer(target, senseWeight(rank), "part of " + whole);
-            const Synset* part = cache.get(target);
-            if (!part) continue;
-            for (const auto& [link2, target2] : part->links) {
-                if (link2 == Link::Narrower)
-                    offer(target2, senseWeight(rank) * kFurther,
-                          "a kind of " + firstWord(*part) + " (part of " + whole + ")");
-                else if (link2 == Link::HasPart)
-                    offer(target2, senseWeight(rank) * kFurther,
-                          "part of " + firstWord(*part) + " (part of " + whole + ")");
-            }
         }
     }
     return words;
