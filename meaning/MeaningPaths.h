@@ -98,7 +98,8 @@ struct Path {
     const LinkWeight* second = nullptr;
     SynsetId middle;
     bool byDefinition = false;
-    std::string_view synonym;  // of the lead, that the definition uses in its place
+    std::string_view synonym;             // of the lead, that the definition uses in its place
+    const char* relation = "synonym of";  // how that word relates to the lead
 };
 
 // The synsets one lead reaches, each with its strongest path.
@@ -145,6 +146,7 @@ struct TermPostings {
     double rarity = 1;  // a word used by many definitions tells less about each
     double weight = 1;
     std::string synonym;  // the synonym whose postings these are; empty for the lead's own
+    const char* relation = "synonym of";  // how the synonym relates to the lead
 };
 
 struct Definitions {
@@ -159,7 +161,7 @@ inline double rarityOf(std::size_t postings) {
 // Whether one of the text's main leads (its head, or an entry it names)
 // reaches a synset by its links.
 inline bool reachedByMainLead(SynsetId id, const std::vector<Lead>& leads,
-                       const std::vector<Reach>& reaches) {
+                              const std::vector<Reach>& reaches) {
     for (std::size_t i = 0; i < leads.size(); ++i)
         if (leads[i].weight >= 1.0 && reaches[i].best().contains(id)) return true;
     return false;

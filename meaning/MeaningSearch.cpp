@@ -74,8 +74,8 @@ const LinkWeight* weightOf(Link link) {
 std::string reasonOf(const Path& path, const Lead& lead, SynsetCache& cache) {
     if (path.byDefinition)
         return path.synonym.empty() ? "its definition uses " + lead.label
-                                    : "its definition uses " + std::string(path.synonym) +
-                                          " (synonym of " + lead.label + ")";
+                                    : "its definition uses " + std::string(path.synonym) + " (" +
+                                          path.relation + " " + lead.label + ")";
     if (!path.first) return "synonym of " + lead.label;
     std::string reason;
     if (path.second) {
@@ -132,23 +132,35 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
 
 constexpr double kSynonymDefinition = 0.45;
 constexpr std::size_t kSynonymsLookedUp = 4;
+constexpr std::size_t kBroaderLookedUp = 3;
 constexpr std::size_t kCommonSynonym = 200;
 
 // The one-word synonyms of a lead's first sense, which definitions may use
-// in its place.
-std::vector<std::string> synonymsOf(const Lead& lead, SynsetCache& cache) {
-    std::vector<std::string> synonyms;
+// in its place, each with how it relates to the lead; for a narrowing word,
+// the words of its broader terms too ("a pen for swine" answers "pig's
+// home").
+std::vector<std::pair<std::string, const char*>> synonymsOf(const Lead& lead, SynsetCache& cache) {
+    std::vector<std::pair<std::string, const char*>> synonyms;
     if (lead.senses.empty()) return synonyms;
     const Synset* first = cache.get(lead.senses.front());
     if (!first) return synonyms;
-    for (const std::string& lemma : first->words) {
-        const std::string word = displayed(lemma);
-        if (word == lead.label || word == lead.word || word.find(' ') != std::string::npos ||
-            std::find(lead.glossTerms.begin(), lead.glossTerms.end(), word) !=
-                lead.glossTerms.end())
-            continue;
-        if (synonyms.size() < kSynonymsLookedUp) synonyms.push_back(word);
-    }
+    const auto add = [&](const Synset& synset, const char* relation, std::size_t most) {
+        for (const std::string& lemma : synset.words) {
+            std::string word = displayed(lemma);
+            if (synonyms.size() >= most || word == lead.label || word == lead.word ||
+                word.find(' ') != std::string::npos ||
+                std::find(lead.glossTerms.begin(), lead.glossTerms.end(), word) !=
+                    lead.glossTerms.end())
+                continue;
+            synonyms.emplace_back(std::move(word), relation);
+        }
+    };
+    add(*first, "synonym of", kSynonymsLookedUp);
+    if (lead.weight < 1.0)
+        for (const auto& [link, target] : first->links)
+            if (link == Link::Broader)
+                if (const Synset* broader = cache.get(target))
+                    add(*broader, "broader than", synonyms.size() + kBroaderLookedUp);
     return synonyms;
 }
 
@@ -163,14 +175,14 @@ Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& 
         }
         groups[0].rarity = rarityOf(groups[0].postings.size());
         if (lead.glossTerms.size() <= 2 && lead.label.find(' ') == std::string::npos)
-            for (std::string& synonym : synonymsOf(lead, cache)) {
+            for (auto& [synonym, relation] : synonymsOf(lead, cache)) {
                 // A synonym many definitions use ("sweet" for dessert)
                 // says little about any of them.
                 auto postings = glosses.postings(synonym);
                 if (postings.empty() || postings.size() > kCommonSynonym) continue;
                 const double rarity = rarityOf(postings.size());
-                groups.push_back(
-                    {std::move(postings), rarity, kSynonymDefinition, std::move(synonym)});
+                groups.push_back({std::move(postings), rarity, kSynonymDefinition,
+                                  std::move(synonym), relation});
             }
         std::set<SynsetId> seen;
         for (const TermPostings& group : groups)
@@ -211,7 +223,8 @@ void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
             // definition that merely uses the word is weaker evidence.
             const double strength =
                 0.6 * group.weight * group.rarity * (posting.leading ? 1.0 : 0.6);
-            reach.offer(posting.synset, Path{strength, nullptr, nullptr, {}, true, group.synonym});
+            reach.offer(posting.synset,
+                        Path{strength, nullptr, nullptr, {}, true, group.synonym, group.relation});
         }
     }
 }

@@ -89,6 +89,9 @@ const Case kLinks[] = {
     {"AWordOfTheTextsDefinition", "honey maker", "bee", "used in the definition of honey", "be"},
     // "rowing" is a sport, and a form of "row", which is to propel with oars.
     {"ADefinitionOfAnotherBaseForm", "rowing blade", "oar", "used in the definition of rowing", ""},
+    // A sty is a pen for swine, and a pig is a kind of swine.
+    {"ADefinitionUsingABroaderWord", "pig's home", "sty",
+     "its definition uses swine (broader than pig)", ""},
     // kitten's definition says "felid" where the text says "feline".
     {"ADefinitionUsingASynonym", "feline", "kitten",
      "its definition uses felid (synonym of feline)", ""},
