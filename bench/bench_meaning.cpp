@@ -128,6 +128,26 @@ void BM_MeansClues(benchmark::State& state) {
 }
 BENCHMARK(BM_MeansClues)->Unit(benchmark::kMillisecond);
 
+// Clues whose head is narrowed down: the far kinds of the head are walked
+// ("large snake"), the thesaurus confirms what WordNet reaches ("ocean
+// movement"), a part of a whole is asked for ("flower part"), and the head's
+// synonyms' definitions are searched ("evergreen tree").
+void BM_MeansNarrowedClues(benchmark::State& state) {
+    static const Opened opened = openForMeaning();
+    if (!opened.complete()) {
+        state.SkipWithError(kIncomplete);
+        return;
+    }
+    const MeaningSearch search(*opened.wordnet, &*opened.glosses, &*opened.synsets,
+                               opened.thesaurusOrNone());
+    const char* const clues[] = {"large snake", "ocean movement", "flower part", "evergreen tree"};
+    for (auto _ : state)
+        for (const char* clue : clues)
+            benchmark::DoNotOptimize(search.related(clue).size());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(clues)));
+}
+BENCHMARK(BM_MeansNarrowedClues)->Unit(benchmark::kMillisecond);
+
 // Reading and checking the installed thesaurus, which a search by meaning
 // does once.
 void BM_OpenThesaurus(benchmark::State& state) {

@@ -245,6 +245,16 @@ std::vector<SynsetId> WordNet::senses(std::string_view word) const {
     return found;
 }
 
+std::vector<SynsetId> WordNet::sensesIn(PartOfSpeech part, std::string_view word) const {
+    std::vector<SynsetId> found;
+    if (word.empty() || word.size() > kMaxWordLength) return found;
+    const std::string line =
+        files_->parts[static_cast<std::size_t>(part)].indexLine(part, lemmaOf(word));
+    for (const std::uint64_t offset : synsetOffsets(line))
+        found.push_back({part, offset});
+    return found;
+}
+
 bool WordNet::lists(PartOfSpeech part, std::string_view word) const {
     if (word.empty() || word.size() > kMaxWordLength) return false;
     return !files_->parts[static_cast<std::size_t>(part)].index(lemmaOf(word)).empty();

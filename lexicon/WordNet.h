@@ -103,6 +103,12 @@ class WordNet {
     // name real forms, still count ("thinner" is a form of "thin").
     std::vector<SynsetId> sensesAsListed(std::string_view word) const;
 
+    // The synsets of a word in one part only, in sense order, found as
+    // senses() finds them there (the word, else its base forms by that
+    // part's exception list and detachment rules): a few lookups, where
+    // senses() makes them in every part.
+    std::vector<SynsetId> sensesIn(PartOfSpeech part, std::string_view word) const;
+
     // The parts whose index has the word itself as a lemma.
     std::vector<PartOfSpeech> partsListing(std::string_view word) const;
     // Whether that part's index has the word itself as a lemma.

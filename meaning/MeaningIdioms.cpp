@@ -12,6 +12,11 @@ constexpr std::array<std::string_view, 2> kNegations = {"not", "never"};
 constexpr std::array<std::string_view, 4> kOpposites = {"opposite", "reverse", "antonym",
                                                         "contrary"};
 
+// "X part", "part of X": words that name a part of a thing in general.
+constexpr std::array<std::string_view, 5> kParts = {"part", "piece", "component", "portion",
+                                                    "section"};
+constexpr std::array<std::string_view, 3> kArticles = {"a", "an", "the"};
+
 bool isOneOf(std::string_view word, auto const& words) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
@@ -35,6 +40,18 @@ std::optional<std::string> oppositeAskedFor(const MeaningText& text) {
         return joined(text, 2, n);
     // "X's opposite", "X opposite"
     if (isOneOf(text.words[n - 1], kOpposites)) return joined(text, 0, n - 1);
+    return std::nullopt;
+}
+
+std::optional<std::string> wholeAskedFor(const MeaningText& text) {
+    const std::size_t n = text.words.size();
+    if (n < 2) return std::nullopt;
+    if (isOneOf(text.words[n - 1], kParts) && !isOneOf(text.words[n - 2], kArticles))
+        return joined(text, 0, n - 1);
+    if (n >= 3 && isOneOf(text.words[0], kParts) && text.words[1] == "of") {
+        const std::size_t from = isOneOf(text.words[2], kArticles) ? 3 : 2;
+        if (from < n) return joined(text, from, n);
+    }
     return std::nullopt;
 }
 

@@ -13,4 +13,8 @@ namespace lettrix::meaning {
 // any other text, or when no word is left to oppose.
 std::optional<std::string> oppositeAskedFor(const MeaningText& text);
 
+// The whole a definition asks a part of: "flower part", "ship's part",
+// "part of a flower", "piece of a jigsaw". Nothing for any other text.
+std::optional<std::string> wholeAskedFor(const MeaningText& text);
+
 }  // namespace lettrix::meaning

@@ -8,24 +8,23 @@
 #include <set>
 #include <vector>
 
+#include "meaning/DefinitionWords.h"
+#include "meaning/FarKinds.h"
 #include "meaning/FormAgreement.h"
 #include "meaning/Inflection.h"
 #include "meaning/MeaningIdioms.h"
+#include "meaning/MeaningPaths.h"
 #include "meaning/MeaningText.h"
+#include "meaning/PartsOfAWhole.h"
 #include "text/Letter.h"
 
 namespace lettrix::meaning {
 namespace {
 
-using lexicon::Link;
-using lexicon::Synset;
-using lexicon::SynsetId;
+using namespace paths;
 
 // The longest run of words tried as one WordNet entry.
 constexpr std::size_t kLongestEntry = 6;
-
-// A multi-word entry the text names says more than its words one by one.
-constexpr double kEntryWeight = 1.5;
 
 // How much the weaker of a word's two kinds of evidence adds.
 constexpr double kSecondEvidence = 0.3;
@@ -36,16 +35,14 @@ constexpr double kSecondEvidence = 0.3;
 // outrank the head's own kinds and wholes.
 constexpr double kModifierWeight = 0.5;
 
-// Beyond this many postings a word of definitions says little; only the
-// definitions it leads are then followed, and at most kMostDefinitions of
-// them. A word that only narrows the text down is followed only where it
+// Beyond kCommonGlossWord postings a word of definitions says little; only
+// the definitions it leads are then followed, and at most kMostDefinitions
+// of them. A word that only narrows the text down is followed only where it
 // leads a definition.
-constexpr std::size_t kCommonGlossWord = 300;
 constexpr std::size_t kMostDefinitions = 100;
 
-// The senses of a word followed in its main part and in its others: rare
-// senses cost reads and mostly bring noise.
-constexpr std::size_t kMainSenses = 8;
+// The senses of a word followed in its parts of speech other than its main
+// one (kMainSenses there): rare senses cost reads and mostly bring noise.
 constexpr std::size_t kOtherSenses = 3;
 
 // A second step starts only from the first senses of the head of the text
@@ -56,13 +53,6 @@ constexpr std::size_t kHubLinks = 40;
 
 // Each further hop away from the text's own synsets weakens a path.
 constexpr double kSecondStep = 0.7;
-
-struct LinkWeight {
-    Link link;
-    double weight;
-    const char* phrase;  // how the reached word relates to the one it came from
-    bool followOn;       // whether a second step may start from it
-};
 
 // A crossword definition is often more particular than its answer ("sailing
 // vessel" for ship, "rough draft" for sketch), so a broader term weighs
@@ -81,100 +71,11 @@ const LinkWeight* weightOf(Link link) {
     return nullptr;  // antonyms: opposite, not close
 }
 
-struct SynsetHash {
-    std::size_t operator()(const SynsetId& id) const noexcept {
-        return std::hash<std::uint64_t>()(id.offset * 4 + static_cast<std::uint64_t>(id.part));
-    }
-};
-
-// The synsets a query reads, each read once: from the table when there is
-// one, else (or where the table lacks it, so that a bad record is still
-// told) from the data files.
-class SynsetCache {
-  public:
-    SynsetCache(const lexicon::WordNet& wordnet, const SynsetTable* table)
-        : wordnet_(wordnet), table_(table) {}
-
-    const Synset* get(SynsetId id) {
-        auto [at, added] = cache_.try_emplace(id);
-        if (added) {
-            if (table_) at->second = table_->synset(id);
-            if (!at->second) at->second = wordnet_.synset(id);
-        }
-        return at->second ? &*at->second : nullptr;
-    }
-
-  private:
-    const lexicon::WordNet& wordnet_;
-    const SynsetTable* table_;
-    std::unordered_map<SynsetId, std::optional<Synset>, SynsetHash> cache_;
-};
-
-std::string displayed(std::string_view lemma) {
-    std::string word(lemma);
-    for (char& c : word) {
-        if (c == '_') c = ' ';
-        c = text::lowerCased(c);
-    }
-    return word;
-}
-
-// One part of the text that leads into WordNet: a content word, or a run of
-// words WordNet has as an entry.
-struct Lead {
-    std::string label;  // as the reasons name it
-    std::string word;   // as the text has it
-    std::vector<SynsetId> senses;
-    std::vector<std::string> glossTerms;
-    double weight = 1;
-};
-
-// How a synset was reached from a lead: directly, through one link, through
-// two (by way of `middle`), or by its definition. The words of the reason
-// are only made for the paths that win.
-struct Path {
-    double strength = 0;
-    const LinkWeight* first = nullptr;
-    const LinkWeight* second = nullptr;
-    SynsetId middle;
-    bool byDefinition = false;
-};
-
-// The synsets one lead reaches, each with its strongest path.
-class Reach {
-  public:
-    void offer(SynsetId id, const Path& path) {
-        auto [at, added] = best_.try_emplace(id, path);
-        if (!added && at->second.strength < path.strength) at->second = path;
-    }
-    const auto& best() const { return best_; }
-
-  private:
-    std::unordered_map<SynsetId, Path, SynsetHash> best_;
-};
-
-// Senses further down a word's list are rarer meanings of it.
-double senseWeight(std::size_t rank) {
-    return std::max(0.5, 1.0 - 0.08 * static_cast<double>(rank));
-}
-
-// A word's main part of speech is the one WordNet gives most senses ("dog"
-// is a noun seven times, a verb once); its senses in other parts weigh less.
-lexicon::PartOfSpeech mainPart(const std::vector<SynsetId>& senses) {
-    std::array<std::size_t, 4> count{};
-    for (const SynsetId& sense : senses)
-        ++count[static_cast<std::size_t>(sense.part)];
-    return static_cast<lexicon::PartOfSpeech>(std::max_element(count.begin(), count.end()) -
-                                              count.begin());
-}
-constexpr double kOtherPart = 0.8;
-
-std::string firstWord(const Synset& synset) {
-    return synset.words.empty() ? std::string() : displayed(synset.words.front());
-}
-
 std::string reasonOf(const Path& path, const Lead& lead, SynsetCache& cache) {
-    if (path.byDefinition) return "its definition uses " + lead.label;
+    if (path.byDefinition)
+        return path.synonym.empty() ? "its definition uses " + lead.label
+                                    : "its definition uses " + std::string(path.synonym) + " (" +
+                                          path.relation + " " + lead.label + ")";
     if (!path.first) return "synonym of " + lead.label;
     std::string reason;
     if (path.second) {
@@ -199,14 +100,14 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
             continue;
         const double strength = senseWeight(rank) * (sense.part == main ? 1.0 : kOtherPart);
         const bool secondStep = lead.weight >= 1.0 && rank < kSecondStepSenses;
-        reach.offer(sense, Path{strength, nullptr, nullptr, {}, false});
+        reach.offer(sense, Path{strength, nullptr, nullptr, {}, false, {}});
         const Synset* seed = cache.get(sense);
         if (!seed) continue;
         for (const auto& [link, target] : seed->links) {
             const LinkWeight* first = weightOf(link);
             if (!first) continue;
             const double near = strength * first->weight;
-            reach.offer(target, Path{near, first, nullptr, {}, false});
+            reach.offer(target, Path{near, first, nullptr, {}, false, {}});
             if (!first->followOn || !secondStep) continue;
             const Synset* middle = cache.get(target);
             if (!middle) continue;
@@ -221,48 +122,75 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
                 const LinkWeight* second = weightOf(link2);
                 if (!second || target2 == sense || (similarOnly && link2 != Link::Similar))
                     continue;
-                reach.offer(target2, {near * second->weight * kSecondStep, first, second, target});
+                reach.offer(
+                    target2,
+                    {near * second->weight * kSecondStep, first, second, target, false, {}});
             }
         }
     }
 }
 
-// The definitions that use each lead's words, looked up before any record
-// is read, and how many leads use each definition: a definition that uses
-// several words of the text ("a large body of water") is followed however
-// common its words are.
-struct Definitions {
-    std::vector<std::vector<GlossPosting>> ofLead;  // per lead, of all its terms
-    std::vector<double> rarity;                     // per lead
-    std::unordered_map<SynsetId, std::size_t, SynsetHash> leadsUsing;
-};
+constexpr double kSynonymDefinition = 0.45;
+constexpr std::size_t kSynonymsLookedUp = 4;
+constexpr std::size_t kBroaderLookedUp = 3;
+constexpr std::size_t kCommonSynonym = 200;
 
-Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& glosses) {
-    Definitions found;
-    for (const Lead& lead : leads) {
-        std::vector<GlossPosting> postings;
-        for (const std::string& term : lead.glossTerms) {
-            auto more = glosses.postings(term);
-            postings.insert(postings.end(), more.begin(), more.end());
+// The one-word synonyms of a lead's first sense, which definitions may use
+// in its place, each with how it relates to the lead; for a narrowing word,
+// the words of its broader terms too ("a pen for swine" answers "pig's
+// home").
+std::vector<std::pair<std::string, const char*>> synonymsOf(const Lead& lead, SynsetCache& cache) {
+    std::vector<std::pair<std::string, const char*>> synonyms;
+    if (lead.senses.empty()) return synonyms;
+    const Synset* first = cache.get(lead.senses.front());
+    if (!first) return synonyms;
+    const auto add = [&](const Synset& synset, const char* relation, std::size_t most) {
+        for (const std::string& lemma : synset.words) {
+            std::string word = displayed(lemma);
+            if (synonyms.size() >= most || word == lead.label || word == lead.word ||
+                word.find(' ') != std::string::npos ||
+                std::find(lead.glossTerms.begin(), lead.glossTerms.end(), word) !=
+                    lead.glossTerms.end())
+                continue;
+            synonyms.emplace_back(std::move(word), relation);
         }
-        // A word used by many definitions tells less about each of them.
-        found.rarity.push_back(
-            1.0 / (1.0 + 0.35 * std::log10(1.0 + static_cast<double>(postings.size()) / 20.0)));
-        std::set<SynsetId> seen;
-        for (const GlossPosting& posting : postings)
-            if (seen.insert(posting.synset).second) ++found.leadsUsing[posting.synset];
-        found.ofLead.push_back(std::move(postings));
-    }
-    return found;
+    };
+    add(*first, "synonym of", kSynonymsLookedUp);
+    if (lead.weight < 1.0)
+        for (const auto& [link, target] : first->links)
+            if (link == Link::Broader)
+                if (const Synset* broader = cache.get(target))
+                    add(*broader, "broader than", synonyms.size() + kBroaderLookedUp);
+    return synonyms;
 }
 
-// Whether one of the text's main leads (its head, or an entry it names)
-// reaches a synset by its links.
-bool reachedByMainLead(SynsetId id, const std::vector<Lead>& leads,
-                       const std::vector<Reach>& reaches) {
-    for (std::size_t i = 0; i < leads.size(); ++i)
-        if (leads[i].weight >= 1.0 && reaches[i].best().contains(id)) return true;
-    return false;
+Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& glosses,
+                              SynsetCache& cache) {
+    Definitions found;
+    for (const Lead& lead : leads) {
+        std::vector<TermPostings> groups(1);
+        for (const std::string& term : lead.glossTerms) {
+            auto more = glosses.postings(term);
+            groups[0].postings.insert(groups[0].postings.end(), more.begin(), more.end());
+        }
+        groups[0].rarity = rarityOf(groups[0].postings.size());
+        if (lead.glossTerms.size() <= 2 && lead.label.find(' ') == std::string::npos)
+            for (auto& [synonym, relation] : synonymsOf(lead, cache)) {
+                // A synonym many definitions use ("sweet" for dessert)
+                // says little about any of them.
+                auto postings = glosses.postings(synonym);
+                if (postings.empty() || postings.size() > kCommonSynonym) continue;
+                const double rarity = rarityOf(postings.size());
+                groups.push_back({std::move(postings), rarity, kSynonymDefinition,
+                                  std::move(synonym), relation});
+            }
+        std::set<SynsetId> seen;
+        for (const TermPostings& group : groups)
+            for (const GlossPosting& posting : group.postings)
+                if (seen.insert(posting.synset).second) ++found.leadsUsing[posting.synset];
+        found.ofLead.push_back(std::move(groups));
+    }
+    return found;
 }
 
 // A word that narrows the head down is followed into the definitions of the
@@ -273,28 +201,31 @@ void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
                        const Definitions& definitions, const std::vector<Reach>& reaches,
                        const GlossIndex& glosses, const SynsetTable* table, Reach& reach) {
     const Lead& lead = leads[which];
-    const auto& postings = definitions.ofLead[which];
     const bool narrowing = lead.weight < 1.0;
-    const bool common = postings.size() > kCommonGlossWord || narrowing;
-    std::size_t followed = 0;
-    for (const GlossPosting& posting : postings) {
-        const bool shared = definitions.leadsUsing.at(posting.synset) > 1 ||
-                            (narrowing && reachedByMainLead(posting.synset, leads, reaches));
-        if (!shared) {
-            if (common && !posting.leading) continue;
-            if (common && ++followed > kMostDefinitions) continue;
+    for (const TermPostings& group : definitions.ofLead[which]) {
+        const bool common = group.postings.size() > kCommonGlossWord || narrowing;
+        std::size_t followed = 0;
+        for (const GlossPosting& posting : group.postings) {
+            const bool shared = definitions.leadsUsing.at(posting.synset) > 1 ||
+                                (narrowing && reachedByMainLead(posting.synset, leads, reaches));
+            if (!shared) {
+                if (common && !posting.leading) continue;
+                if (common && ++followed > kMostDefinitions) continue;
+            }
+            // A posting that names a synset the table lacks comes from a
+            // damaged index (every synset of the database has a row): it is
+            // dropped and told as the index's damage, never the database's.
+            if (table && !table->contains(posting.synset)) {
+                glosses.noteDamage();
+                continue;
+            }
+            // Below a broader or narrower term of the word's first sense: a
+            // definition that merely uses the word is weaker evidence.
+            const double strength =
+                0.6 * group.weight * group.rarity * (posting.leading ? 1.0 : 0.6);
+            reach.offer(posting.synset,
+                        Path{strength, nullptr, nullptr, {}, true, group.synonym, group.relation});
         }
-        // A posting that names a synset the table lacks comes from a
-        // damaged index (every synset of the database has a row): it is
-        // dropped and told as the index's damage, never the database's.
-        if (table && !table->contains(posting.synset)) {
-            glosses.noteDamage();
-            continue;
-        }
-        // Below a broader or narrower term of the word's first sense: a
-        // definition that merely uses the word is weaker evidence.
-        const double strength = 0.6 * definitions.rarity[which] * (posting.leading ? 1.0 : 0.6);
-        reach.offer(posting.synset, {strength, nullptr, nullptr, {}, true});
     }
 }
 
@@ -470,24 +401,30 @@ std::string formWord(const MeaningText& text, const lexicon::WordNet& wordnet) {
     return text.words[head];
 }
 
-// Gives the answers the form of the definition's word (see FormAgreement.h);
-// nothing to do, and no exception list read, when that word is a base form.
-void agreeWithDefinition(const MeaningText& text, const lexicon::WordNet& wordnet,
-                         const std::set<std::string>& own, RelatedWords& related) {
+// The form the answers take, as the definition's word has it (see
+// FormAgreement.h); nothing, and no exception list read, when that word is a
+// base form.
+struct Agreement {
+    Inflections inflections;
+    Form form = Form::Base;
+    bool keepBases = false;
+};
+
+std::optional<Agreement> agreementOf(const MeaningText& text, const lexicon::WordNet& wordnet) {
     const std::string word = formWord(text, wordnet);
-    if (word.empty()) return;
+    if (word.empty()) return std::nullopt;
     const auto bases = wordnet.baseForms(word);
     if (std::all_of(bases.begin(), bases.end(),
                     [&](const std::string& b) { return displayed(b) == word; }))
-        return;
-    const Inflections inflections(wordnet);
-    const Form form = inflections.formOf(word);
+        return std::nullopt;
+    Agreement agreement{Inflections(wordnet)};
+    agreement.form = agreement.inflections.formOf(word);
     // A form WordNet lists as a lemma of a part that takes it ("quicker" is
     // an adverb) has synonyms of its own form, which stay as they are.
     const auto listing = wordnet.partsListing(word);
-    const bool keepBases = std::any_of(listing.begin(), listing.end(),
-                                       [&](auto part) { return takesForm(form, part); });
-    agreeWithForm(related, form, keepBases, inflections, own);
+    agreement.keepBases = std::any_of(listing.begin(), listing.end(),
+                                      [&](auto part) { return takesForm(agreement.form, part); });
+    return agreement;
 }
 
 // The words opposite in meaning to `word`: its antonyms, strongest, then
@@ -554,25 +491,75 @@ RelatedWords oppositesOf(const std::string& word, const lexicon::WordNet& wordne
 // mixed in, its looser links would push WordNet's closer ones down. They
 // keep the thesaurus's own order (closeness, summed over the leads as
 // WordNet's are) below the weakest of WordNet's words.
-void addThesaurusWords(const std::vector<Lead>& leads, const std::set<std::string>& own,
-                       const Thesaurus& thesaurus, RelatedWords& related) {
+using ThesaurusLinks = std::vector<std::vector<std::pair<std::string, double>>>;
+
+ThesaurusLinks thesaurusLinksOf(const std::vector<Lead>& leads, const Thesaurus& thesaurus) {
+    ThesaurusLinks links;
+    for (const Lead& lead : leads)
+        links.push_back(thesaurus.related(lead.label));
+    return links;
+}
+
+// A word WordNet reaches from one part of the text that the thesaurus puts
+// beside another part has a second, independent piece of evidence ("ocean
+// movement": WordNet has tide as a movement, the thesaurus beside ocean). It
+// counts as that part leading to it, a little, so the words WordNet reaches
+// keep their order unless the thesaurus agrees with the text as well.
+constexpr double kThesaurusConfirms = 0.25;
+
+void confirmByThesaurus(const std::vector<Lead>& leads, const ThesaurusLinks& links,
+                        std::unordered_map<std::string, std::vector<std::size_t>>& hitBy,
+                        RelatedWords& related) {
+    for (std::size_t which = 0; which < leads.size(); ++which)
+        for (const auto& [word, closeness] : links[which]) {
+            const auto at = related.find(word);
+            if (at == related.end()) continue;
+            auto& leadsOfWord = hitBy[word];
+            if (std::find(leadsOfWord.begin(), leadsOfWord.end(), which) != leadsOfWord.end())
+                continue;
+            at->second.score += leads[which].weight * kThesaurusConfirms * closeness;
+            leadsOfWord.push_back(which);
+        }
+}
+
+void addThesaurusWords(const std::vector<Lead>& leads, const ThesaurusLinks& links,
+                       const std::set<std::string>& own, const std::optional<Agreement>& agreement,
+                       RelatedWords& related) {
     constexpr double kBelowWordNet = 0.5;
     std::unordered_map<std::string, std::pair<double, std::string>> found;
-    for (const Lead& lead : leads)
-        for (const auto& [word, closeness] : thesaurus.related(lead.label)) {
+    for (std::size_t which = 0; which < leads.size(); ++which) {
+        const Lead& lead = leads[which];
+        for (const auto& [word, closeness] : links[which]) {
             if (own.contains(word) || related.contains(word)) continue;
             auto& [total, reason] = found[word];
             if (reason.empty()) reason = "in the thesaurus with " + lead.label;
             total += lead.weight * closeness;
         }
+    }
     if (found.empty()) return;
     double weakest = 1, most = 0;
     for (const auto& [word, relatedness] : related)
         weakest = std::min(weakest, relatedness.score);
     for (const auto& [word, value] : found)
         most = std::max(most, value.first);
+    // The thesaurus gives no part of speech: its words are taken to be of
+    // every part that takes the definition's form, and given that form too
+    // ("wildest": fiercest, as the thesaurus has fierce beside wild).
+    unsigned formParts = 0;
+    if (agreement)
+        for (const auto part : {lexicon::PartOfSpeech::Noun, lexicon::PartOfSpeech::Verb,
+                                lexicon::PartOfSpeech::Adjective, lexicon::PartOfSpeech::Adverb})
+            if (takesForm(agreement->form, part)) formParts |= partBit(part);
+    RelatedWords added;
     for (auto& [word, value] : found)
-        related[word] = {kBelowWordNet * weakest * value.first / most, std::move(value.second), 0};
+        added[word] = {kBelowWordNet * weakest * value.first / most, std::move(value.second),
+                       formParts};
+    if (agreement) agreeWithForm(added, agreement->form, false, agreement->inflections, own);
+    // A thesaurus word carries no part on to the phrases that end with it.
+    for (auto& [word, relatedness] : added) {
+        relatedness.parts = 0;
+        related.try_emplace(word, std::move(relatedness));
+    }
 }
 
 }  // namespace
@@ -585,14 +572,24 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     if (const auto opposed = oppositeAskedFor(parsed))
         if (RelatedWords opposites = oppositesOf(*opposed, wordnet_, cache); !opposites.empty())
             return opposites;
+    // "flower part" asks for the parts of a flower, which WordNet lists as
+    // such; where it lists none, or has the text as an entry of its own
+    // ("chess piece"), the words are searched as they are.
+    if (const auto whole = wholeAskedFor(parsed); whole && !isEntry(parsed, wordnet_))
+        if (RelatedWords parts = partsOf(*whole, parsed, wordnet_, cache); !parts.empty())
+            return parts;
     const std::vector<Lead> leads = leadsOf(parsed, wordnet_);
     const std::set<std::string> own = ownWords(leads);
     RelatedWords total;
-    std::unordered_map<std::string, std::pair<double, std::size_t>> strongest;  // best lead, count
-    const Definitions definitions = glosses_ ? lookUpDefinitions(leads, *glosses_) : Definitions{};
+    std::unordered_map<std::string, double> strongest;                // the best lead's score
+    std::unordered_map<std::string, std::vector<std::size_t>> hitBy;  // the leads reaching it
+    const Definitions definitions =
+        glosses_ ? lookUpDefinitions(leads, *glosses_, cache) : Definitions{};
     std::vector<Reach> byLinks(leads.size());
     for (std::size_t which = 0; which < leads.size(); ++which)
         followLinks(leads[which], cache, byLinks[which]);
+    if (glosses_) reachDeepKinds(leads, definitions, cache, byLinks);
+    if (glosses_) reachByAncestry(leads, definitions, cache, byLinks);
     for (std::size_t which = 0; which < leads.size(); ++which) {
         const Lead& lead = leads[which];
         // Definitions join the links in place: a synset the head reaches by
@@ -610,6 +607,20 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
             bool common = false;  // reached as a lower-case word, not only as a name
         };
         std::unordered_map<std::string, Best> words;
+        // The words of the lead's own definitions, each by a path of its own.
+        std::vector<Path> byDefinitionWord;
+        const DefinitionWords defining = withinAnEntry(leads, which)
+                                             ? DefinitionWords{}
+                                             : definitionWordsOf(lead, wordnet_, cache);
+        byDefinitionWord.reserve(defining.size());
+        for (const auto& [word, strength] : defining) {
+            const Path& path = byDefinitionWord.emplace_back(
+                Path{strength, &kDefinitionWord, nullptr, {}, false, {}});
+            Best& best = words[word];
+            best.common = true;
+            best.parts |= partBit(lexicon::PartOfSpeech::Noun);
+            best.byLink = &path;
+        }
         for (const auto& [id, path] : reach.best()) {
             const Synset* synset = cache.get(id);
             if (!synset) continue;
@@ -635,22 +646,27 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
             const double score = lead.weight * (std::max(link, definition) +
                                                 kSecondEvidence * std::min(link, definition));
             Relatedness& related = total[word];
-            auto& [top, leadsHit] = strongest[word];
+            double& top = strongest[word];
             related.score += score;
             related.parts |= both.parts;
-            ++leadsHit;
+            hitBy[word].push_back(which);
             if (score > top) {
                 top = score;
                 related.reason = reasonOf(*best, lead, cache);
             }
         }
     }
+    const ThesaurusLinks links =
+        thesaurus_ ? thesaurusLinksOf(leads, *thesaurus_) : ThesaurusLinks{};
+    if (thesaurus_) confirmByThesaurus(leads, links, hitBy, total);
     // A word that several parts of the text lead to is closer than the sum
     // of its parts: "ocean" is large, a body, and water.
     for (auto& [word, related] : total)
-        related.score *= 1.0 + 0.3 * static_cast<double>(strongest[word].second - 1);
-    agreeWithDefinition(parsed, wordnet_, own, total);
-    if (thesaurus_) addThesaurusWords(leads, own, *thesaurus_, total);
+        related.score *= 1.0 + 0.3 * static_cast<double>(hitBy[word].size() - 1);
+    const std::optional<Agreement> agreement = agreementOf(parsed, wordnet_);
+    if (agreement)
+        agreeWithForm(total, agreement->form, agreement->keepBases, agreement->inflections, own);
+    if (thesaurus_) addThesaurusWords(leads, links, own, agreement, total);
     return total;
 }
 

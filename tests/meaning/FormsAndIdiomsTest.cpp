@@ -85,6 +85,16 @@ const Case kLinks[] = {
     {"SimilarTwoStepsThroughAHub", "tiny", "minuscule", "similar to small (similar to tiny)", ""},
     // "settler" is itself a noun: no form of the verb "settle".
     {"AListedWordIsNotStemmed", "settler", "colonist", "synonym of settler", "colonize"},
+    // honey's own definition speaks of bees, which are no form of "be".
+    {"AWordOfTheTextsDefinition", "honey maker", "bee", "used in the definition of honey", "be"},
+    // "rowing" is a sport, and a form of "row", which is to propel with oars.
+    {"ADefinitionOfAnotherBaseForm", "rowing blade", "oar", "used in the definition of rowing", ""},
+    // A sty is a pen for swine, and a pig is a kind of swine.
+    {"ADefinitionUsingABroaderWord", "pig's home", "sty",
+     "its definition uses swine (broader than pig)", ""},
+    // kitten's definition says "felid" where the text says "feline".
+    {"ADefinitionUsingASynonym", "feline", "kitten",
+     "its definition uses felid (synonym of feline)", ""},
 };
 
 class Links : public FormsWordNet, public ::testing::WithParamInterface<Case> {};
@@ -110,6 +120,12 @@ const Case kIdioms[] = {
     {"HyphenAsABlank", "run-down", "shabby", "synonym of run down", ""},
     {"HyphenAsNothing", "any-more", "any longer", "synonym of anymore", ""},
     {"TwoWordsWordNetJoins", "any more", "any longer", "synonym of anymore", "anymore"},
+    // A part asked for is among WordNet's parts of the whole, never a kind of it.
+    {"WholeThenPart", "flower part", "perianth", "part of flower", "rose"},
+    {"PartOfAWhole", "part of a flower", "floral leaf", "part of flower", "rose"},
+    {"PossessiveWholeThenPiece", "bloom's piece", "perianth", "part of bloom", "rose"},
+    {"AKindOfAPart", "flower part", "sepal", "a kind of floral leaf (part of flower)", "rose"},
+    {"APartOfAPart", "piece of the flower", "petal", "part of perianth (part of flower)", "rose"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Idioms, Links, ::testing::ValuesIn(kIdioms),
@@ -118,6 +134,41 @@ INSTANTIATE_TEST_SUITE_P(Idioms, Links, ::testing::ValuesIn(kIdioms),
 // Where WordNet has no opposite, the words are searched as they are.
 TEST_F(FormsWordNet, NoOppositeFallsBackToTheWords) {
     EXPECT_TRUE(related("not tiny").contains("small"));
+}
+
+// A kind three levels below the head is too far to reach by itself, but
+// comes where the narrowing word's definitions confirm it: a python is a
+// large boa, the anaconda is not said to be large.
+TEST_F(FormsWordNet, AFarKindComesWhereTheNarrowingWordConfirmsIt) {
+    EXPECT_FALSE(related("snake").contains("python"));
+    const RelatedWords large = related("large snake");
+    ASSERT_TRUE(large.contains("python"));
+    EXPECT_EQ(large.at("python").reason, "a kind of snake");
+    EXPECT_FALSE(large.contains("anaconda"));
+    // Without the definitions, nothing confirms it.
+    EXPECT_FALSE(MeaningSearch(*wordnet_, nullptr).related("large snake").contains("python"));
+}
+
+// A narrowing word few definitions use is followed up from them: a fire
+// engine, four levels below vehicle, carries firemen, who are firefighters;
+// the dump truck beside it carries none.
+TEST_F(FormsWordNet, ARareNarrowingWordConfirmsAKindHoweverFarDown) {
+    EXPECT_FALSE(related("vehicle").contains("fire engine"));
+    const RelatedWords found = related("vehicle for firefighters");
+    ASSERT_TRUE(found.contains("fire engine"));
+    EXPECT_EQ(found.at("fire engine").reason, "a kind of vehicle");
+    EXPECT_FALSE(found.contains("dump truck"));
+}
+
+// A text WordNet has as an entry is that entry, whatever its last word:
+// "chess piece" asks for a kind of chess piece. A whole WordNet lists no
+// parts of is searched as its words are.
+TEST_F(FormsWordNet, APartIdiomYieldsToAnEntryAndToAWholeWithoutParts) {
+    const RelatedWords chess = related("chess piece");
+    ASSERT_TRUE(chess.contains("pawn"));
+    EXPECT_EQ(chess.at("pawn").reason, "a kind of chess piece");
+    const RelatedWords lion = related("lion part");
+    ASSERT_TRUE(lion.contains("big cat"));
 }
 
 // A broader term is closer than a word whose definition merely uses the

@@ -187,5 +187,49 @@ TEST(Thesaurus, ItsWordsComeAfterWordNetsInTheirOwnOrder) {
     EXPECT_GT(both.at("huge").score, both.at("colossal").score);
 }
 
+// "ocean movement": WordNet has tide and wave alike as kinds of movement;
+// the thesaurus puts tide beside ocean, which lifts it above wave, though
+// its reason stays WordNet's. A word the thesaurus puts only beside the
+// word that already reaches it gains nothing.
+TEST(Thesaurus, ItConfirmsAWordWordNetReachesFromAnotherWordOfTheText) {
+    auto open = lexicon::WordNet::open(testing::fixture("meaning-forms"));
+    ASSERT_NE(open.wordnet, nullptr) << open.error;
+    std::string damage;
+    const TinyThesaurus oceanTide{{{"movement", {1}}, {"ocean", {0}}, {"tide", {0}}, {"wave", {1}}},
+                                  {{1, 2, 1, 2}, {0, 3, 0, 3}}};
+    const auto thesaurus = parsed(oceanTide, damage);
+    ASSERT_TRUE(thesaurus) << damage;
+    const RelatedWords plain = MeaningSearch(*open.wordnet, nullptr).related("ocean movement");
+    const RelatedWords both =
+        MeaningSearch(*open.wordnet, nullptr, nullptr, &*thesaurus).related("ocean movement");
+    ASSERT_TRUE(plain.contains("tide") && plain.contains("wave"));
+    EXPECT_DOUBLE_EQ(plain.at("tide").score, plain.at("wave").score);
+    EXPECT_GT(both.at("tide").score, both.at("wave").score);
+    EXPECT_EQ(both.at("tide").reason, plain.at("tide").reason);
+    EXPECT_DOUBLE_EQ(both.at("wave").score, plain.at("wave").score);
+}
+
+// "wildest": the thesaurus has fierce beside wild, and gives it no part of
+// speech; it takes the definition's form as WordNet's words do, and stays
+// below them.
+TEST(Thesaurus, ItsWordsTakeTheDefinitionsForm) {
+    auto open = lexicon::WordNet::open(testing::fixture("meaning-forms"));
+    ASSERT_NE(open.wordnet, nullptr) << open.error;
+    std::string damage;
+    const TinyThesaurus wildFierce{{{"fierce", {0}}, {"wild", {0}}}, {{1, 0, 0, 1}}};
+    const auto thesaurus = parsed(wildFierce, damage);
+    ASSERT_TRUE(thesaurus) << damage;
+    const RelatedWords found =
+        MeaningSearch(*open.wordnet, nullptr, nullptr, &*thesaurus).related("wildest");
+    ASSERT_TRUE(found.contains("fiercest"));
+    EXPECT_EQ(found.at("fiercest").reason, "superlative of fierce, in the thesaurus with wild");
+    ASSERT_TRUE(found.contains("untamed"));  // WordNet's, similar to wild
+    for (const auto& [word, related] : found)
+        if (related.reason.find("thesaurus") == std::string::npos) {
+            EXPECT_LT(found.at("fiercest").score, related.score) << word;
+        }
+    EXPECT_GT(found.at("fiercest").score, found.contains("fierce") ? found.at("fierce").score : 0);
+}
+
 }  // namespace
 }  // namespace lettrix::meaning

@@ -19,6 +19,7 @@
 #include "meaning/GlossIndex.h"
 #include "meaning/MeaningOrder.h"
 #include "meaning/MeaningSearch.h"
+#include "meaning/PhraseRelatedness.h"
 #include "meaning/Thesaurus.h"
 #include "meaning/WordNetNames.h"
 
@@ -52,9 +53,13 @@ std::size_t placeOf(const std::vector<std::string>& words, const std::string& an
     if (kShow) {
         std::cout << "  " << answer << ":";
         for (std::size_t i = 0; i < order.size() && i < 10; ++i) {
-            const auto& r = related.at(std::string(kept[order[i]]));
-            std::cout << " " << kept[order[i]] << "=" << r.score << " [" << r.reason << "]";
+            // A phrase may be ranked through its words, with no entry of its own.
+            const auto r = meaning::relatednessOf(kept[order[i]], related);
+            std::cout << " " << kept[order[i]] << "=" << r->score << " [" << r->reason << "]";
         }
+        // And where the answer stands, when it is not among them.
+        if (const auto at = meaning::relatednessOf(answer, related))
+            std::cout << " | " << answer << "=" << at->score << " [" << at->reason << "]";
         std::cout << "\n";
     }
     for (std::size_t i = 0; i < order.size(); ++i)

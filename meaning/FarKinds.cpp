@@ -1,0 +1,111 @@
+#include "meaning/FarKinds.h"
+
+#include <set>
+
+namespace lettrix::meaning::paths {
+namespace {
+
+// From above: the narrowing word's definitions are checked against the
+// kinds of the head's first senses three and four levels down, and a kind
+// whose definition uses it ("large Old World boas") is reached from the
+// head, as weakly as that far a kind.
+constexpr std::size_t kDeepSenses = 2;
+constexpr std::size_t kDeepLevels = 4;
+// The records read to find them, at most: a broad head ("body", "thing")
+// has thousands of far kinds, and reading them all would cost more than the
+// rest of the search.
+constexpr std::size_t kMostDeepReads = 400;
+constexpr double kDeepKind = 0.35;
+constexpr LinkWeight kDeepLink = {Link::Narrower, kDeepKind, "a kind of", false};
+
+using DeepKinds = std::unordered_map<SynsetId, std::size_t, SynsetHash>;  // to its lead
+
+void addDeepKinds(const Lead& lead, std::size_t which, SynsetCache& cache, DeepKinds& kinds) {
+    std::vector<SynsetId> level;
+    for (std::size_t i = 0; i < lead.senses.size() && i < kDeepSenses; ++i)
+        if (lead.senses[i].part == lexicon::PartOfSpeech::Noun) level.push_back(lead.senses[i]);
+    std::size_t reads = 0;
+    for (std::size_t depth = 1; depth <= kDeepLevels && !level.empty(); ++depth) {
+        std::vector<SynsetId> next;
+        for (const SynsetId& id : level) {
+            if (++reads > kMostDeepReads) return;
+            const Synset* synset = cache.get(id);
+            if (!synset) continue;
+            for (const auto& [link, target] : synset->links) {
+                if (link != Link::Narrower) continue;
+                next.push_back(target);
+                if (depth > 2) kinds.try_emplace(target, which);
+            }
+        }
+        level = std::move(next);
+    }
+}
+
+// From below, for a narrowing word few definitions use: each of
+// them is followed up its broader terms, as far as kAncestry levels, and one
+// that is a kind of a first sense of the head, however far down, is reached
+// from the head ("vehicle for firefighters": a fire engine carries firemen,
+// and is a truck, a motor vehicle... a vehicle).
+constexpr std::size_t kAncestry = 7;
+constexpr std::size_t kHeadSenses = 2;
+
+bool descendsFrom(SynsetId id, const std::set<SynsetId>& heads, SynsetCache& cache) {
+    std::vector<SynsetId> level = {id};
+    for (std::size_t depth = 0; depth < kAncestry && !level.empty(); ++depth) {
+        std::vector<SynsetId> next;
+        for (const SynsetId& at : level)
+            if (const Synset* synset = cache.get(at))
+                for (const auto& [link, target] : synset->links)
+                    if (link == Link::Broader) {
+                        if (heads.contains(target)) return true;
+                        next.push_back(target);
+                    }
+        level = std::move(next);
+    }
+    return false;
+}
+
+}  // namespace
+
+void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitions,
+                    SynsetCache& cache, std::vector<Reach>& reaches) {
+    const bool narrowed =
+        std::any_of(leads.begin(), leads.end(), [](const Lead& lead) { return lead.weight < 1.0; });
+    if (!narrowed) return;
+    DeepKinds kinds;
+    for (std::size_t which = 0; which < leads.size(); ++which)
+        if (leads[which].weight == 1.0) addDeepKinds(leads[which], which, cache, kinds);
+    for (std::size_t which = 0; which < leads.size(); ++which) {
+        if (leads[which].weight >= 1.0) continue;
+        for (const TermPostings& group : definitions.ofLead[which])
+            for (const GlossPosting& posting : group.postings)
+                if (const auto at = kinds.find(posting.synset); at != kinds.end())
+                    reaches[at->second].offer(posting.synset,
+                                              Path{kDeepKind, &kDeepLink, nullptr, {}, false, {}});
+    }
+}
+
+void reachByAncestry(const std::vector<Lead>& leads, const Definitions& definitions,
+                     SynsetCache& cache, std::vector<Reach>& reaches) {
+    for (std::size_t head = 0; head < leads.size(); ++head) {
+        if (leads[head].weight != 1.0) continue;
+        std::set<SynsetId> senses;
+        for (std::size_t i = 0; i < leads[head].senses.size() && i < kHeadSenses; ++i)
+            senses.insert(leads[head].senses[i]);
+        for (std::size_t which = 0; which < leads.size(); ++which) {
+            if (leads[which].weight >= 1.0) continue;
+            std::size_t postings = 0;
+            for (const TermPostings& group : definitions.ofLead[which])
+                postings += group.postings.size();
+            if (postings > kCommonGlossWord) continue;
+            for (const TermPostings& group : definitions.ofLead[which])
+                for (const GlossPosting& posting : group.postings)
+                    if (!reaches[head].best().contains(posting.synset) &&
+                        descendsFrom(posting.synset, senses, cache))
+                        reaches[head].offer(posting.synset,
+                                            Path{kDeepKind, &kDeepLink, nullptr, {}, false, {}});
+        }
+    }
+}
+
+}  // namespace lettrix::meaning::paths

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "meaning/MeaningPaths.h"
+
+namespace lettrix::meaning::paths {
+
+// A definition's head may name a kind several levels above its answer
+// ("large snake": python, a kind of boa, a kind of constrictor, a kind of
+// snake), too far for the links followed from every word. Such a kind is
+// reached from the head where a narrowing word's definitions confirm it:
+// among the head's kinds three and four levels down, and, for a narrowing
+// word few definitions use, however far down.
+void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitions,
+                    SynsetCache& cache, std::vector<Reach>& reaches);
+void reachByAncestry(const std::vector<Lead>& leads, const Definitions& definitions,
+                     SynsetCache& cache, std::vector<Reach>& reaches);
+
+}  // namespace lettrix::meaning::paths
