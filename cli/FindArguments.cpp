@@ -1,44 +1,15 @@
 #include "cli/FindArguments.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "cli/FindOptions.h"
 #include "cli/LanguageOption.h"
 #include "cli/OptionRules.h"
 #include "cli/WordplayOptions.h"
+#include "options/ParseArguments.h"
 
 namespace lettrix::cli {
 namespace {
-
-// Splits "--name=value" into its name and `inlineValue`; any other
-// argument is its own name.
-std::string_view optionName(const std::string& arg, std::optional<std::string>& inlineValue) {
-    const std::size_t equals = arg.find('=');
-    if (arg.rfind("--", 0) != 0 || equals == std::string::npos) return arg;
-    inlineValue = arg.substr(equals + 1);
-    return std::string_view(arg).substr(0, equals);
-}
-
-// Applies the option at args[i], moving i past its value; `given` holds
-// the names of the options already given. An error line, or "".
-std::string applyOption(FindArguments& parsed, const std::vector<std::string>& args, std::size_t& i,
-                        std::vector<std::string_view>& given) {
-    std::optional<std::string> inlineValue;
-    const std::string_view name = optionName(args[i], inlineValue);
-    const FindOption* option = findOption(name);
-    if (!option) return "unknown option '" + std::string(name) + "'";
-    const bool again = std::find(given.begin(), given.end(), option->name) != given.end();
-    if (!again) given.push_back(option->name);
-    if (!option->takesValue()) {
-        if (inlineValue) return "option " + std::string(name) + " takes no value";
-        return option->apply(parsed, {});
-    }
-    if (!inlineValue && i + 1 == args.size())
-        return "option " + std::string(name) + " needs a value";
-    if (!option->repeats && again) return "option " + std::string(option->name) + " given twice";
-    return option->apply(parsed, inlineValue ? *inlineValue : args[++i]);
-}
 
 // Both sources cannot be the one standard input.
 std::string sourceError(const FindArguments& parsed) {
@@ -130,26 +101,14 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& typed) {
     if (!folded.error.empty()) return {{}, folded.error};
     const std::vector<std::string>& args = folded.args;
     FindArguments& parsed = result.arguments;
-    bool operandsOnly = false;  // after "--", every argument is a pattern
-    std::vector<std::string_view> given;
     readLanguageFirst(args, parsed);
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string error;
-        if (operandsOnly || args[i].empty() || args[i].front() != '-')
-            error = applyPattern(parsed, args[i]);
-        else if (args[i] == "--")
-            operandsOnly = true;
-        else
-            error = applyOption(parsed, args, i, given);
-        if (!error.empty()) {
-            result.error = std::move(error);
-            return result;
-        }
-        // --help and --version answer at once, whatever follows them.
-        if (answersAtOnce(parsed)) return result;
+    const options::Parser<FindArguments, OptionSection> parser{findOptions(), applyPattern,
+                                                               answersAtOnce};
+    options::ParseOutcome outcome = options::parseArguments(parser, args, parsed);
+    if (!outcome.ok() || outcome.answered) {
+        result.error = std::move(outcome.error);
+        return result;
     }
-    result.error = pairRuleError(given);
-    if (!result.error.empty()) return result;
     if (!parsed.language.english() && !parsed.wordsPath && !parsed.withinPath) {
         LanguageList list = languageList(parsed.language);
         if (!list.error.empty()) {

@@ -1,9 +1,5 @@
 #include "cli/FindOptions.h"
 
-#include <algorithm>
-#include <charconv>
-#include <iterator>
-
 #include "cli/FindArguments.h"
 #include "cli/LanguageOption.h"
 #include "cli/OptionRules.h"
@@ -397,44 +393,6 @@ std::string applyPattern(FindArguments& a, const std::string& text) {
 
 std::span<const FindOption> findOptions() {
     return kOptions;
-}
-
-std::vector<std::string_view> optionNames(std::string_view list) {
-    std::vector<std::string_view> names;
-    while (!list.empty()) {
-        const std::size_t end = std::min(list.find(' '), list.size());
-        if (end > 0) names.push_back(list.substr(0, end));
-        list.remove_prefix(std::min(end + 1, list.size()));
-    }
-    return names;
-}
-
-std::string pairRuleError(const std::vector<std::string_view>& given) {
-    const auto isGiven = [&given](std::string_view name) {
-        return std::find(given.begin(), given.end(), name) != given.end();
-    };
-    for (const std::string_view name : given) {
-        const FindOption* option = findOption(name);
-        const std::vector<std::string_view> needs = optionNames(option->needs);
-        if (!needs.empty() && std::none_of(needs.begin(), needs.end(), isGiven)) {
-            std::string line = std::string(name) + " needs ";
-            for (std::size_t i = 0; i < needs.size(); ++i)
-                line.append(i == 0 ? "" : " or ").append(needs[i]);
-            return line;
-        }
-        for (const std::string_view other : optionNames(option->excludes))
-            if (isGiven(other))
-                return std::string(name) + " cannot be combined with " + std::string(other);
-    }
-    return {};
-}
-
-const FindOption* findOption(std::string_view name) {
-    const auto option =
-        std::find_if(std::begin(kOptions), std::end(kOptions), [name](const FindOption& o) {
-            return o.name == name || (!o.shortName.empty() && o.shortName == name);
-        });
-    return option == std::end(kOptions) || name.empty() ? nullptr : &*option;
 }
 
 }  // namespace lettrix::cli
