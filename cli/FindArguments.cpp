@@ -5,8 +5,8 @@
 #include "cli/FindOptions.h"
 #include "cli/LanguageOption.h"
 #include "cli/OptionRules.h"
-#include "cli/WordplayOptions.h"
 #include "options/ParseArguments.h"
+#include "wordplay/Fodder.h"
 
 namespace lettrix::cli {
 namespace {
@@ -15,6 +15,29 @@ namespace {
 std::string sourceError(const FindArguments& parsed) {
     if (parsed.wordsPath == "-" && parsed.withinPath == "-")
         return "--words - and --within - cannot both read standard input";
+    return {};
+}
+
+// --minus and --plus change the letters of the last --anagram, recompiled
+// as typed in the language; then every tile rule joins the query, in the
+// order given. An error line, or "".
+std::string addTiles(FindArguments& a) {
+    const auto anagram = std::find_if(a.tiles.rbegin(), a.tiles.rend(), [](const TileArgument& t) {
+        return t.rule == query::TileRule::Anagram;
+    });
+    if (a.fodderChanged && anagram != a.tiles.rend()) {
+        const wordplay::FodderAdjust adjust =
+            wordplay::adjustFodder(anagram->letters, a.fodderMinus, a.fodderPlus);
+        if (!adjust.ok()) return adjust.error;
+        query::TilesParse parse =
+            query::LetterTiles::parseTyped(anagram->rule, adjust.letters, a.language);
+        if (!parse.ok()) return "--anagram: " + parse.error;
+        a.compiledTiles[static_cast<std::size_t>(a.tiles.rend() - anagram) - 1] =
+            std::move(*parse.tiles);
+    }
+    for (query::LetterTiles& tiles : a.compiledTiles)
+        a.query.add(std::move(tiles));
+    a.compiledTiles.clear();
     return {};
 }
 
@@ -95,11 +118,8 @@ std::string checkCombinations(const FindArguments& a) {
 
 }  // namespace
 
-FindArgumentsResult parseFindArguments(const std::vector<std::string>& typed) {
+FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
     FindArgumentsResult result;
-    const FoldedArguments folded = foldFodderOptions(typed);
-    if (!folded.error.empty()) return {{}, folded.error};
-    const std::vector<std::string>& args = folded.args;
     FindArguments& parsed = result.arguments;
     readLanguageFirst(args, parsed);
     const options::Parser<FindArguments, OptionSection> parser{findOptions(), applyPattern,
@@ -109,6 +129,8 @@ FindArgumentsResult parseFindArguments(const std::vector<std::string>& typed) {
         result.error = std::move(outcome.error);
         return result;
     }
+    result.error = addTiles(parsed);
+    if (!result.error.empty()) return result;
     if (!parsed.language.english() && !parsed.wordsPath && !parsed.withinPath) {
         LanguageList list = languageList(parsed.language);
         if (!list.error.empty()) {

@@ -41,11 +41,17 @@ struct FindArguments {
     SearchOptions options;  // lengthText, the three check boxes, searchWithinSet
 
     // Beyond the grid, as typed, for messages; `query` holds them compiled.
-    std::vector<std::string> patterns;  // PATTERN operands, in order
-    std::vector<TileArgument> tiles;    // in order; a repeated option adds a rule
-    bool showLevels = false;            // --levels
-    bool define = false;                // --define
-    std::string why;                    // --why: the word to explain
+    std::vector<std::string> patterns;              // PATTERN operands, in order
+    std::vector<TileArgument> tiles;                // in order; a repeated option adds a rule
+    std::vector<query::LetterTiles> compiledTiles;  // each of `tiles`, for the query
+    // --minus and --plus: letters taken out of the last --anagram's and
+    // added to them, wherever they stand.
+    std::string fodderMinus;
+    std::string fodderPlus;
+    bool fodderChanged = false;
+    bool showLevels = false;  // --levels
+    bool define = false;      // --define
+    std::string why;          // --why: the word to explain
 
     // WordNet's part: words related in meaning, its multi-word entries,
     // and word lengths as a crossword prints them.

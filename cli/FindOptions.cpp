@@ -3,7 +3,6 @@
 #include "cli/FindArguments.h"
 #include "cli/LanguageOption.h"
 #include "cli/OptionRules.h"
-#include "cli/WordplayOptions.h"
 #include "meaning/MeaningText.h"
 #include "query/PhraseAnagrams.h"
 #include "query/Quoted.h"
@@ -47,8 +46,15 @@ template <query::TileRule rule>
 std::string applyTiles(FindArguments& a, const std::string& v) {
     query::TilesParse parse = query::LetterTiles::parseTyped(rule, v, a.language);
     if (!parse.ok()) return std::string(query::tileOptionName(rule)) + ": " + parse.error;
-    a.query.add(std::move(*parse.tiles));
     a.tiles.push_back({rule, v});
+    a.compiledTiles.push_back(std::move(*parse.tiles));
+    return {};
+}
+
+template <std::string FindArguments::*letters>
+std::string changeFodder(FindArguments& a, const std::string& v) {
+    a.*letters += v;
+    a.fodderChanged = true;
     return {};
 }
 
@@ -275,10 +281,10 @@ constexpr FindOption kOptions[] = {
      applyHelper<wordplay::TextHelper::Hidden>},
     {"--alternate", "TEXT", Query, "words in TEXT's odd letters or in its even ones",
      applyHelper<wordplay::TextHelper::Alternate>},
-    {"--minus", "LETTERS", Query, "take these letters out of the --anagram letters", applyFolded,
-     "--anagram", "", true},
-    {"--plus", "LETTERS", Query, "add these letters to the --anagram letters", applyFolded,
-     "--anagram", "", true},
+    {"--minus", "LETTERS", Query, "take these letters out of the --anagram letters",
+     changeFodder<&FindArguments::fodderMinus>, "--anagram", "", true},
+    {"--plus", "LETTERS", Query, "add these letters to the --anagram letters",
+     changeFodder<&FindArguments::fodderPlus>, "--anagram", "", true},
     {"--charade", "", Query,
      "words that split into two or three words of the list or\n"
      "cryptic abbreviations (n, s, c for about...): sun+flower",
