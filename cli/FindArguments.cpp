@@ -6,6 +6,7 @@
 #include "cli/LanguageOption.h"
 #include "cli/OptionRules.h"
 #include "options/ParseArguments.h"
+#include "query/PhraseChoice.h"
 #include "wordplay/Fodder.h"
 
 namespace lettrix::cli {
@@ -41,34 +42,32 @@ std::string addTiles(FindArguments& a) {
     return {};
 }
 
+std::size_t tileCount(const FindArguments& a, query::TileRule rule) {
+    return static_cast<std::size_t>(std::count_if(
+        a.tiles.begin(), a.tiles.end(), [rule](const TileArgument& t) { return t.rule == rule; }));
+}
+
 // The query as the arguments ask for it, built once they are all read: the
 // grid with a GO run's corrections, the enumeration, where the words come
-// from. An enumeration of several words without an --anagram asks for
-// phrases, and only WordNet's phrases have several words.
+// from, and the phrases the enumeration implies.
 void buildQuery(FindArguments& a) {
     a.query.setGrid(a.slots, a.options);
-    if (a.enumeration && a.enumeration->wordCount() > 1 && !a.phrases() && !a.withinPath &&
-        a.mode != FindMode::Reversals && a.mode != FindMode::Cryptic)
-        a.wordnetPhrases = true;
     if (a.enumeration) a.query.setEnumeration(*a.enumeration);
     query::WordSourceRequest source;
     source.listPath = a.wordsPath.value_or("");
     source.withinPath = a.withinPath;
     source.language = a.language;
-    source.wordnetPhrases = a.wordnetPhrases;
     source.wordnetNames = a.wordnetNames;
-    source.phraseAnagrams = a.phrases();
-    source.phraseWords = a.phraseWords.value_or(0);
     source.minWordLetters = a.minWordLetters;
     source.mustHold = a.mustHold;
-    // A count counts every phrase, unless a limit is asked for.
-    if (a.maxResults || !a.countOnly) source.maxPhrases = a.maxResults.value_or(a.kMaxResults);
+    const bool singleWords =
+        a.withinPath || a.mode == FindMode::Reversals || a.mode == FindMode::Cryptic;
+    query::choosePhrases(
+        source,
+        {a.phraseWords, tileCount(a, query::TileRule::Anagram) != 0, a.wordnetPhrases,
+         a.means.has_value(), singleWords, a.maxResults, a.countOnly},
+        a.enumeration);
     a.query.setSource(std::move(source));
-}
-
-std::size_t tileCount(const FindArguments& a, query::TileRule rule) {
-    return static_cast<std::size_t>(std::count_if(
-        a.tiles.begin(), a.tiles.end(), [rule](const TileArgument& t) { return t.rule == rule; }));
 }
 
 // The word-game options that only make sense together; an error line or "".
@@ -96,11 +95,6 @@ bool answersAtOnce(const FindArguments& parsed) {
 }
 
 }  // namespace
-
-bool FindArguments::hasAnagram() const noexcept {
-    return std::any_of(tiles.begin(), tiles.end(),
-                       [](const TileArgument& t) { return t.rule == query::TileRule::Anagram; });
-}
 
 bool FindArguments::hasCriterion() const {
     return query.hasCriterion() || means || wordplay.any();

@@ -66,7 +66,7 @@ struct FindArguments {
     // or --enum), and the columns of --hooks, --score and --blanks.
     std::optional<std::size_t> phraseWords;         // --phrase
     std::optional<query::Enumeration> enumeration;  // --enum
-    std::optional<std::size_t> maxResults;          // --max-results; kMaxResults otherwise
+    std::optional<std::size_t> maxResults;          // --max-results
     std::optional<std::size_t> minWordLetters;      // --min-word
     std::string mustHold;                           // --must
     bool showHooks = false;
@@ -75,14 +75,8 @@ struct FindArguments {
     bool showLetters = false;            // --letters
     wordplay::WordplayRequest wordplay;  // the cryptic helpers and --cryptic
 
-    static constexpr std::size_t kMaxResults = 1000;
-
-    // A multi-word anagram: --phrase, or --enum with an --anagram and
-    // neither --phrases nor --means (which take --enum as a filter).
-    bool phrases() const noexcept {
-        return phraseWords || (enumeration && !wordnetPhrases && !means && hasAnagram());
-    }
-    bool hasAnagram() const noexcept;
+    // A multi-word anagram (query::asksPhraseAnagrams), once parsed.
+    bool phrases() const noexcept { return query.source().phraseAnagrams; }
 
     // The grid, patterns, tiles, commonness limit and order, compiled.
     query::CompiledQuery query;
