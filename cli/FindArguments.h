@@ -86,8 +86,6 @@ struct FindArguments {
     // enumeration; or a set to search within, which may be listed as it is
     // (sorted, with levels).
     bool hasCriterion() const;
-    // Closest in meaning first: asked for, or --means without another --sort.
-    bool ordersByMeaning() const { return means && (meaningOrder || !sortGiven); }
     // The options that read the commonness file.
     bool needsCommonness() const { return showLevels || query.needsCommonness(); }
 };
