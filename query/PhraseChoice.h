@@ -11,13 +11,13 @@ namespace lettrix::query {
 // What a search asks of phrases, as plain values, before the rules that
 // join them to its enumeration.
 struct PhraseAsk {
-    std::optional<std::size_t> words;  // phrases of so many words, of the anagram's letters
-    bool anagram = false;              // an anagram's letters are given
-    bool wordnetPhrases = false;       // WordNet's phrases, asked for
-    bool meaning = false;              // a meaning filters the answers
-    bool singleWords = false;          // words read from a set, or by a command of single words
-    std::optional<std::size_t> limit;  // the most phrase anagrams asked for
-    bool counting = false;             // only the number of answers is shown
+    std::optional<std::size_t> words = {};  // phrases of so many words, of the anagram's letters
+    bool anagram = false;                   // an anagram's letters are given
+    bool wordnetPhrases = false;            // WordNet's phrases, asked for
+    bool meaning = false;                   // a meaning filters the answers
+    bool singleWords = false;  // words read from a set, or by a command of single words
+    std::optional<std::size_t> limit = {};  // the most phrase anagrams asked for
+    bool counting = false;                  // only the number of answers is shown
 };
 
 // Phrase anagrams stop after so many when no limit is asked for.
