@@ -8,6 +8,7 @@
 #include "print/LineWriter.h"
 #include "print/PhraseProgress.h"
 #include "query/QueryPhrases.h"
+#include "session/FoundOrder.h"
 #include "text/Fold.h"
 #include "tools/LengthHistogram.h"
 #include "wordplay/ClueAnswers.h"
@@ -20,8 +21,8 @@ constexpr const char* kNoCriterion =
     "--without, --only, --most, --common, --means, --enum or --within";
 
 session::SessionRequest requestOf(const FindArguments& a, bool wholeList, bool scanned) {
-    // A hidden word's own order, spans of words first, unless --sort says otherwise.
-    const bool ranked = a.ordersByMeaning() || (!a.sortGiven && a.wordplay.ranks());
+    const bool ranked =
+        session::ranksFound({a.means.has_value(), a.meaningOrder, a.sortGiven, a.wordplay.ranks()});
     return {.query = a.query,
             .means = a.means,
             .wordplay = a.wordplay,

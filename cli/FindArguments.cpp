@@ -1,44 +1,16 @@
 #include "cli/FindArguments.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "cli/FindOptions.h"
 #include "cli/LanguageOption.h"
 #include "cli/OptionRules.h"
-#include "cli/WordplayOptions.h"
+#include "options/ParseArguments.h"
+#include "query/PhraseChoice.h"
+#include "wordplay/Fodder.h"
 
 namespace lettrix::cli {
 namespace {
-
-// Splits "--name=value" into its name and `inlineValue`; any other
-// argument is its own name.
-std::string_view optionName(const std::string& arg, std::optional<std::string>& inlineValue) {
-    const std::size_t equals = arg.find('=');
-    if (arg.rfind("--", 0) != 0 || equals == std::string::npos) return arg;
-    inlineValue = arg.substr(equals + 1);
-    return std::string_view(arg).substr(0, equals);
-}
-
-// Applies the option at args[i], moving i past its value; `given` holds
-// the names of the options already given. An error line, or "".
-std::string applyOption(FindArguments& parsed, const std::vector<std::string>& args, std::size_t& i,
-                        std::vector<std::string_view>& given) {
-    std::optional<std::string> inlineValue;
-    const std::string_view name = optionName(args[i], inlineValue);
-    const FindOption* option = findOption(name);
-    if (!option) return "unknown option '" + std::string(name) + "'";
-    const bool again = std::find(given.begin(), given.end(), option->name) != given.end();
-    if (!again) given.push_back(option->name);
-    if (!option->takesValue()) {
-        if (inlineValue) return "option " + std::string(name) + " takes no value";
-        return option->apply(parsed, {});
-    }
-    if (!inlineValue && i + 1 == args.size())
-        return "option " + std::string(name) + " needs a value";
-    if (!option->repeats && again) return "option " + std::string(option->name) + " given twice";
-    return option->apply(parsed, inlineValue ? *inlineValue : args[++i]);
-}
 
 // Both sources cannot be the one standard input.
 std::string sourceError(const FindArguments& parsed) {
@@ -47,34 +19,55 @@ std::string sourceError(const FindArguments& parsed) {
     return {};
 }
 
-// The query as the arguments ask for it, built once they are all read: the
-// grid with a GO run's corrections, the enumeration, where the words come
-// from. An enumeration of several words without an --anagram asks for
-// phrases, and only WordNet's phrases have several words.
-void buildQuery(FindArguments& a) {
-    a.query.setGrid(a.slots, a.options);
-    if (a.enumeration && a.enumeration->wordCount() > 1 && !a.phrases() && !a.withinPath &&
-        a.mode != FindMode::Reversals && a.mode != FindMode::Cryptic)
-        a.wordnetPhrases = true;
-    if (a.enumeration) a.query.setEnumeration(*a.enumeration);
-    query::WordSourceRequest source;
-    source.listPath = a.wordsPath.value_or("");
-    source.withinPath = a.withinPath;
-    source.language = a.language;
-    source.wordnetPhrases = a.wordnetPhrases;
-    source.wordnetNames = a.wordnetNames;
-    source.phraseAnagrams = a.phrases();
-    source.phraseWords = a.phraseWords.value_or(0);
-    source.minWordLetters = a.minWordLetters;
-    source.mustHold = a.mustHold;
-    // A count counts every phrase, unless a limit is asked for.
-    if (a.maxResults || !a.countOnly) source.maxPhrases = a.maxResults.value_or(a.kMaxResults);
-    a.query.setSource(std::move(source));
+// --minus and --plus change the letters of the last --anagram, recompiled
+// as typed in the language; then every tile rule joins the query, in the
+// order given. An error line, or "".
+std::string addTiles(FindArguments& a) {
+    const auto anagram = std::find_if(a.tiles.rbegin(), a.tiles.rend(), [](const TileArgument& t) {
+        return t.rule == query::TileRule::Anagram;
+    });
+    if (a.fodderChanged && anagram != a.tiles.rend()) {
+        const wordplay::FodderAdjust adjust =
+            wordplay::adjustFodder(anagram->letters, a.fodderMinus, a.fodderPlus);
+        if (!adjust.ok()) return adjust.error;
+        query::TilesParse parse =
+            query::LetterTiles::parseTyped(anagram->rule, adjust.letters, a.language);
+        if (!parse.ok()) return "--anagram: " + parse.error;
+        a.compiledTiles[static_cast<std::size_t>(a.tiles.rend() - anagram) - 1] =
+            std::move(*parse.tiles);
+    }
+    for (query::LetterTiles& tiles : a.compiledTiles)
+        a.query.add(std::move(tiles));
+    a.compiledTiles.clear();
+    return {};
 }
 
 std::size_t tileCount(const FindArguments& a, query::TileRule rule) {
     return static_cast<std::size_t>(std::count_if(
         a.tiles.begin(), a.tiles.end(), [rule](const TileArgument& t) { return t.rule == rule; }));
+}
+
+// The query as the arguments ask for it, built once they are all read: the
+// grid with a GO run's corrections, the enumeration, where the words come
+// from, and the phrases the enumeration implies.
+void buildQuery(FindArguments& a) {
+    a.query.setGrid(a.slots, a.options);
+    if (a.enumeration) a.query.setEnumeration(*a.enumeration);
+    query::WordSourceRequest source;
+    source.listPath = a.wordsPath.value_or("");
+    source.withinPath = a.withinPath;
+    source.language = a.language;
+    source.wordnetNames = a.wordnetNames;
+    source.minWordLetters = a.minWordLetters;
+    source.mustHold = a.mustHold;
+    const bool singleWords =
+        a.withinPath || a.mode == FindMode::Reversals || a.mode == FindMode::Cryptic;
+    query::choosePhrases(
+        source,
+        {a.phraseWords, tileCount(a, query::TileRule::Anagram) != 0, a.wordnetPhrases,
+         a.means.has_value(), singleWords, a.maxResults, a.countOnly},
+        a.enumeration);
+    a.query.setSource(std::move(source));
 }
 
 // The word-game options that only make sense together; an error line or "".
@@ -103,11 +96,6 @@ bool answersAtOnce(const FindArguments& parsed) {
 
 }  // namespace
 
-bool FindArguments::hasAnagram() const noexcept {
-    return std::any_of(tiles.begin(), tiles.end(),
-                       [](const TileArgument& t) { return t.rule == query::TileRule::Anagram; });
-}
-
 bool FindArguments::hasCriterion() const {
     return query.hasCriterion() || means || wordplay.any();
 }
@@ -124,31 +112,18 @@ std::string checkCombinations(const FindArguments& a) {
 
 }  // namespace
 
-FindArgumentsResult parseFindArguments(const std::vector<std::string>& typed) {
+FindArgumentsResult parseFindArguments(const std::vector<std::string>& args) {
     FindArgumentsResult result;
-    const FoldedArguments folded = foldFodderOptions(typed);
-    if (!folded.error.empty()) return {{}, folded.error};
-    const std::vector<std::string>& args = folded.args;
     FindArguments& parsed = result.arguments;
-    bool operandsOnly = false;  // after "--", every argument is a pattern
-    std::vector<std::string_view> given;
     readLanguageFirst(args, parsed);
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string error;
-        if (operandsOnly || args[i].empty() || args[i].front() != '-')
-            error = applyPattern(parsed, args[i]);
-        else if (args[i] == "--")
-            operandsOnly = true;
-        else
-            error = applyOption(parsed, args, i, given);
-        if (!error.empty()) {
-            result.error = std::move(error);
-            return result;
-        }
-        // --help and --version answer at once, whatever follows them.
-        if (answersAtOnce(parsed)) return result;
+    const options::Parser<FindArguments, OptionSection> parser{findOptions(), applyPattern,
+                                                               answersAtOnce};
+    options::ParseOutcome outcome = options::parseArguments(parser, args, parsed);
+    if (!outcome.ok() || outcome.answered) {
+        result.error = std::move(outcome.error);
+        return result;
     }
-    result.error = pairRuleError(given);
+    result.error = addTiles(parsed);
     if (!result.error.empty()) return result;
     if (!parsed.language.english() && !parsed.wordsPath && !parsed.withinPath) {
         LanguageList list = languageList(parsed.language);

@@ -41,11 +41,17 @@ struct FindArguments {
     SearchOptions options;  // lengthText, the three check boxes, searchWithinSet
 
     // Beyond the grid, as typed, for messages; `query` holds them compiled.
-    std::vector<std::string> patterns;  // PATTERN operands, in order
-    std::vector<TileArgument> tiles;    // in order; a repeated option adds a rule
-    bool showLevels = false;            // --levels
-    bool define = false;                // --define
-    std::string why;                    // --why: the word to explain
+    std::vector<std::string> patterns;              // PATTERN operands, in order
+    std::vector<TileArgument> tiles;                // in order; a repeated option adds a rule
+    std::vector<query::LetterTiles> compiledTiles;  // each of `tiles`, for the query
+    // --minus and --plus: letters taken out of the last --anagram's and
+    // added to them, wherever they stand.
+    std::string fodderMinus;
+    std::string fodderPlus;
+    bool fodderChanged = false;
+    bool showLevels = false;  // --levels
+    bool define = false;      // --define
+    std::string why;          // --why: the word to explain
 
     // WordNet's part: words related in meaning, its multi-word entries,
     // and word lengths as a crossword prints them.
@@ -60,7 +66,7 @@ struct FindArguments {
     // or --enum), and the columns of --hooks, --score and --blanks.
     std::optional<std::size_t> phraseWords;         // --phrase
     std::optional<query::Enumeration> enumeration;  // --enum
-    std::optional<std::size_t> maxResults;          // --max-results; kMaxResults otherwise
+    std::optional<std::size_t> maxResults;          // --max-results
     std::optional<std::size_t> minWordLetters;      // --min-word
     std::string mustHold;                           // --must
     bool showHooks = false;
@@ -69,14 +75,8 @@ struct FindArguments {
     bool showLetters = false;            // --letters
     wordplay::WordplayRequest wordplay;  // the cryptic helpers and --cryptic
 
-    static constexpr std::size_t kMaxResults = 1000;
-
-    // A multi-word anagram: --phrase, or --enum with an --anagram and
-    // neither --phrases nor --means (which take --enum as a filter).
-    bool phrases() const noexcept {
-        return phraseWords || (enumeration && !wordnetPhrases && !means && hasAnagram());
-    }
-    bool hasAnagram() const noexcept;
+    // A multi-word anagram (query::asksPhraseAnagrams), once parsed.
+    bool phrases() const noexcept { return query.source().phraseAnagrams; }
 
     // The grid, patterns, tiles, commonness limit and order, compiled.
     query::CompiledQuery query;
@@ -86,8 +86,6 @@ struct FindArguments {
     // enumeration; or a set to search within, which may be listed as it is
     // (sorted, with levels).
     bool hasCriterion() const;
-    // Closest in meaning first: asked for, or --means without another --sort.
-    bool ordersByMeaning() const { return means && (meaningOrder || !sortGiven); }
     // The options that read the commonness file.
     bool needsCommonness() const { return showLevels || query.needsCommonness(); }
 };

@@ -1,13 +1,8 @@
 #include "cli/FindOptions.h"
 
-#include <algorithm>
-#include <charconv>
-#include <iterator>
-
 #include "cli/FindArguments.h"
 #include "cli/LanguageOption.h"
 #include "cli/OptionRules.h"
-#include "cli/WordplayOptions.h"
 #include "meaning/MeaningText.h"
 #include "query/PhraseAnagrams.h"
 #include "query/Quoted.h"
@@ -51,8 +46,15 @@ template <query::TileRule rule>
 std::string applyTiles(FindArguments& a, const std::string& v) {
     query::TilesParse parse = query::LetterTiles::parseTyped(rule, v, a.language);
     if (!parse.ok()) return std::string(query::tileOptionName(rule)) + ": " + parse.error;
-    a.query.add(std::move(*parse.tiles));
     a.tiles.push_back({rule, v});
+    a.compiledTiles.push_back(std::move(*parse.tiles));
+    return {};
+}
+
+template <std::string FindArguments::*letters>
+std::string changeFodder(FindArguments& a, const std::string& v) {
+    a.*letters += v;
+    a.fodderChanged = true;
     return {};
 }
 
@@ -279,10 +281,10 @@ constexpr FindOption kOptions[] = {
      applyHelper<wordplay::TextHelper::Hidden>},
     {"--alternate", "TEXT", Query, "words in TEXT's odd letters or in its even ones",
      applyHelper<wordplay::TextHelper::Alternate>},
-    {"--minus", "LETTERS", Query, "take these letters out of the --anagram letters", applyFolded,
-     "--anagram", "", true},
-    {"--plus", "LETTERS", Query, "add these letters to the --anagram letters", applyFolded,
-     "--anagram", "", true},
+    {"--minus", "LETTERS", Query, "take these letters out of the --anagram letters",
+     changeFodder<&FindArguments::fodderMinus>, "--anagram", "", true},
+    {"--plus", "LETTERS", Query, "add these letters to the --anagram letters",
+     changeFodder<&FindArguments::fodderPlus>, "--anagram", "", true},
     {"--charade", "", Query,
      "words that split into two or three words of the list or\n"
      "cryptic abbreviations (n, s, c for about...): sun+flower",
@@ -397,44 +399,6 @@ std::string applyPattern(FindArguments& a, const std::string& text) {
 
 std::span<const FindOption> findOptions() {
     return kOptions;
-}
-
-std::vector<std::string_view> optionNames(std::string_view list) {
-    std::vector<std::string_view> names;
-    while (!list.empty()) {
-        const std::size_t end = std::min(list.find(' '), list.size());
-        if (end > 0) names.push_back(list.substr(0, end));
-        list.remove_prefix(std::min(end + 1, list.size()));
-    }
-    return names;
-}
-
-std::string pairRuleError(const std::vector<std::string_view>& given) {
-    const auto isGiven = [&given](std::string_view name) {
-        return std::find(given.begin(), given.end(), name) != given.end();
-    };
-    for (const std::string_view name : given) {
-        const FindOption* option = findOption(name);
-        const std::vector<std::string_view> needs = optionNames(option->needs);
-        if (!needs.empty() && std::none_of(needs.begin(), needs.end(), isGiven)) {
-            std::string line = std::string(name) + " needs ";
-            for (std::size_t i = 0; i < needs.size(); ++i)
-                line.append(i == 0 ? "" : " or ").append(needs[i]);
-            return line;
-        }
-        for (const std::string_view other : optionNames(option->excludes))
-            if (isGiven(other))
-                return std::string(name) + " cannot be combined with " + std::string(other);
-    }
-    return {};
-}
-
-const FindOption* findOption(std::string_view name) {
-    const auto option =
-        std::find_if(std::begin(kOptions), std::end(kOptions), [name](const FindOption& o) {
-            return o.name == name || (!o.shortName.empty() && o.shortName == name);
-        });
-    return option == std::end(kOptions) || name.empty() ? nullptr : &*option;
 }
 
 }  // namespace lettrix::cli

@@ -1,10 +1,9 @@
-#include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/FindArguments.h"
 #include "cli/FindOptions.h"
+#include "options/HelpText.h"
 
 namespace lettrix::cli {
 namespace {
@@ -20,13 +19,7 @@ constexpr std::string_view kIntroduction =
     "commonness. The words come in the order of the list unless --sort says\n"
     "otherwise.\n";
 
-struct SectionText {
-    OptionSection section;
-    std::string_view title;
-    std::string_view after;  // a paragraph below the options, or ""
-};
-
-constexpr SectionText kSections[] = {
+constexpr options::HelpSection<OptionSection> kSections[] = {
     {OptionSection::Grid, "Grid options:",
      "Every grid letter not marked not must occur, as often as the grid holds it.\n"},
     {OptionSection::Query, "Beyond the grid:", ""},
@@ -74,77 +67,11 @@ constexpr std::string_view kClosing =
     "  lettrix-find 'c?a?e' --near\n"
     "                      the words one crossing letter away, with the wrong one\n";
 
-// The column where an option's help begins, and the width every line of the
-// help keeps to (a terminal's 80 columns, and the manual page made of it).
-constexpr std::size_t kHelpColumn = 22;
-constexpr std::size_t kWidth = 79;
-
-// Appends `line` to text that already reaches `column`, broken at blanks
-// so no line passes kWidth, each further line indented to kHelpColumn.
-void appendWrapped(std::string& text, std::size_t column, std::string_view line) {
-    bool lineStart = true;
-    while (!line.empty()) {
-        const std::size_t blank = line.find(' ');
-        const std::string_view word = line.substr(0, blank);
-        if (!lineStart && column + 1 + word.size() > kWidth) {
-            text.append("\n").append(kHelpColumn, ' ');
-            column = kHelpColumn;
-            lineStart = true;
-        }
-        if (!lineStart) {
-            text += ' ';
-            ++column;
-        }
-        text.append(word);
-        column += word.size();
-        lineStart = false;
-        line.remove_prefix(blank == std::string_view::npos ? line.size() : blank + 1);
-    }
-    text += '\n';
-}
-
-// "  --name VALUE      first line", then the further lines under the first.
-void appendOption(std::string& text, const FindOption& option) {
-    std::string left = "  ";
-    if (!option.shortName.empty()) left.append(option.shortName).append(", ");
-    left.append(option.name);
-    if (!option.name.empty() && option.takesValue()) left += ' ';
-    left.append(option.value);
-    left.resize(std::max(left.size() + 2, kHelpColumn), ' ');
-    text += left;
-    std::size_t column = left.size();
-    std::string_view help = option.help;
-    for (std::size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
-        appendWrapped(text, column, help.substr(0, end));
-        text.append(kHelpColumn, ' ');
-        column = kHelpColumn;
-        help.remove_prefix(end + 1);
-    }
-    appendWrapped(text, column, help);
-    const auto appendNames = [&text](std::string line, std::string_view list,
-                                     const char* separator) {
-        if (list.empty()) return;
-        const std::vector<std::string_view> names = optionNames(list);
-        for (std::size_t i = 0; i < names.size(); ++i)
-            line.append(i == 0 ? "" : separator).append(names[i]);
-        text.append(kHelpColumn, ' ');
-        appendWrapped(text, kHelpColumn, line + ")");
-    };
-    appendNames("(needs ", option.needs, " or ");
-    appendNames("(not with ", option.excludes, ", ");
-}
-
 }  // namespace
 
 std::string findUsage() {
-    std::string text(kIntroduction);
-    for (const SectionText& section : kSections) {
-        text.append("\n").append(section.title).append("\n");
-        for (const FindOption& option : findOptions())
-            if (option.section == section.section) appendOption(text, option);
-        if (!section.after.empty()) text.append("\n").append(section.after);
-    }
-    return text.append("\n").append(kClosing);
+    return options::helpText<FindArguments, OptionSection>(kIntroduction, kSections, findOptions(),
+                                                           kClosing);
 }
 
 }  // namespace lettrix::cli

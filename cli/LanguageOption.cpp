@@ -28,7 +28,7 @@ void readLanguageFirst(const std::vector<std::string>& args, FindArguments& argu
 std::string languageError(const FindArguments& a) {
     if (a.language.english()) return {};
     const std::string lang = "--lang " + a.language.code;
-    if (a.wordnetPhrases || a.wordnetNames || a.define)
+    if (a.query.source().wordnetPhrases || a.wordnetNames || a.define)
         return lang + ": --phrases, --names and --define read WordNet, which is English";
     if (a.showLevels || a.needsCommonness())
         return lang +

@@ -350,5 +350,21 @@ TEST(ParseFindArguments, SeveralWordsOfAnEnumerationAskForPhrases) {
                     .phraseAnagrams);
 }
 
+// --minus and --plus change the letters of the last --anagram wherever
+// they stand, each repeat adding its letters; the other tile rules are
+// kept, and the letters typed are kept as typed.
+TEST(ParseFindArguments, FodderOptionsChangeTheLastAnagram) {
+    const FindArgumentsResult result =
+        parseFindArguments({"--minus", "d", "--anagram", "abc", "--with", "e", "--anagram",
+                            "Stained", "--plus=s", "--minus=e"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    std::vector<std::string> compiled;
+    for (const query::LetterTiles& tiles : result.arguments.query.filter().tiles())
+        compiled.push_back(tiles.letters());
+    std::sort(compiled.begin(), compiled.end());
+    EXPECT_EQ(compiled, (Args{"abc", "e", "stains"}));
+    EXPECT_EQ(result.arguments.tiles[2], (TileArgument{query::TileRule::Anagram, "Stained"}));
+}
+
 }  // namespace
 }  // namespace lettrix::cli
