@@ -12,6 +12,7 @@
 #include "search/RunLimits.h"
 #include "search/ScanChoice.h"
 #include "wordlist/LetterIndex.h"
+#include "wordlist/PlainWords.h"
 #include "wordlist/WordBlockReader.h"
 #include "wordlist/WordFields.h"
 #include "wordlist/WordList.h"
@@ -50,6 +51,10 @@ class WordScan {
 
     // The next part of a word file's text, cut at a line end.
     void feed(std::string_view text) {
+        if (letter_ == 0) {
+            if (const PlainShape shape = plainShapeOf(text); shape.plain)
+                return feedPlain(text, shape.words);
+        }
         if (required_ != nullptr) return feedSeeking(text);
         // The order test runs on every word: a local copy stays in registers
         // across the calls to `accept`, where the member would be stored and
@@ -68,11 +73,40 @@ class WordScan {
         return letter_ > 0 && (!stretchFound_ || !order_.inOrder() || capitalSeen_);
     }
     // Whether the list's words are in ascending byte order, as
-    // WordList::inOrder() tells of a loaded list.
+    // WordList::inOrder() tells of a loaded list. Only a scan of a stretch
+    // asks: the order decides nothing for a scan of the whole list, which
+    // reports every list as in order.
     bool inOrder() const noexcept { return order_.inOrder(); }
     std::int64_t ignoredWords() const noexcept { return ignoredWords_; }
 
   private:
+    // feed() of a plain text (PlainWords.h) for a scan of the whole list:
+    // `words` is its count of words, so the capacity rule needs no count of
+    // its own, and with a required run only the words around the places it
+    // is found are read at all.
+    __attribute__((noinline)) void feedPlain(std::string_view text, std::int64_t words) {
+        const std::int64_t room = WordList::kCapacity - position_;
+        if (words > room) {
+            text = text.substr(0, plainWordEnd(text, room));
+            ignoredWords_ += words - room;
+            position_ = WordList::kCapacity;
+        } else {
+            position_ += static_cast<int>(words);
+        }
+        const auto ask = [this](std::string_view word) __attribute__((always_inline)) {
+            if (accept_(word)) found_(word);
+        };
+        if (required_ == nullptr) return forEachPlainWord(text, ask);
+        // The run holds letters only, so each place it is found lies inside
+        // one word; the search goes on past that word's end.
+        for (std::size_t at = required_->find(text, 0); at != std::string_view::npos;) {
+            const std::string_view word = plainWordAround(text, at);
+            ask(word);
+            at = required_->find(text, static_cast<std::size_t>(word.data() - text.data()) +
+                                           word.size());
+        }
+    }
+
     // feed() with a required run: the next place the run begins is found
     // again only once a word lies past it, so the run is sought across the
     // text, not word by word. Its own loop, so that the loop without a run
@@ -115,7 +149,7 @@ class WordScan {
             return;
         }
         ++position_;
-        order.add(word, readableEnd);
+        if (letter_ > 0) order.add(word, readableEnd);
         if (letter_ > 0 && !word.empty() && word.front() == 'A' + letter_ - 1) capitalSeen_ = true;
         if (pastStretch_) return;
         const int recorded = letter_ > 0 ? index_.add(word) : 0;
@@ -190,7 +224,13 @@ StreamedScan scanWordText(std::string_view text, int letter, const Accept& accep
     const std::optional<RunFinder> finder = finderOf(required);
     WordScan scan(letter, accept, hold, finder ? &*finder : nullptr);
     scan.feed(text);
-    if (scan.needsWholeList()) return scanWordText(text, 0, accept, found, required);
+    if (scan.needsWholeList()) {
+        // The scan of the stretch read every word's order; the whole list's
+        // scan reads none.
+        StreamedScan whole = scanWordText(text, 0, accept, found, required);
+        whole.inOrder = scan.inOrder();
+        return whole;
+    }
     hold.release();
     return {scan.ignoredWords(), scan.inOrder()};
 }
@@ -207,8 +247,12 @@ bool scanWordBlocks(WordBlockReader& file, int letter, const Accept& accept, Fou
     for (std::string_view block = file.next(); !block.empty(); block = file.next())
         scan.feed(block);
     if (!file.error().empty()) return false;
-    if (scan.needsWholeList())
-        return file.rewind() && scanWordBlocks(file, 0, accept, found, scanned, required);
+    if (scan.needsWholeList()) {
+        if (!file.rewind() || !scanWordBlocks(file, 0, accept, found, scanned, required))
+            return false;
+        scanned.inOrder = scan.inOrder();
+        return true;
+    }
     hold.release();
     scanned = {scan.ignoredWords(), scan.inOrder()};
     return true;

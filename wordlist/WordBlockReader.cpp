@@ -129,6 +129,11 @@ WordBlocksOpen openWordBlocks(const std::filesystem::path& path, std::size_t blo
     file.path_ = path;
     file.fd_ = fd;
     file.size_ = size;
+    if (blockBytes == WordBlockReader::kWholeFile)
+        // One more byte than the file holds: the first read fills all but
+        // it, and the next finds the end without growing the buffer.
+        blockBytes = size < WordBlockReader::kWholeFileBytes ? static_cast<std::size_t>(size) + 1
+                                                             : WordBlockReader::kBlockBytes;
     file.capacity_ = std::max<std::size_t>(blockBytes, 2);
     file.buffer_ = std::make_unique_for_overwrite<char[]>(file.capacity_);
     return open;

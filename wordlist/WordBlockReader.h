@@ -17,6 +17,13 @@ class WordBlockReader {
     // Blocks of this size keep the buffer in the second-level cache; a line
     // longer than the buffer makes it grow.
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 17;
+    // As a block size: the whole file in one block, read with one call,
+    // when it is at most kWholeFileBytes (blocks of kBlockBytes otherwise).
+    // A query that reads a list once pays for every call and every block
+    // boundary, and a word list of a few megabytes costs less memory whole
+    // than the time its pieces cost.
+    static constexpr std::size_t kWholeFile = 0;
+    static constexpr std::size_t kWholeFileBytes = std::size_t{32} << 20;
 
     WordBlockReader() = default;
     WordBlockReader(WordBlockReader&& other) noexcept;
@@ -67,7 +74,7 @@ struct WordBlocksOpen {
 
 // Opens a word file with the checks of loadWordList (a directory, a special
 // file, a file over kMaxWordFileBytes are refused). Never throws.
-// `blockBytes` is for tests that want many small blocks.
+// `blockBytes` is for tests that want many small blocks, or kWholeFile.
 WordBlocksOpen openWordBlocks(const std::filesystem::path& path,
                               std::size_t blockBytes = WordBlockReader::kBlockBytes);
 

@@ -1,0 +1,163 @@
+#include "wordlist/PlainWords.h"
+
+#include <immintrin.h>
+
+#include <bit>
+#include <cstring>
+
+namespace lettrix {
+namespace {
+
+// The bytes that make a field differ from its line: a comma ends it, a
+// quote opens a quoted one, blanks and tabs around it are dropped.
+constexpr bool isFieldByte(char c) noexcept {
+    return c == ',' || c == '"' || c == ' ' || c == '\t';
+}
+
+// The count of a plain text's words, and whether it stayed plain, from
+// `from` on, the byte before `from` being inside a word when `inWord`.
+PlainShape shapeScalar(std::string_view text, std::size_t from, bool inWord,
+                       std::int64_t words) noexcept {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isFieldByte(c)) return {false, 0};
+        const bool lineEnd = isLineEnd(c);
+        words += !lineEnd && !inWord;
+        inWord = !lineEnd;
+    }
+    return {true, words};
+}
+
+// Word starts in a 64-byte block: bytes that are no line end after one that
+// is. `inWord` carries the last byte of the block before.
+inline std::uint64_t wordStarts(std::uint64_t inWords, std::uint64_t& inWord) noexcept {
+    const std::uint64_t starts = inWords & ~((inWords << 1) | inWord);
+    inWord = inWords >> 63;
+    return starts;
+}
+
+PlainShape shapeSse2(std::string_view text) noexcept {
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i tab = _mm_set1_epi8('\t');
+    __m128i field = _mm_setzero_si128();
+    std::uint64_t inWord = 0;
+    std::int64_t words = 0;
+    std::size_t i = 0;
+    for (; i + 64 <= text.size(); i += 64) {
+        std::uint64_t ends = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i + 16 * k));
+            const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
+            field = _mm_or_si128(field, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma),
+                                                                  _mm_cmpeq_epi8(v, quote)),
+                                                     _mm_or_si128(_mm_cmpeq_epi8(v, blank),
+                                                                  _mm_cmpeq_epi8(v, tab))));
+            ends |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(lineEnd)))
+                    << (16 * k);
+        }
+        words += std::popcount(wordStarts(~ends, inWord));
+    }
+    if (_mm_movemask_epi8(field) != 0) return {false, 0};
+    return shapeScalar(text, i, inWord != 0, words);
+}
+
+// The line ends of 32 bytes as bits; the bytes that make the text no plain
+// one are gathered into `field`.
+__attribute__((target("avx2"), always_inline)) inline std::uint64_t lineEndsAvx2(
+    const char* at, __m256i& field) noexcept {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i lineEnd = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')),
+                                            _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r')));
+    const __m256i fieldBytes =
+        _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(',')),
+                                        _mm256_cmpeq_epi8(v, _mm256_set1_epi8('"'))),
+                        _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(' ')),
+                                        _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\t'))));
+    field = _mm256_or_si256(field, fieldBytes);
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(lineEnd));
+}
+
+__attribute__((target("avx2,popcnt"))) PlainShape shapeAvx2(std::string_view text) noexcept {
+    __m256i field = _mm256_setzero_si256();
+    std::uint64_t inWord = 0;
+    std::int64_t words = 0;
+    std::size_t i = 0;
+    for (; i + 64 <= text.size(); i += 64) {
+        const std::uint64_t ends =
+            lineEndsAvx2(text.data() + i, field) | (lineEndsAvx2(text.data() + i + 32, field) << 32);
+        words += static_cast<std::int64_t>(_mm_popcnt_u64(wordStarts(~ends, inWord)));
+    }
+    if (!_mm256_testz_si256(field, field)) return {false, 0};
+    return shapeScalar(text, i, inWord != 0, words);
+}
+
+std::uint64_t lineEndBitsOf64(const char* bytes) noexcept {
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
+        bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(hits)))
+                << (16 * i);
+    }
+    return bits;
+}
+
+}  // namespace
+
+PlainPath bestPlainPath() noexcept {
+    static const PlainPath best =
+        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") ? PlainPath::Avx2
+                                                                           : PlainPath::Sse2;
+    return best;
+}
+
+PlainShape plainShapeOf(std::string_view text, PlainPath path) noexcept {
+    switch (path) {
+        case PlainPath::Avx2:
+            return shapeAvx2(text);
+        case PlainPath::Sse2:
+            return shapeSse2(text);
+        case PlainPath::Scalar:
+            break;
+    }
+    return shapeScalar(text, 0, false, 0);
+}
+
+std::uint64_t lineEndBits(std::string_view text, std::size_t block) noexcept {
+    if (block + 64 <= text.size()) return lineEndBitsOf64(text.data() + block);
+    // The last, short block: zero bytes beyond the end are no line ends.
+    char tail[64] = {};
+    std::memcpy(tail, text.data() + block, text.size() - block);
+    return lineEndBitsOf64(tail);
+}
+
+std::size_t plainWordEnd(std::string_view text, std::int64_t n) noexcept {
+    if (n <= 0) return 0;
+    std::uint64_t inWord = 0;
+    for (std::size_t block = 0; block < text.size(); block += 64) {
+        const std::size_t bytes = text.size() - block;
+        const std::uint64_t inText = bytes >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bytes) - 1;
+        std::uint64_t starts = wordStarts(~lineEndBits(text, block) & inText, inWord);
+        const int count = std::popcount(starts);
+        if (count < n) {
+            n -= count;
+            continue;
+        }
+        for (; n > 1; --n)
+            starts &= starts - 1;
+        std::size_t end = block + static_cast<std::size_t>(__builtin_ctzll(starts));
+        while (end < text.size() && !isLineEnd(text[end]))
+            ++end;
+        return end;
+    }
+    return text.size();
+}
+
+}  // namespace lettrix

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace lettrix {
+
+// A plain text is one whose every field is a whole line: it holds no comma,
+// no double quote, no blank and no tab. Almost every word list is plain, and
+// its words are then simply the runs of bytes between line ends (CR or LF),
+// an empty line being no word: the field reader's rules, which cost a test
+// of every field, have nothing to do there. A scan checks that a text is
+// plain and counts its words in one vector pass, so that it knows where the
+// list's capacity ends before it looks at a word, and then reads only the
+// words it needs.
+struct PlainShape {
+    bool plain = true;
+    std::int64_t words = 0;  // the words of a plain text; 0 when not plain
+
+    bool operator==(const PlainShape&) const = default;
+};
+
+// The vector paths, for tests that hold them to the scalar one.
+enum class PlainPath { Scalar, Sse2, Avx2 };
+
+// The widest path this processor runs.
+PlainPath bestPlainPath() noexcept;
+
+// Whether `text` is plain and, if so, how many words it holds.
+PlainShape plainShapeOf(std::string_view text, PlainPath path = bestPlainPath()) noexcept;
+
+// Where the `n`-th word (from 1) of a plain text ends: the offset just past
+// its last byte. The text's size when it holds fewer words.
+std::size_t plainWordEnd(std::string_view text, std::int64_t n) noexcept;
+
+// Bit i set when byte block + i of `text` is a CR or LF; bits past the end
+// of the text are clear.
+std::uint64_t lineEndBits(std::string_view text, std::size_t block) noexcept;
+
+// Whether `c` ends a line.
+constexpr bool isLineEnd(char c) noexcept {
+    return c == '\n' || c == '\r';
+}
+
+// Hands `word` every word of a plain text in order, as forEachWord would.
+template <typename Word>
+void forEachPlainWord(std::string_view text, Word&& word) {
+    std::size_t begin = 0;
+    for (std::size_t block = 0; block < text.size(); block += 64) {
+        for (std::uint64_t bits = lineEndBits(text, block); bits != 0; bits &= bits - 1) {
+            const std::size_t end = block + static_cast<std::size_t>(__builtin_ctzll(bits));
+            if (end > begin) word(text.substr(begin, end - begin));
+            begin = end + 1;
+        }
+    }
+    if (begin < text.size()) word(text.substr(begin));
+}
+
+// The word of a plain text that holds the byte at `at`, which is no line end.
+inline std::string_view plainWordAround(std::string_view text, std::size_t at) noexcept {
+    std::size_t begin = at;
+    while (begin > 0 && !isLineEnd(text[begin - 1]))
+        --begin;
+    std::size_t end = at + 1;
+    while (end < text.size() && !isLineEnd(text[end]))
+        ++end;
+    return text.substr(begin, end - begin);
+}
+
+}  // namespace lettrix
