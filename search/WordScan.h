@@ -102,8 +102,8 @@ class WordScan {
         for (std::size_t at = required_->find(text, 0); at != std::string_view::npos;) {
             const std::string_view word = plainWordAround(text, at);
             ask(word);
-            at = required_->find(text, static_cast<std::size_t>(word.data() - text.data()) +
-                                           word.size());
+            at = required_->find(text,
+                                 static_cast<std::size_t>(word.data() - text.data()) + word.size());
         }
     }
 

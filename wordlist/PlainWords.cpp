@@ -53,12 +53,13 @@ PlainShape shapeSse2(std::string_view text) noexcept {
             const __m128i v =
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i + 16 * k));
             const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
-            field = _mm_or_si128(field, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma),
-                                                                  _mm_cmpeq_epi8(v, quote)),
-                                                     _mm_or_si128(_mm_cmpeq_epi8(v, blank),
-                                                                  _mm_cmpeq_epi8(v, tab))));
-            ends |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(lineEnd)))
-                    << (16 * k);
+            field = _mm_or_si128(
+                field,
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, quote)),
+                             _mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, tab))));
+            ends |=
+                static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(lineEnd)))
+                << (16 * k);
         }
         words += std::popcount(wordStarts(~ends, inWord));
     }
@@ -88,8 +89,8 @@ __attribute__((target("avx2,popcnt"))) PlainShape shapeAvx2(std::string_view tex
     std::int64_t words = 0;
     std::size_t i = 0;
     for (; i + 64 <= text.size(); i += 64) {
-        const std::uint64_t ends =
-            lineEndsAvx2(text.data() + i, field) | (lineEndsAvx2(text.data() + i + 32, field) << 32);
+        const std::uint64_t ends = lineEndsAvx2(text.data() + i, field) |
+                                   (lineEndsAvx2(text.data() + i + 32, field) << 32);
         words += static_cast<std::int64_t>(_mm_popcnt_u64(wordStarts(~ends, inWord)));
     }
     if (!_mm256_testz_si256(field, field)) return {false, 0};
@@ -112,9 +113,9 @@ std::uint64_t lineEndBitsOf64(const char* bytes) noexcept {
 }  // namespace
 
 PlainPath bestPlainPath() noexcept {
-    static const PlainPath best =
-        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") ? PlainPath::Avx2
-                                                                           : PlainPath::Sse2;
+    static const PlainPath best = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")
+                                      ? PlainPath::Avx2
+                                      : PlainPath::Sse2;
     return best;
 }
 
@@ -143,7 +144,8 @@ std::size_t plainWordEnd(std::string_view text, std::int64_t n) noexcept {
     std::uint64_t inWord = 0;
     for (std::size_t block = 0; block < text.size(); block += 64) {
         const std::size_t bytes = text.size() - block;
-        const std::uint64_t inText = bytes >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bytes) - 1;
+        const std::uint64_t inText =
+            bytes >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bytes) - 1;
         std::uint64_t starts = wordStarts(~lineEndBits(text, block) & inText, inWord);
         const int count = std::popcount(starts);
         if (count < n) {

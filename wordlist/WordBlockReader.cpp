@@ -1,6 +1,7 @@
 #include "wordlist/WordBlockReader.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,15 +47,24 @@ WordBlockReader& WordBlockReader::operator=(WordBlockReader&& other) noexcept {
     filled_ = std::exchange(other.filled_, 0);
     handedOut_ = std::exchange(other.handedOut_, 0);
     atEnd_ = other.atEnd_;
+    if (mapped_ != nullptr) ::munmap(const_cast<char*>(mapped_), mappedSize_);
+    mapped_ = std::exchange(other.mapped_, nullptr);
+    mappedSize_ = std::exchange(other.mappedSize_, 0);
+    mappedHandedOut_ = other.mappedHandedOut_;
     error_ = std::move(other.error_);
     return *this;
 }
 
 WordBlockReader::~WordBlockReader() {
     if (fd_ >= 0) ::close(fd_);
+    if (mapped_ != nullptr) ::munmap(const_cast<char*>(mapped_), mappedSize_);
 }
 
 bool WordBlockReader::rewind() {
+    if (mapped_ != nullptr) {
+        mappedHandedOut_ = false;
+        return true;
+    }
     if (::lseek(fd_, 0, SEEK_SET) != 0) {
         error_ = describe(path_, std::strerror(errno));
         return false;
@@ -98,8 +108,20 @@ bool WordBlockReader::fill() {
     return true;
 }
 
+std::string_view WordBlockReader::nextMapped() {
+    if (mappedHandedOut_) return {};
+    mappedHandedOut_ = true;
+    const std::string_view text(mapped_, mappedSize_);
+    if (holdsNul(text)) {
+        error_ = describe(path_, kNulBytesReason);
+        return {};
+    }
+    return text;
+}
+
 std::string_view WordBlockReader::next() {
     if (!error_.empty()) return {};
+    if (mapped_ != nullptr) return nextMapped();
     // What followed the last block's whole lines opens this one.
     std::memmove(buffer_.get(), buffer_.get() + handedOut_, filled_ - handedOut_);
     filled_ -= handedOut_;
@@ -129,6 +151,16 @@ WordBlocksOpen openWordBlocks(const std::filesystem::path& path, std::size_t blo
     file.path_ = path;
     file.fd_ = fd;
     file.size_ = size;
+    if (blockBytes == WordBlockReader::kWholeFile && size > 0 &&
+        size <= WordBlockReader::kWholeFileBytes) {
+        void* mapped = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ,
+                              MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (mapped != MAP_FAILED) {
+            file.mapped_ = static_cast<const char*>(mapped);
+            file.mappedSize_ = static_cast<std::size_t>(size);
+            return open;
+        }
+    }
     if (blockBytes == WordBlockReader::kWholeFile)
         // One more byte than the file holds: the first read fills all but
         // it, and the next finds the end without growing the buffer.

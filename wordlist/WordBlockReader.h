@@ -17,11 +17,12 @@ class WordBlockReader {
     // Blocks of this size keep the buffer in the second-level cache; a line
     // longer than the buffer makes it grow.
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 17;
-    // As a block size: the whole file in one block, read with one call,
+    // As a block size: the whole file in one block, mapped into memory,
     // when it is at most kWholeFileBytes (blocks of kBlockBytes otherwise).
-    // A query that reads a list once pays for every call and every block
-    // boundary, and a word list of a few megabytes costs less memory whole
-    // than the time its pieces cost.
+    // A query reads its list once, and a mapping hands it the bytes where
+    // the system already holds them: reading them costs a copy and fresh
+    // memory to copy them into, which together took longer than the scan.
+    // Where the file cannot be mapped, it is read whole with one call.
     static constexpr std::size_t kWholeFile = 0;
     static constexpr std::size_t kWholeFileBytes = std::size_t{32} << 20;
 
@@ -50,6 +51,7 @@ class WordBlockReader {
                                                 std::size_t blockBytes);
 
     bool fill();
+    std::string_view nextMapped();
 
     std::filesystem::path path_;
     int fd_ = -1;
@@ -60,6 +62,10 @@ class WordBlockReader {
     std::size_t filled_ = 0;     // bytes of the buffer that hold file bytes
     std::size_t handedOut_ = 0;  // bytes at its start that the last block held
     bool atEnd_ = false;
+    // A whole file mapped into memory instead (kWholeFile): its one block.
+    const char* mapped_ = nullptr;
+    std::size_t mappedSize_ = 0;
+    bool mappedHandedOut_ = false;
     std::string error_;
 };
 
