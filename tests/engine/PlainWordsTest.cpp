@@ -146,8 +146,8 @@ Scanned scannedInBlocks(const std::filesystem::path& file, std::size_t blockByte
 TEST(PlainWords, ScansFindWhatAskingEveryFieldFinds) {
     const lettrix::testing::TempDir dir;
     RandomTexts texts(1728);
-    const char* const patterns[] = {"*", "*ab*", "*ba", "a*", "??", "*xyz*", "*'*", "???*z",
-                                    "*a?c*", "[ax]*"};
+    const char* const patterns[] = {"*",     "*ab*", "*ba",   "a*",    "??",
+                                    "*xyz*", "*'*",  "???*z", "*a?c*", "[ax]*"};
     for (int round = 0; round < 600; ++round) {
         const std::string text = texts.next();
         const auto file = dir.write("words.txt", text);

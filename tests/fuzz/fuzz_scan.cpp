@@ -1,7 +1,8 @@
 // An arbitrary pattern and an arbitrary list text: the scan that seeks the
-// pattern's required run first finds exactly what the scan that asks the
-// matcher of every word finds, and every vector search for a run finds
-// what the plain one finds, wherever it starts.
+// pattern's required run first finds exactly what the field reader's words
+// asked one by one give, and so does the scan that asks every word; every
+// vector search for a run finds what the plain one finds, wherever it
+// starts, and every path of the plain-text pass tells the same shape.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cctype>
@@ -15,6 +16,8 @@
 #include "query/Pattern.h"
 #include "search/RunFinder.h"
 #include "search/WordScan.h"
+#include "wordlist/PlainWords.h"
+#include "wordlist/WordFields.h"
 
 namespace {
 
@@ -27,6 +30,25 @@ std::vector<std::string> scan(const std::string& text, const lettrix::query::Pat
         text, 0, [&](std::string_view word) { return pattern.matches(word); },
         [&](std::string_view word) { words.emplace_back(word); }, required);
     return words;
+}
+
+// Every field read by the field reader, each asked.
+std::vector<std::string> everyField(const std::string& text,
+                                    const lettrix::query::Pattern& pattern) {
+    std::vector<std::string> words;
+    lettrix::forEachWord(text, [&](std::string_view word) {
+        if (pattern.matches(word)) words.emplace_back(word);
+    });
+    return words;
+}
+
+void checkShapes(const std::string& text) {
+    using lettrix::PlainPath;
+    const lettrix::PlainShape scalar = lettrix::plainShapeOf(text, PlainPath::Scalar);
+    if (lettrix::plainShapeOf(text, PlainPath::Sse2) != scalar) std::abort();
+    if (lettrix::bestPlainPath() == PlainPath::Avx2 &&
+        lettrix::plainShapeOf(text, PlainPath::Avx2) != scalar)
+        std::abort();
 }
 
 void checkFinders(const std::string& text, const std::string& run) {
@@ -52,14 +74,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::isalpha(static_cast<unsigned char>(c)))
             run += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (run.size() >= 2) checkFinders(text, run.substr(0, 8));
+    checkShapes(text);
 
     const auto compile = lettrix::query::Pattern::compile(patternText);
     if (!compile.ok() || text.find('\0') != std::string::npos) return 0;
     const std::string required = compile.pattern->requiredRun();
     lettrix::StreamedScan full;
     lettrix::StreamedScan sought;
-    if (scan(text, *compile.pattern, {}, full) != scan(text, *compile.pattern, required, sought) ||
-        full.ignoredWords != sought.ignoredWords || full.inOrder != sought.inOrder)
+    // Fewer bytes than twice the capacity hold fewer words than it.
+    const std::vector<std::string> expected = everyField(text, *compile.pattern);
+    if (scan(text, *compile.pattern, {}, full) != expected ||
+        scan(text, *compile.pattern, required, sought) != expected || full.ignoredWords != 0 ||
+        sought.ignoredWords != 0 || !full.inOrder || !sought.inOrder)
         std::abort();
     return 0;
 }
