@@ -12,6 +12,7 @@
 #include "search/WordMatcher.h"
 #include "search/WordScan.h"
 #include "wordlist/FieldReader.h"
+#include "wordlist/PlainWords.h"
 #include "wordlist/WordFields.h"
 
 namespace lettrix {
@@ -43,6 +44,28 @@ void BM_FieldsByMask(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FieldsByMask)->Unit(benchmark::kMicrosecond);
+
+// The one vector pass over a plain list: its shape and its count of words.
+void BM_PlainShape(benchmark::State& state) {
+    const std::string text = bench::benchListContent();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainShapeOf(text));
+}
+BENCHMARK(BM_PlainShape)->Unit(benchmark::kMicrosecond);
+
+// The words of a plain list, cut at its line ends alone.
+void BM_PlainWords(benchmark::State& state) {
+    const std::string text = bench::benchListContent();
+    for (auto _ : state) {
+        std::size_t words = 0;
+        forEachPlainWord(text, [&](std::string_view word) {
+            benchmark::DoNotOptimize(word);
+            ++words;
+        });
+        benchmark::DoNotOptimize(words);
+    }
+}
+BENCHMARK(BM_PlainWords)->Unit(benchmark::kMicrosecond);
 
 // A grid search over the whole list: --slot 3=a:pos.
 void BM_ScanGrid(benchmark::State& state) {

@@ -97,19 +97,6 @@ __attribute__((target("avx2,popcnt"))) PlainShape shapeAvx2(std::string_view tex
     return shapeScalar(text, i, inWord != 0, words);
 }
 
-std::uint64_t lineEndBitsOf64(const char* bytes) noexcept {
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 4; ++i) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
-        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
-        bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(hits)))
-                << (16 * i);
-    }
-    return bits;
-}
-
 }  // namespace
 
 PlainPath bestPlainPath() noexcept {
@@ -131,8 +118,7 @@ PlainShape plainShapeOf(std::string_view text, PlainPath path) noexcept {
     return shapeScalar(text, 0, false, 0);
 }
 
-std::uint64_t lineEndBits(std::string_view text, std::size_t block) noexcept {
-    if (block + 64 <= text.size()) return lineEndBitsOf64(text.data() + block);
+std::uint64_t lineEndBitsOfTail(std::string_view text, std::size_t block) noexcept {
     // The last, short block: zero bytes beyond the end are no line ends.
     char tail[64] = {};
     std::memcpy(tail, text.data() + block, text.size() - block);

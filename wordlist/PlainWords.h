@@ -1,5 +1,7 @@
 #pragma once
 
+#include <emmintrin.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -34,9 +36,29 @@ PlainShape plainShapeOf(std::string_view text, PlainPath path = bestPlainPath())
 // its last byte. The text's size when it holds fewer words.
 std::size_t plainWordEnd(std::string_view text, std::int64_t n) noexcept;
 
+// Bit i set when byte i of the 64 at `bytes` is a CR or LF. Inline: a scan
+// asks it of every 64 bytes of a list, and a call costs as much as it does.
+inline std::uint64_t lineEndBitsOf64(const char* bytes) noexcept {
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
+        bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(hits)))
+                << (16 * i);
+    }
+    return bits;
+}
+
 // Bit i set when byte block + i of `text` is a CR or LF; bits past the end
 // of the text are clear.
-std::uint64_t lineEndBits(std::string_view text, std::size_t block) noexcept;
+std::uint64_t lineEndBitsOfTail(std::string_view text, std::size_t block) noexcept;
+inline std::uint64_t lineEndBits(std::string_view text, std::size_t block) noexcept {
+    if (block + 64 <= text.size()) [[likely]]
+        return lineEndBitsOf64(text.data() + block);
+    return lineEndBitsOfTail(text, block);
+}
 
 // Whether `c` ends a line.
 constexpr bool isLineEnd(char c) noexcept {
