@@ -83,8 +83,6 @@ class Pattern {
     // holds in that order (each in either case), or "": a scan of a list
     // looks for it first and tests only the words that hold it.
     std::string requiredRun() const;
-    // Whether a matching word's first byte is one letter (in either case).
-    bool opensWithLetter() const;
 
     // A position whose place in a matching word is fixed: before the first
     // star it counts from the word's start, after the last one from its end
@@ -255,8 +253,8 @@ class Pattern {
 };
 
 // The longest of the patterns' required runs (a word that matches them all
-// holds each), worth seeking first; "" when a pattern opens with a letter,
-// as its first byte turns most words away for less than the search costs.
+// holds each), worth seeking first: the vector search for it reads a plain
+// list several times faster than the matcher turns its words away.
 std::string requiredRunOf(const std::vector<Pattern>& patterns);
 
 struct PatternCompile {

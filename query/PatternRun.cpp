@@ -39,14 +39,8 @@ std::string Pattern::requiredRun() const {
     return longest;
 }
 
-bool Pattern::opensWithLetter() const {
-    return headLength_ > 0 && singleLetter(classes_.front()) != 0;
-}
-
 std::string requiredRunOf(const std::vector<Pattern>& patterns) {
     std::string longest;
-    for (const Pattern& pattern : patterns)
-        if (pattern.opensWithLetter()) return {};
     for (const Pattern& pattern : patterns)
         if (std::string run = pattern.requiredRun(); run.size() > longest.size())
             longest = std::move(run);

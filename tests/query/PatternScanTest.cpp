@@ -55,7 +55,8 @@ TEST(PatternScan, RequiredRunIsTheLongestLetterRunEveryMatchHolds) {
         ASSERT_TRUE(compile.ok()) << c.pattern;
         EXPECT_EQ(compile.pattern->requiredRun(), c.run) << c.pattern;
     }
-    // The longest of several; none when a pattern's first letter is fixed.
+    // The longest of several, a pattern's head included: a plain list's
+    // run is sought faster than its first byte turns words away.
     const auto runOf = [](std::vector<const char*> texts) {
         std::vector<Pattern> patterns;
         for (const char* text : texts)
@@ -64,8 +65,8 @@ TEST(PatternScan, RequiredRunIsTheLongestLetterRunEveryMatchHolds) {
     };
     EXPECT_EQ(runOf({"*qu*", "*able"}), "able");
     EXPECT_EQ(runOf({"*qu*", "?able*"}), "able");
-    EXPECT_EQ(runOf({"*qu*", "un*able"}), "");
-    EXPECT_EQ(runOf({"U*able"}), "");
+    EXPECT_EQ(runOf({"*qu*", "un*able"}), "able");
+    EXPECT_EQ(runOf({"Und*ab"}), "und");
     EXPECT_EQ(runOf({}), "");
 }
 
