@@ -189,6 +189,8 @@ class Pattern {
     };
     bool bindsVariables(std::string_view word) const noexcept;
     bool repeatsEnough(std::string_view word) const noexcept;
+    static std::array<std::uint32_t, 4> repeats(std::string_view word, std::size_t from,
+                                                std::size_t to) noexcept;
     bool repeatsEnoughCounted(std::string_view word) const noexcept;
     bool bindsNothing(const Segment& segment, const Bindings& bindings) const noexcept;
     bool bindRun(std::size_t first, std::size_t count, const unsigned char* bytes,
@@ -243,6 +245,10 @@ class Pattern {
     bool loneMiddle_ = false;                  // middleIsLoneVariables(), once
     std::array<std::uint8_t, 10> loneNeed_{};  // per variable: how often the middle holds it
     bool middleBinds_ = false;                 // some middle segment holds a variable
+    // One variable, alone between stars, as in *1*1*1*: any letter the word
+    // holds often enough can be placed, as its places are in order however
+    // they lie, so the count alone decides.
+    bool countsDecide_ = false;
     // How often each variable occurs, most often first.
     std::vector<std::uint32_t> variableCounts_;
     std::string text_;
