@@ -13,6 +13,7 @@
 #include "query/ByteClass.h"
 #include "query/LengthBounds.h"
 #include "query/ShortClass.h"
+#include "search/AnchoredLetter.h"
 #include "wordlist/ShortWord.h"
 
 namespace lettrix::query {
@@ -83,6 +84,8 @@ class Pattern {
     // holds in that order (each in either case), or "": a scan of a list
     // looks for it first and tests only the words that hold it.
     std::string requiredRun() const;
+    // The letters every matching word holds at a fixed place from its start.
+    std::vector<AnchoredLetter> anchoredLetters() const;
 
     // A position whose place in a matching word is fixed: before the first
     // star it counts from the word's start, after the last one from its end
@@ -188,7 +191,9 @@ class Pattern {
         std::uint32_t taken = 0;
     };
     bool bindsVariables(std::string_view word) const noexcept;
-    bool repeatsEnough(std::string_view word) const noexcept;
+    // `seen`: repeats() of the whole word.
+    bool repeatsEnough(std::string_view word,
+                       const std::array<std::uint32_t, 4>& seen) const noexcept;
     static std::array<std::uint32_t, 4> repeats(std::string_view word, std::size_t from,
                                                 std::size_t to) noexcept;
     bool repeatsEnoughCounted(std::string_view word) const noexcept;

@@ -39,6 +39,17 @@ std::string Pattern::requiredRun() const {
     return longest;
 }
 
+std::vector<AnchoredLetter> Pattern::anchoredLetters() const {
+    // Before the first star, or anywhere without one, a place counts from
+    // the word's start.
+    const std::size_t fixed = hasStar_ ? headLength_ : classes_.size();
+    std::vector<AnchoredLetter> anchors;
+    for (std::size_t i = 0; i < fixed; ++i)
+        if (const char letter = singleLetter(classes_[i]); letter != 0)
+            anchors.push_back({i, letter});
+    return anchors;
+}
+
 std::string requiredRunOf(const std::vector<Pattern>& patterns) {
     std::string longest;
     for (const Pattern& pattern : patterns)

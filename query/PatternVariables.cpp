@@ -82,9 +82,9 @@ bool Pattern::placeMiddle(std::size_t index, const unsigned char* bytes, std::si
 // most frequent variable needs k distinct letters that occur at least as
 // often as it does. Most words of a list fail this at once for a shape such
 // as *1*1*1* (some letter three times), so few are left to place.
-bool Pattern::repeatsEnough(std::string_view word) const noexcept {
+bool Pattern::repeatsEnough(std::string_view word,
+                            const std::array<std::uint32_t, 4>& seen) const noexcept {
     constexpr std::size_t kDepth = 4;
-    const std::array<std::uint32_t, kDepth> seen = repeats(word, 0, word.size());
     for (std::size_t k = 0; k < variableCounts_.size(); ++k) {
         const std::uint32_t need = variableCounts_[k];
         if (need > kDepth) return repeatsEnoughCounted(word);
@@ -139,7 +139,8 @@ bool Pattern::bindsVariables(std::string_view word) const noexcept {
     const std::size_t n = word.size();
     Bindings bindings;
     const std::size_t tailFirst = classes_.size() - tailLength_;
-    if (!repeatsEnough(word)) return false;
+    const std::array<std::uint32_t, 4> seen = repeats(word, 0, n);
+    if (!repeatsEnough(word, seen)) return false;
     if (countsDecide_) return true;
     if (!bindRun(0, headLength_, bytes, bindings) ||
         !bindRun(tailFirst, tailLength_, bytes + n - tailLength_, bindings))
@@ -150,7 +151,9 @@ bool Pattern::bindsVariables(std::string_view word) const noexcept {
             const unsigned letter = folded(bytes[i]) - 'a';
             if (letter < 26) places.at[letter] |= std::uint32_t{1} << i;
         }
-        places.oftener = repeats(word, headLength_, n - tailLength_);
+        places.oftener = headLength_ == 0 && tailLength_ == 0
+                             ? seen
+                             : repeats(word, headLength_, n - tailLength_);
         return placeLoneVariables(1, places, headLength_, n - tailLength_, bindings);
     }
     return placeMiddle(0, bytes, headLength_, n - tailLength_, bindings);

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "search/AnchoredLetter.h"
 #include "search/RunFinder.h"
 #include "search/RunLimits.h"
 #include "search/ScanChoice.h"
@@ -39,11 +40,16 @@ class WordScan {
     // `letter` is the stretch (stretchLetter), 0 for the whole list.
     // `required`, when given, is a run every word `accept` takes holds (see
     // RunFinder): in a file's text, only the words that hold it are asked.
-    WordScan(int letter, const Accept& accept, Found& found, const RunFinder* required = nullptr)
+    // `anchor`, when given, is a letter every word `accept` takes holds at
+    // a fixed place: in a plain text, only the words that hold it there
+    // are asked (unless a required run is sought instead).
+    WordScan(int letter, const Accept& accept, Found& found, const RunFinder* required = nullptr,
+             AnchoredLetter anchor = {})
         : letter_(letter),
           accept_(accept),
           found_(found),
           required_(required),
+          anchor_(anchor),
           inStretch_(letter == 0) {}
 
     // The next word of the list.
@@ -96,6 +102,8 @@ class WordScan {
         const auto ask = [this](std::string_view word) __attribute__((always_inline)) {
             if (accept_(word)) found_(word);
         };
+        if (required_ == nullptr && anchor_)
+            return forEachPlainWordWith(text, anchor_.offset, anchor_.letter, ask);
         if (required_ == nullptr) return forEachPlainWord(text, ask);
         // The run holds letters only, so each place it is found lies inside
         // one word; the search goes on past that word's end.
@@ -162,6 +170,7 @@ class WordScan {
     const Accept& accept_;
     Found& found_;
     const RunFinder* required_;
+    AnchoredLetter anchor_;
     LetterIndexBuilder index_;
     bool inStretch_;
     bool stretchFound_ = false;
@@ -219,15 +228,15 @@ inline std::optional<RunFinder> finderOf(std::string_view required) {
 // run of lower-case letters every word `accept` takes holds, or "".
 template <typename Accept, typename Found>
 StreamedScan scanWordText(std::string_view text, int letter, const Accept& accept, Found&& found,
-                          std::string_view required = {}) {
+                          std::string_view required = {}, AnchoredLetter anchor = {}) {
     HeldWords<std::string_view, std::remove_reference_t<Found>> hold(letter, found);
     const std::optional<RunFinder> finder = finderOf(required);
-    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor);
     scan.feed(text);
     if (scan.needsWholeList()) {
         // The scan of the stretch read every word's order; the whole list's
         // scan reads none.
-        StreamedScan whole = scanWordText(text, 0, accept, found, required);
+        StreamedScan whole = scanWordText(text, 0, accept, found, required, anchor);
         whole.inOrder = scan.inOrder();
         return whole;
     }
@@ -240,15 +249,16 @@ StreamedScan scanWordText(std::string_view text, int letter, const Accept& accep
 // reading failed part way.
 template <typename Accept, typename Found>
 bool scanWordBlocks(WordBlockReader& file, int letter, const Accept& accept, Found&& found,
-                    StreamedScan& scanned, std::string_view required = {}) {
+                    StreamedScan& scanned, std::string_view required = {},
+                    AnchoredLetter anchor = {}) {
     HeldWords<std::string, std::remove_reference_t<Found>> hold(letter, found);
     const std::optional<RunFinder> finder = finderOf(required);
-    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor);
     for (std::string_view block = file.next(); !block.empty(); block = file.next())
         scan.feed(block);
     if (!file.error().empty()) return false;
     if (scan.needsWholeList()) {
-        if (!file.rewind() || !scanWordBlocks(file, 0, accept, found, scanned, required))
+        if (!file.rewind() || !scanWordBlocks(file, 0, accept, found, scanned, required, anchor))
             return false;
         scanned.inOrder = scan.inOrder();
         return true;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "search/AnchoredLetter.h"
 #include "search/SpelledScan.h"
 #include "search/WordScan.h"
 #include "text/Language.h"
@@ -22,6 +23,8 @@ namespace lettrix {
 struct ScanPlan {
     int stretchLetter = 0;
     std::string requiredRun;
+    // And a letter at a fixed place that every word the query takes holds.
+    AnchoredLetter anchor;
 };
 
 // What a query reads its words from, each source read once per run: the set
@@ -83,11 +86,13 @@ class WordSource {
             return true;
         }
         if (text_) {
-            warn(scanWordText(*text_, plan.stretchLetter, asWord, found, plan.requiredRun));
+            warn(scanWordText(*text_, plan.stretchLetter, asWord, found, plan.requiredRun,
+                              plan.anchor));
             return true;
         }
         StreamedScan scanned;
-        if (!scanWordBlocks(file_, plan.stretchLetter, asWord, found, scanned, plan.requiredRun)) {
+        if (!scanWordBlocks(file_, plan.stretchLetter, asWord, found, scanned, plan.requiredRun,
+                            plan.anchor)) {
             error_ = file_.error();
             return false;
         }

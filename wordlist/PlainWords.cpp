@@ -125,6 +125,14 @@ std::uint64_t lineEndBitsOfTail(std::string_view text, std::size_t block) noexce
     return lineEndBitsOf64(tail);
 }
 
+std::uint64_t letterBitsOfTail(std::string_view text, std::size_t block, char letter) noexcept {
+    std::uint64_t bits = 0;
+    for (std::size_t i = block; i < text.size() && i < block + 64; ++i)
+        if ((static_cast<unsigned char>(text[i]) | 0x20u) == static_cast<unsigned char>(letter))
+            bits |= std::uint64_t{1} << (i - block);
+    return bits;
+}
+
 std::size_t plainWordEnd(std::string_view text, std::int64_t n) noexcept {
     if (n <= 0) return 0;
     std::uint64_t inWord = 0;

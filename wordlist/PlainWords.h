@@ -79,6 +79,51 @@ void forEachPlainWord(std::string_view text, Word&& word) {
     if (begin < text.size()) word(text.substr(begin));
 }
 
+// Bit i set when byte block + i of `text` is `letter` (a-z) in either case;
+// bits past the end of the text are clear.
+std::uint64_t letterBitsOfTail(std::string_view text, std::size_t block, char letter) noexcept;
+inline std::uint64_t letterBits(std::string_view text, std::size_t block, char letter) noexcept {
+    if (block + 64 > text.size()) [[unlikely]]
+        return letterBitsOfTail(text, block, letter);
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    const __m128i wanted = _mm_set1_epi8(letter);
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + block + 16 * i));
+        const __m128i hits = _mm_cmpeq_epi8(_mm_or_si128(v, caseBit), wanted);
+        bits |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(hits)))
+                << (16 * i);
+    }
+    return bits;
+}
+
+// Hands `word` the words of a plain text, in order, whose byte at `offset`
+// (from 0) is `letter` (a-z) in either case. Each 64-byte block's word
+// starts and the places of the letter `offset` bytes later are found as
+// bits, so a word is looked at only when both agree.
+template <typename Word>
+void forEachPlainWordWith(std::string_view text, std::size_t offset, char letter, Word&& word) {
+    std::uint64_t inWord = 0;  // the byte before the block lies in a word
+    for (std::size_t block = 0; block < text.size(); block += 64) {
+        const std::size_t left = text.size() - block;
+        const std::uint64_t inText =
+            left >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
+        const std::uint64_t inWords = ~lineEndBits(text, block) & inText;
+        const std::uint64_t starts = inWords & ~((inWords << 1) | inWord);
+        inWord = inWords >> 63;
+        if (starts == 0) continue;
+        for (std::uint64_t hits = starts & letterBits(text, block + offset, letter); hits != 0;
+             hits &= hits - 1) {
+            const std::size_t begin = block + static_cast<std::size_t>(__builtin_ctzll(hits));
+            std::size_t end = begin + 1;
+            while (end < text.size() && !isLineEnd(text[end]))
+                ++end;
+            if (end - begin > offset) word(text.substr(begin, end - begin));
+        }
+    }
+}
+
 // The word of a plain text that holds the byte at `at`, which is no line end.
 inline std::string_view plainWordAround(std::string_view text, std::size_t at) noexcept {
     std::size_t begin = at;

@@ -3,7 +3,8 @@
 // reads every word through it: random texts whose lines end at and around
 // the registers' and the 64-byte blocks' edges, CR LF and lone CR lines,
 // empty lines, a last line without a line end, words longer than a
-// register, bytes of 0x80 and above, and lists past the capacity.
+// register, bytes of 0x80 and above, and lists past the capacity; and the
+// words with a letter at a place, as a scan seeks them.
 #include <random>
 #include <string>
 #include <string_view>
@@ -96,6 +97,19 @@ TEST(PlainWords, ShapeWordsAndEndsAgreeWithTheFieldReader) {
         }
         ASSERT_EQ(plainWordEnd(text, static_cast<std::int64_t>(expected.size()) + 1), text.size());
         ASSERT_EQ(plainWordEnd(text, 0), 0u);
+        // The words with a letter at a place, a place past a register included.
+        for (const std::size_t offset : {0u, 1u, 3u, 17u, 40u})
+            for (const char letter : {'a', 'z'}) {
+                std::vector<std::string> with;
+                for (const std::string& word : expected)
+                    if (word.size() > offset && (static_cast<unsigned char>(word[offset]) |
+                                                 0x20u) == static_cast<unsigned char>(letter))
+                        with.push_back(word);
+                std::vector<std::string> got;
+                forEachPlainWordWith(text, offset, letter,
+                                     [&](std::string_view word) { got.emplace_back(word); });
+                ASSERT_EQ(got, with) << offset << letter << ::testing::PrintToString(text);
+            }
     }
 }
 
@@ -120,25 +134,27 @@ Scanned everyWord(std::string_view text, const query::Pattern& pattern) {
     return out;
 }
 
-Scanned scanned(std::string_view text, const query::Pattern& pattern, std::string_view required) {
+Scanned scanned(std::string_view text, const query::Pattern& pattern, std::string_view required,
+                AnchoredLetter anchor = {}) {
     Scanned out;
     const StreamedScan scan = scanWordText(
         text, 0, [&](std::string_view word) { return pattern.matches(word); },
-        [&](std::string_view word) { out.words.emplace_back(word); }, required);
+        [&](std::string_view word) { out.words.emplace_back(word); }, required, anchor);
     EXPECT_TRUE(scan.inOrder);  // a scan of the whole list reads no order
     out.ignored = scan.ignoredWords;
     return out;
 }
 
 Scanned scannedInBlocks(const std::filesystem::path& file, std::size_t blockBytes,
-                        const query::Pattern& pattern, std::string_view required) {
+                        const query::Pattern& pattern, std::string_view required,
+                        AnchoredLetter anchor = {}) {
     Scanned out;
     WordBlocksOpen open = openWordBlocks(file, blockBytes);
     EXPECT_TRUE(open.ok()) << open.error;
     StreamedScan scan;
     EXPECT_TRUE(scanWordBlocks(
         open.file, 0, [&](std::string_view word) { return pattern.matches(word); },
-        [&](std::string_view word) { out.words.emplace_back(word); }, scan, required));
+        [&](std::string_view word) { out.words.emplace_back(word); }, scan, required, anchor));
     out.ignored = scan.ignoredWords;
     return out;
 }
@@ -146,8 +162,8 @@ Scanned scannedInBlocks(const std::filesystem::path& file, std::size_t blockByte
 TEST(PlainWords, ScansFindWhatAskingEveryFieldFinds) {
     const lettrix::testing::TempDir dir;
     RandomTexts texts(1728);
-    const char* const patterns[] = {"*",     "*ab*", "*ba",   "a*",    "??",
-                                    "*xyz*", "*'*",  "???*z", "*a?c*", "[ax]*"};
+    const char* const patterns[] = {"*",     "*ab*",  "*ba",   "a*",  "??",  "*xyz*", "*'*",
+                                    "???*z", "*a?c*", "[ax]*", "?b*", "x?z", "ab*c"};
     for (int round = 0; round < 600; ++round) {
         const std::string text = texts.next();
         const auto file = dir.write("words.txt", text);
@@ -161,10 +177,15 @@ TEST(PlainWords, ScansFindWhatAskingEveryFieldFinds) {
                 std::string(patternText) + " in " + ::testing::PrintToString(text);
             EXPECT_EQ(scanned(text, pattern, {}), expected) << what;
             EXPECT_EQ(scanned(text, pattern, required), expected) << what;
+            const AnchoredLetter anchor = rarestAnchor(pattern.anchoredLetters());
+            EXPECT_EQ(scanned(text, pattern, {}, anchor), expected) << what;
             for (const std::size_t block :
-                 {std::size_t{16}, std::size_t{33}, WordBlockReader::kWholeFile})
+                 {std::size_t{16}, std::size_t{33}, WordBlockReader::kWholeFile}) {
                 EXPECT_EQ(scannedInBlocks(file, block, pattern, required), expected)
                     << what << " in blocks of " << block;
+                EXPECT_EQ(scannedInBlocks(file, block, pattern, {}, anchor), expected)
+                    << what << " in blocks of " << block << ", letter at a place";
+            }
         }
     }
 }
@@ -184,6 +205,7 @@ TEST(PlainWords, TheCapacityCutsAPlainListAtItsLastWord) {
             ASSERT_EQ(expected.ignored, extra + 1);
             EXPECT_EQ(scanned(text, pattern, "ab"), expected) << extra << ending;
             EXPECT_EQ(scanned(text, pattern, {}), expected) << extra << ending;
+            EXPECT_EQ(scanned(text, pattern, {}, {1, 'b'}), expected) << extra << ending;
             const auto file = dir.write("words.txt", text);
             for (const std::size_t block : {std::size_t{4093}, WordBlockReader::kWholeFile})
                 EXPECT_EQ(scannedInBlocks(file, block, pattern, {}), expected)

@@ -70,6 +70,29 @@ TEST(PatternScan, RequiredRunIsTheLongestLetterRunEveryMatchHolds) {
     EXPECT_EQ(runOf({}), "");
 }
 
+// The letters a pattern fixes at a place from the word's start: before its
+// first star, or anywhere without one; a set or a variable fixes none.
+TEST(PatternScan, AnchoredLettersAreTheHeadsSingleLetters) {
+    using Anchors = std::vector<AnchoredLetter>;
+    const struct {
+        const char* pattern;
+        Anchors anchors;
+    } cases[] = {
+        {"?r?s??e", {{1, 'r'}, {3, 's'}, {6, 'e'}}},
+        {"un*able", {{0, 'u'}, {1, 'n'}}},
+        {"*ing", {}},
+        {"[ab]c1*d", {{1, 'c'}}},
+        {"Q?", {{0, 'q'}}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Pattern::compile(c.pattern).pattern->anchoredLetters(), c.anchors) << c.pattern;
+    // The rarest letter is the one sought.
+    EXPECT_EQ(rarestAnchor({{1, 'r'}, {3, 's'}, {6, 'e'}}), (AnchoredLetter{1, 'r'}));
+    EXPECT_EQ(rarestAnchor({{0, 'e'}, {2, 'q'}}), (AnchoredLetter{2, 'q'}));
+    EXPECT_FALSE(rarestAnchor({}));
+}
+
 TEST(PatternScan, VectorSearchesAgreeWithThePlainOne) {
     std::mt19937 random(28);
     const auto pick = [&](int low, int high) {
