@@ -133,6 +133,74 @@ std::uint64_t letterBitsOfTail(std::string_view text, std::size_t block, char le
     return bits;
 }
 
+namespace {
+
+void anchoredStartsSse2(std::string_view text, std::size_t block, std::size_t count,
+                        std::size_t offset, char letter, std::uint64_t& inWord,
+                        std::uint64_t* starts, std::uint64_t* ends) noexcept {
+    for (std::size_t k = 0; k < count; ++k, block += 64) {
+        const std::size_t left = text.size() - block;
+        const std::uint64_t inText =
+            left >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
+        const std::uint64_t inWords = ~lineEndBits(text, block) & inText;
+        const std::uint64_t first = inWords & ~((inWords << 1) | inWord);
+        inWord = inWords >> 63;
+        starts[k] = first == 0 ? 0 : first & letterBits(text, block + offset, letter);
+        ends[k] = ~inWords;
+    }
+}
+
+__attribute__((target("avx2"))) inline std::uint64_t bitsAvx2(const char* at,
+                                                              __m256i wanted) noexcept {
+    const __m256i caseBit = _mm256_set1_epi8(0x20);
+    const auto half = [&](const char* from) __attribute__((target("avx2"))) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+        return static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_or_si256(v, caseBit), wanted)));
+    };
+    return half(at) | (static_cast<std::uint64_t>(half(at + 32)) << 32);
+}
+
+__attribute__((target("avx2"))) inline std::uint64_t lineEndsAvx2(const char* at) noexcept {
+    const auto half = [](const char* from) __attribute__((target("avx2"))) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+        const __m256i ends = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')),
+                                             _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r')));
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(ends));
+    };
+    return half(at) | (static_cast<std::uint64_t>(half(at + 32)) << 32);
+}
+
+__attribute__((target("avx2"))) void anchoredStartsAvx2(std::string_view text, std::size_t block,
+                                                        std::size_t count, std::size_t offset,
+                                                        char letter, std::uint64_t& inWord,
+                                                        std::uint64_t* starts,
+                                                        std::uint64_t* ends) noexcept {
+    // The letter's case bit set: both cases compare as the lower one.
+    const __m256i wanted = _mm256_set1_epi8(letter);
+    std::size_t k = 0;
+    // Whole blocks whose letters, `offset` bytes on, lie in the text too.
+    for (; k < count && block + offset + 64 <= text.size(); ++k, block += 64) {
+        const std::uint64_t lineEnds = lineEndsAvx2(text.data() + block);
+        const std::uint64_t inWords = ~lineEnds;
+        const std::uint64_t first = inWords & ~((inWords << 1) | inWord);
+        inWord = inWords >> 63;
+        starts[k] = first & bitsAvx2(text.data() + block + offset, wanted);
+        ends[k] = lineEnds;
+    }
+    anchoredStartsSse2(text, block, count - k, offset, letter, inWord, starts + k, ends + k);
+}
+
+}  // namespace
+
+void anchoredStarts(std::string_view text, std::size_t block, std::size_t count, std::size_t offset,
+                    char letter, std::uint64_t& inWord, std::uint64_t* starts, std::uint64_t* ends,
+                    PlainPath path) noexcept {
+    if (path == PlainPath::Avx2)
+        return anchoredStartsAvx2(text, block, count, offset, letter, inWord, starts, ends);
+    anchoredStartsSse2(text, block, count, offset, letter, inWord, starts, ends);
+}
+
 std::size_t plainWordEnd(std::string_view text, std::int64_t n) noexcept {
     if (n <= 0) return 0;
     std::uint64_t inWord = 0;

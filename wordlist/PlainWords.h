@@ -2,6 +2,7 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -98,28 +99,51 @@ inline std::uint64_t letterBits(std::string_view text, std::size_t block, char l
     return bits;
 }
 
+// For `count` 64-byte blocks of a plain text from `block` on: bit i of
+// starts[k] set when a word starts at block + 64k + i and its byte
+// `offset` later is `letter` (a-z) in either case, and of ends[k] when that
+// byte is a line end or lies past the text's end. `inWord` says whether the
+// byte before `block` lies in a word, and is set for the byte after the
+// last block.
+void anchoredStarts(std::string_view text, std::size_t block, std::size_t count, std::size_t offset,
+                    char letter, std::uint64_t& inWord, std::uint64_t* starts, std::uint64_t* ends,
+                    PlainPath path = bestPlainPath()) noexcept;
+
 // Hands `word` the words of a plain text, in order, whose byte at `offset`
-// (from 0) is `letter` (a-z) in either case. Each 64-byte block's word
-// starts and the places of the letter `offset` bytes later are found as
-// bits, so a word is looked at only when both agree.
+// (from 0) is `letter` (a-z) in either case. The word starts and the places
+// of the letter `offset` bytes later are found as bits, 4 KiB at a time, so
+// a word is looked at only when both agree.
 template <typename Word>
-void forEachPlainWordWith(std::string_view text, std::size_t offset, char letter, Word&& word) {
-    std::uint64_t inWord = 0;  // the byte before the block lies in a word
-    for (std::size_t block = 0; block < text.size(); block += 64) {
-        const std::size_t left = text.size() - block;
-        const std::uint64_t inText =
-            left >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
-        const std::uint64_t inWords = ~lineEndBits(text, block) & inText;
-        const std::uint64_t starts = inWords & ~((inWords << 1) | inWord);
-        inWord = inWords >> 63;
-        if (starts == 0) continue;
-        for (std::uint64_t hits = starts & letterBits(text, block + offset, letter); hits != 0;
-             hits &= hits - 1) {
-            const std::size_t begin = block + static_cast<std::size_t>(__builtin_ctzll(hits));
-            std::size_t end = begin + 1;
-            while (end < text.size() && !isLineEnd(text[end]))
-                ++end;
-            if (end - begin > offset) word(text.substr(begin, end - begin));
+void forEachPlainWordWith(std::string_view text, std::size_t offset, char letter, Word&& word,
+                          PlainPath path = bestPlainPath()) {
+    constexpr std::size_t kBlocks = 64;
+    std::uint64_t starts[kBlocks];
+    std::uint64_t ends[kBlocks];
+    std::uint64_t inWord = 0;
+    for (std::size_t chunk = 0; chunk < text.size(); chunk += 64 * kBlocks) {
+        const std::size_t blocks = std::min(kBlocks, (text.size() - chunk + 63) / 64);
+        anchoredStarts(text, chunk, blocks, offset, letter, inWord, starts, ends, path);
+        for (std::size_t k = 0; k < blocks; ++k) {
+            for (std::uint64_t hits = starts[k]; hits != 0; hits &= hits - 1) {
+                const auto bit = static_cast<unsigned>(__builtin_ctzll(hits));
+                const std::size_t begin = chunk + 64 * k + bit;
+                // The word's end from the same bits: in its block, in a
+                // later one of the chunk, or byte by byte past the chunk.
+                std::uint64_t later = bit == 63 ? 0 : ends[k] & (~std::uint64_t{0} << (bit + 1));
+                std::size_t at = k;
+                while (later == 0 && ++at < blocks)
+                    later = ends[at];
+                std::size_t end = 0;
+                if (later != 0) {
+                    end = chunk + 64 * at + static_cast<std::size_t>(__builtin_ctzll(later));
+                } else {
+                    end = chunk + 64 * blocks;
+                    while (end < text.size() && !isLineEnd(text[end]))
+                        ++end;
+                }
+                end = std::min(end, text.size());
+                if (end - begin > offset) word(text.substr(begin, end - begin));
+            }
         }
     }
 }

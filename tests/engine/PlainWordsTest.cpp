@@ -105,10 +105,14 @@ TEST(PlainWords, ShapeWordsAndEndsAgreeWithTheFieldReader) {
                     if (word.size() > offset && (static_cast<unsigned char>(word[offset]) |
                                                  0x20u) == static_cast<unsigned char>(letter))
                         with.push_back(word);
-                std::vector<std::string> got;
-                forEachPlainWordWith(text, offset, letter,
-                                     [&](std::string_view word) { got.emplace_back(word); });
-                ASSERT_EQ(got, with) << offset << letter << ::testing::PrintToString(text);
+                for (const PlainPath path : plainPaths()) {
+                    std::vector<std::string> got;
+                    forEachPlainWordWith(
+                        text, offset, letter,
+                        [&](std::string_view word) { got.emplace_back(word); }, path);
+                    ASSERT_EQ(got, with) << "path " << static_cast<int>(path) << " " << offset
+                                         << letter << ::testing::PrintToString(text);
+                }
             }
     }
 }
