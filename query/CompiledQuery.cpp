@@ -3,8 +3,55 @@
 #include <algorithm>
 
 #include "search/ScanChoice.h"
+#include "text/Letter.h"
 
 namespace lettrix::query {
+namespace {
+
+bool isLowerLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// The longest run of letters that every word the grid takes holds, in
+// either case: position locks at neighbouring places (from the start, or
+// locked to the end, from the end alike), and the letters between the
+// wildcards of the relative locks' pattern.
+std::string gridRun(const SearchCriteria& criteria) {
+    std::string longest;
+    const auto keep = [&longest](const std::string& run) {
+        if (run.size() > longest.size()) longest = run;
+    };
+    std::vector<LetterAtPosition> locks = criteria.positionLocks;
+    std::sort(locks.begin(), locks.end(), [](const LetterAtPosition& a, const LetterAtPosition& b) {
+        return a.position < b.position;
+    });
+    std::string run;
+    for (std::size_t i = 0; i < locks.size(); ++i) {
+        const char letter = text::lowerCased(locks[i].letter);
+        if (!isLowerLetter(letter) || (i > 0 && locks[i].position != locks[i - 1].position + 1)) {
+            keep(run);
+            run.clear();
+        }
+        if (isLowerLetter(letter)) run += letter;
+    }
+    keep(run);
+    if (criteria.relativeCount > 1) {
+        run.clear();
+        for (const char c : criteria.relativePattern) {
+            const char letter = text::lowerCased(c);
+            if (isLowerLetter(letter)) {
+                run += letter;
+                continue;
+            }
+            keep(run);
+            run.clear();
+        }
+        keep(run);
+    }
+    return longest;
+}
+
+}  // namespace
 
 void CompiledQuery::setGrid(const SlotEntries& slots, const SearchOptions& options) {
     prepared_ = prepareOptions(slots, options);
@@ -24,7 +71,10 @@ ScanPlan CompiledQuery::scanPlan() const {
         const std::vector<AnchoredLetter> fixed = pattern.anchoredLetters();
         anchors.insert(anchors.end(), fixed.begin(), fixed.end());
     }
-    return {stretch_, requiredRunOf(filter_.patterns()), rarestAnchor(anchors)};
+    std::string run = requiredRunOf(filter_.patterns());
+    if (std::string fromGrid = gridRun(grid_.criteria); fromGrid.size() > run.size())
+        run = std::move(fromGrid);
+    return {stretch_, std::move(run), rarestAnchor(anchors)};
 }
 
 bool CompiledQuery::gridHasCriterion() const noexcept {

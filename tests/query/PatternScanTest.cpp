@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "query/CompiledQuery.h"
 #include "query/Pattern.h"
 #include "search/RunFinder.h"
 #include "search/WordScan.h"
@@ -91,6 +92,49 @@ TEST(PatternScan, AnchoredLettersAreTheHeadsSingleLetters) {
     EXPECT_EQ(rarestAnchor({{1, 'r'}, {3, 's'}, {6, 'e'}}), (AnchoredLetter{1, 'r'}));
     EXPECT_EQ(rarestAnchor({{0, 'e'}, {2, 'q'}}), (AnchoredLetter{2, 'q'}));
     EXPECT_FALSE(rarestAnchor({}));
+}
+
+// What a query's scan seeks first: the longest run its patterns or its grid
+// spell (neighbouring position locks, from the start or locked to the end,
+// and the letters of the relative locks), and its rarest letter at a place.
+TEST(PatternScan, AQueryPlansItsRunAndItsLetterAtAPlace) {
+    struct Lock {
+        int slot;  // from 1
+        char letter;
+        bool position;
+    };
+    const struct {
+        std::vector<Lock> locks;
+        bool toEnd;
+        const char* pattern;  // or nullptr
+        const char* run;
+        AnchoredLetter anchor;
+    } cases[] = {
+        {{{3, 'a', true}}, false, nullptr, "a", {2, 'a'}},
+        {{{10, 'i', true}, {11, 'n', true}, {12, 'g', true}}, true, nullptr, "ing", {}},
+        {{{2, 'r', true}, {3, 's', true}, {5, 'q', true}}, false, nullptr, "rs", {4, 'q'}},
+        {{{2, 't', false}, {3, 'r', false}}, false, nullptr, "tr", {}},
+        {{{2, 't', false}, {4, 'r', false}}, false, nullptr, "t", {}},
+        {{{2, 'a', true}}, false, "*tion*", "tion", {1, 'a'}},
+        {{{2, 'x', true}, {3, 'y', true}}, false, "?r?s??e", "xy", {1, 'x'}},
+        {{}, false, "?r?s??e", "r", {1, 'r'}},
+    };
+    for (const auto& c : cases) {
+        SlotEntries slots;
+        for (const Lock& lock : c.locks) {
+            SlotEntry& slot = slots[static_cast<std::size_t>(lock.slot - 1)];
+            slot.letterText = std::string(1, lock.letter);
+            (lock.position ? slot.positionLockFlag : slot.relativeLockFlag) = true;
+        }
+        SearchOptions options;
+        options.lockToEnd = c.toEnd;
+        CompiledQuery query;
+        query.setGrid(slots, options);
+        if (c.pattern != nullptr) query.add(*Pattern::compile(c.pattern).pattern);
+        const ScanPlan plan = query.scanPlan();
+        EXPECT_EQ(plan.requiredRun, c.run) << c.run;
+        EXPECT_EQ(plan.anchor, c.anchor) << c.run;
+    }
 }
 
 TEST(PatternScan, VectorSearchesAgreeWithThePlainOne) {
