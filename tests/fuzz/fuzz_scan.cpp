@@ -2,7 +2,8 @@
 // pattern's required run first finds exactly what the field reader's words
 // asked one by one give, and so does the scan that asks every word; every
 // vector search for a run finds what the plain one finds, wherever it
-// starts, and every path of the plain-text pass tells the same shape.
+// starts, and every path of the plain-text pass tells the same shape; so
+// does the scan that seeks the pattern's letter at a place.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cctype>
@@ -24,11 +25,12 @@ namespace {
 using lettrix::RunFinder;
 
 std::vector<std::string> scan(const std::string& text, const lettrix::query::Pattern& pattern,
-                              std::string_view required, lettrix::StreamedScan& scanned) {
+                              std::string_view required, lettrix::StreamedScan& scanned,
+                              lettrix::AnchoredLetter anchor = {}) {
     std::vector<std::string> words;
     scanned = lettrix::scanWordText(
         text, 0, [&](std::string_view word) { return pattern.matches(word); },
-        [&](std::string_view word) { words.emplace_back(word); }, required);
+        [&](std::string_view word) { words.emplace_back(word); }, required, anchor);
     return words;
 }
 
@@ -87,5 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         scan(text, *compile.pattern, required, sought) != expected || full.ignoredWords != 0 ||
         sought.ignoredWords != 0 || !full.inOrder || !sought.inOrder)
         std::abort();
+    // And the scan that seeks the pattern's rarest letter at its place.
+    lettrix::StreamedScan anchored;
+    const lettrix::AnchoredLetter anchor =
+        lettrix::rarestAnchor(compile.pattern->anchoredLetters());
+    if (scan(text, *compile.pattern, {}, anchored, anchor) != expected) std::abort();
     return 0;
 }
