@@ -14,8 +14,7 @@ bool isLowerLetter(char c) {
 
 // The longest run of letters that every word the grid takes holds, in
 // either case: position locks at neighbouring places (from the start, or
-// locked to the end, from the end alike), and the letters between the
-// wildcards of the relative locks' pattern.
+// locked to the end, from the end alike), or the relative locks' pattern.
 std::string gridRun(const SearchCriteria& criteria) {
     std::string longest;
     const auto keep = [&longest](const std::string& run) {
@@ -35,18 +34,19 @@ std::string gridRun(const SearchCriteria& criteria) {
         if (isLowerLetter(letter)) run += letter;
     }
     keep(run);
+    // The relative locks' letters and the wildcards between them, which
+    // the search for a run takes as any byte but a line end: a run of
+    // their own when they hold more letters than the longest run.
     if (criteria.relativeCount > 1) {
-        run.clear();
+        std::string relative;
+        std::size_t letters = 0;
         for (const char c : criteria.relativePattern) {
             const char letter = text::lowerCased(c);
-            if (isLowerLetter(letter)) {
-                run += letter;
-                continue;
-            }
-            keep(run);
-            run.clear();
+            relative += isLowerLetter(letter) ? letter : '?';
+            letters += isLowerLetter(letter);
         }
-        keep(run);
+        const bool bounded = !relative.empty() && relative.front() != '?' && relative.back() != '?';
+        if (bounded && letters > longest.size()) longest = relative;
     }
     return longest;
 }

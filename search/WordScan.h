@@ -105,7 +105,7 @@ class WordScan {
         if (required_ == nullptr && anchor_)
             return forEachPlainWordWith(text, anchor_.offset, anchor_.letter, ask);
         if (required_ == nullptr) return forEachPlainWord(text, ask);
-        // The run holds letters only, so each place it is found lies inside
+        // The run holds no line end, so each place it is found lies inside
         // one word; the search goes on past that word's end.
         for (std::size_t at = required_->find(text, 0); at != std::string_view::npos;) {
             const std::string_view word = plainWordAround(text, at);
@@ -225,7 +225,8 @@ inline std::optional<RunFinder> finderOf(std::string_view required) {
 // The words that a run over the loaded list would find, in the same order,
 // found without loading it: each word `accept` takes is handed to `found`
 // as a view that lives as long as the text it is read from. `required` is a
-// run of lower-case letters every word `accept` takes holds, or "".
+// run of lower-case letters (and ? for any byte but a line end, between
+// two of them; see RunFinder) every word `accept` takes holds, or "".
 template <typename Accept, typename Found>
 StreamedScan scanWordText(std::string_view text, int letter, const Accept& accept, Found&& found,
                           std::string_view required = {}, AnchoredLetter anchor = {}) {

@@ -30,12 +30,14 @@ std::vector<Path> paths() {
     return all;
 }
 
-// The plain reading: the run's letters against the text's, case folded.
+// The plain reading: the run's letters against the text's, case folded; a
+// ? takes any byte but a line end.
 std::size_t plainFind(std::string_view text, std::size_t from, std::string_view run) {
     for (std::size_t i = from; i + run.size() <= text.size(); ++i) {
         bool same = true;
         for (std::size_t k = 0; k < run.size(); ++k)
-            same &= std::tolower(static_cast<unsigned char>(text[i + k])) == run[k];
+            same &= run[k] == '?' ? text[i + k] != '\n' && text[i + k] != '\r'
+                                  : std::tolower(static_cast<unsigned char>(text[i + k])) == run[k];
         if (same) return i;
     }
     return std::string_view::npos;
@@ -114,7 +116,12 @@ TEST(PatternScan, AQueryPlansItsRunAndItsLetterAtAPlace) {
         {{{10, 'i', true}, {11, 'n', true}, {12, 'g', true}}, true, nullptr, "ing", {}},
         {{{2, 'r', true}, {3, 's', true}, {5, 'q', true}}, false, nullptr, "rs", {4, 'q'}},
         {{{2, 't', false}, {3, 'r', false}}, false, nullptr, "tr", {}},
-        {{{2, 't', false}, {4, 'r', false}}, false, nullptr, "t", {}},
+        {{{2, 't', false}, {4, 'r', false}}, false, nullptr, "t?r", {}},
+        {{{2, 'a', true}, {3, 'b', true}, {4, 'c', true}, {6, 't', false}, {8, 'r', false}},
+         false,
+         nullptr,
+         "abc",
+         {2, 'b'}},
         {{{2, 'a', true}}, false, "*tion*", "tion", {1, 'a'}},
         {{{2, 'x', true}, {3, 'y', true}}, false, "?r?s??e", "xy", {1, 'x'}},
         {{}, false, "?r?s??e", "r", {1, 'r'}},
@@ -152,6 +159,10 @@ TEST(PatternScan, VectorSearchesAgreeWithThePlainOne) {
         std::string run;
         for (int i = pick(2, 5); i > 0; --i)
             run += static_cast<char>('a' + pick(0, 2));
+        // Now and then gaps between its first and last letters, as a grid's
+        // relative locks have.
+        for (std::size_t k = 1; k + 1 < run.size(); ++k)
+            if (round % 3 == 2 && pick(0, 1) == 0) run[k] = '?';
         // Now and then the run closes the text exactly.
         if (round % 4 == 1 && text.size() >= run.size())
             text.replace(text.size() - run.size(), run.size(), run);
