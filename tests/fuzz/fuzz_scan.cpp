@@ -76,6 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::isalpha(static_cast<unsigned char>(c)))
             run += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (run.size() >= 2) checkFinders(text, run.substr(0, 8));
+    if (run.size() >= 3) {  // with gaps, as a grid's relative locks have
+        std::string gapped = run.substr(0, 8);
+        for (std::size_t i = 1; i + 1 < gapped.size(); i += 2)
+            gapped[i] = '?';
+        checkFinders(text, gapped);
+    }
     checkShapes(text);
 
     const auto compile = lettrix::query::Pattern::compile(patternText);
