@@ -55,11 +55,12 @@ class WordScan {
     // The next word of the list.
     void add(std::string_view word) { step(word, order_, nullptr, true); }
 
-    // The next part of a word file's text, cut at a line end.
-    void feed(std::string_view text) {
+    // The next part of a word file's text, cut at a line end; `shape`, when
+    // given, is its plainShapeOf().
+    void feed(std::string_view text, const PlainShape* shape = nullptr) {
         if (letter_ == 0) {
-            if (const PlainShape shape = plainShapeOf(text); shape.plain)
-                return feedPlain(text, shape.words);
+            const PlainShape measured = shape != nullptr ? *shape : plainShapeOf(text);
+            if (measured.plain) return feedPlain(text, measured.words);
         }
         if (required_ != nullptr) return feedSeeking(text);
         // The order test runs on every word: a local copy stays in registers
@@ -256,7 +257,7 @@ bool scanWordBlocks(WordBlockReader& file, int letter, const Accept& accept, Fou
     const std::optional<RunFinder> finder = finderOf(required);
     WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor);
     for (std::string_view block = file.next(); !block.empty(); block = file.next())
-        scan.feed(block);
+        scan.feed(block, file.lastShape());
     if (!file.error().empty()) return false;
     if (scan.needsWholeList()) {
         if (!file.rewind() || !scanWordBlocks(file, 0, accept, found, scanned, required, anchor))

@@ -28,6 +28,10 @@ PlainShape shapeScalar(std::string_view text, std::size_t from, bool inWord,
     return {true, words};
 }
 
+bool holdsNulFrom(std::string_view text, std::size_t from) noexcept {
+    return text.find('\0', from) != std::string_view::npos;
+}
+
 // Word starts in a 64-byte block: bytes that are no line end after one that
 // is. `inWord` carries the last byte of the block before.
 inline std::uint64_t wordStarts(std::uint64_t inWords, std::uint64_t& inWord) noexcept {
@@ -47,11 +51,13 @@ PlainShape shapeSse2(std::string_view text) noexcept {
     std::uint64_t inWord = 0;
     std::int64_t words = 0;
     std::size_t i = 0;
+    __m128i nul = _mm_setzero_si128();
     for (; i + 64 <= text.size(); i += 64) {
         std::uint64_t ends = 0;
         for (int k = 0; k < 4; ++k) {
             const __m128i v =
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i + 16 * k));
+            nul = _mm_or_si128(nul, _mm_cmpeq_epi8(v, _mm_setzero_si128()));
             const __m128i lineEnd = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
             field = _mm_or_si128(
                 field,
@@ -63,15 +69,17 @@ PlainShape shapeSse2(std::string_view text) noexcept {
         }
         words += std::popcount(wordStarts(~ends, inWord));
     }
+    if (_mm_movemask_epi8(nul) != 0 || holdsNulFrom(text, i)) return {false, 0, true};
     if (_mm_movemask_epi8(field) != 0) return {false, 0};
     return shapeScalar(text, i, inWord != 0, words);
 }
 
 // The line ends of 32 bytes as bits; the bytes that make the text no plain
-// one are gathered into `field`.
+// one are gathered into `field`, NUL bytes into `nul`.
 __attribute__((target("avx2"), always_inline)) inline std::uint64_t lineEndsAvx2(
-    const char* at, __m256i& field) noexcept {
+    const char* at, __m256i& field, __m256i& nul) noexcept {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    nul = _mm256_or_si256(nul, _mm256_cmpeq_epi8(v, _mm256_setzero_si256()));
     const __m256i lineEnd = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')),
                                             _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r')));
     const __m256i fieldBytes =
@@ -85,14 +93,16 @@ __attribute__((target("avx2"), always_inline)) inline std::uint64_t lineEndsAvx2
 
 __attribute__((target("avx2,popcnt"))) PlainShape shapeAvx2(std::string_view text) noexcept {
     __m256i field = _mm256_setzero_si256();
+    __m256i nul = _mm256_setzero_si256();
     std::uint64_t inWord = 0;
     std::int64_t words = 0;
     std::size_t i = 0;
     for (; i + 64 <= text.size(); i += 64) {
-        const std::uint64_t ends = lineEndsAvx2(text.data() + i, field) |
-                                   (lineEndsAvx2(text.data() + i + 32, field) << 32);
+        const std::uint64_t ends = lineEndsAvx2(text.data() + i, field, nul) |
+                                   (lineEndsAvx2(text.data() + i + 32, field, nul) << 32);
         words += static_cast<std::int64_t>(_mm_popcnt_u64(wordStarts(~ends, inWord)));
     }
+    if (!_mm256_testz_si256(nul, nul) || holdsNulFrom(text, i)) return {false, 0, true};
     if (!_mm256_testz_si256(field, field)) return {false, 0};
     return shapeScalar(text, i, inWord != 0, words);
 }
@@ -115,6 +125,7 @@ PlainShape plainShapeOf(std::string_view text, PlainPath path) noexcept {
         case PlainPath::Scalar:
             break;
     }
+    if (holdsNulFrom(text, 0)) return {false, 0, true};
     return shapeScalar(text, 0, false, 0);
 }
 

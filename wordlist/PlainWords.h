@@ -20,6 +20,10 @@ namespace lettrix {
 struct PlainShape {
     bool plain = true;
     std::int64_t words = 0;  // the words of a plain text; 0 when not plain
+    // A NUL byte, which makes the text no text at all (kNulBytesReason):
+    // found in the same pass, so a reader need not look for it apart.
+    // Such a text is not plain either.
+    bool holdsNul = false;
 
     bool operator==(const PlainShape&) const = default;
 };

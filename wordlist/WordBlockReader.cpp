@@ -51,6 +51,8 @@ WordBlockReader& WordBlockReader::operator=(WordBlockReader&& other) noexcept {
     mapped_ = std::exchange(other.mapped_, nullptr);
     mappedSize_ = std::exchange(other.mappedSize_, 0);
     mappedHandedOut_ = other.mappedHandedOut_;
+    shape_ = other.shape_;
+    hasShape_ = other.hasShape_;
     error_ = std::move(other.error_);
     return *this;
 }
@@ -112,7 +114,10 @@ std::string_view WordBlockReader::nextMapped() {
     if (mappedHandedOut_) return {};
     mappedHandedOut_ = true;
     const std::string_view text(mapped_, mappedSize_);
-    if (holdsNul(text)) {
+    // The one pass a scan needs of the text anyway finds a NUL byte too.
+    shape_ = plainShapeOf(text);
+    hasShape_ = true;
+    if (shape_.holdsNul) {
         error_ = describe(path_, kNulBytesReason);
         return {};
     }
@@ -120,6 +125,7 @@ std::string_view WordBlockReader::nextMapped() {
 }
 
 std::string_view WordBlockReader::next() {
+    hasShape_ = false;
     if (!error_.empty()) return {};
     if (mapped_ != nullptr) return nextMapped();
     // What followed the last block's whole lines opens this one.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "wordlist/PlainWords.h"
+
 namespace lettrix {
 
 // A word file read from its start in blocks of whole lines, through one
@@ -46,6 +48,10 @@ class WordBlockReader {
     // loadWordList says it, a NUL byte in it included.
     const std::string& error() const noexcept { return error_; }
 
+    // The shape of the block next() gave last, when the reader looked at it
+    // whole to refuse a NUL byte (a mapped file); null otherwise.
+    const PlainShape* lastShape() const noexcept { return hasShape_ ? &shape_ : nullptr; }
+
   private:
     friend struct WordBlocksOpen openWordBlocks(const std::filesystem::path& path,
                                                 std::size_t blockBytes);
@@ -66,6 +72,8 @@ class WordBlockReader {
     const char* mapped_ = nullptr;
     std::size_t mappedSize_ = 0;
     bool mappedHandedOut_ = false;
+    PlainShape shape_;
+    bool hasShape_ = false;
     std::string error_;
 };
 

@@ -43,7 +43,8 @@ bool hasFieldByte(std::string_view text) {
 // on 16, 32 and 64-byte boundaries, now and then one field byte.
 class RandomTexts {
   public:
-    explicit RandomTexts(unsigned seed) : random_(seed) {}
+    // `withNul`: now and then a NUL byte, which no reader takes as text.
+    explicit RandomTexts(unsigned seed, bool withNul = false) : random_(seed), withNul_(withNul) {}
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
@@ -62,23 +63,26 @@ class RandomTexts {
                 text += letters[pick(0, static_cast<int>(sizeof letters) - 2)];
             if (line + 1 < lines || pick(0, 2) != 0) text += ends[pick(0, 5)];
         }
-        if (pick(0, 19) == 0 && !text.empty())  // no plain text any more
+        if (pick(0, 19) == 0 && !text.empty())  // no plain text any more, or no text
             text[static_cast<std::size_t>(pick(0, static_cast<int>(text.size()) - 1))] =
-                ", \t\""[pick(0, 3)];
+                std::string_view(", \t\"\0",
+                                 5)[static_cast<std::size_t>(pick(0, withNul_ ? 4 : 3))];
         return text;
     }
 
   private:
     std::mt19937 random_;
+    bool withNul_;
 };
 
 TEST(PlainWords, ShapeWordsAndEndsAgreeWithTheFieldReader) {
-    RandomTexts texts(28);
+    RandomTexts texts(28, true);
     for (int round = 0; round < 4000; ++round) {
         const std::string text = texts.next();
         const std::vector<std::string> expected = fieldWords(text);
-        const bool plain = !hasFieldByte(text);
-        const PlainShape shape{plain, plain ? static_cast<std::int64_t>(expected.size()) : 0};
+        const bool nul = text.find('\0') != std::string::npos;
+        const bool plain = !hasFieldByte(text) && !nul;
+        const PlainShape shape{plain, plain ? static_cast<std::int64_t>(expected.size()) : 0, nul};
         for (const PlainPath path : plainPaths())
             ASSERT_EQ(plainShapeOf(text, path), shape)
                 << "path " << static_cast<int>(path) << ::testing::PrintToString(text);
