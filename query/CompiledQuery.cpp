@@ -74,7 +74,12 @@ ScanPlan CompiledQuery::scanPlan() const {
     std::string run = requiredRunOf(filter_.patterns());
     if (std::string fromGrid = gridRun(grid_.criteria); fromGrid.size() > run.size())
         run = std::move(fromGrid);
-    return {stretch_, std::move(run), rarestAnchor(anchors)};
+    WordLengths lengths{matcher_.shortest(), matcher_.longest()};
+    for (const Pattern& pattern : filter_.patterns()) {
+        lengths.shortest = std::max(lengths.shortest, pattern.minLength());
+        lengths.longest = std::min(lengths.longest, pattern.maxLength());
+    }
+    return {stretch_, std::move(run), rarestAnchor(anchors), lengths};
 }
 
 bool CompiledQuery::gridHasCriterion() const noexcept {

@@ -99,7 +99,8 @@ class CompiledQuery {
     // How a scan of the query's source may skip words: the stretch, the
     // longest run of letters its patterns require (requiredRunOf), and the
     // rarest letter that its grid's position locks or its patterns fix at
-    // a place from the word's start.
+    // a place from the word's start, and the lengths its grid and its
+    // patterns allow.
     ScanPlan scanPlan() const;
 
     // Grid, patterns and tiles first, the cheap tests; then the

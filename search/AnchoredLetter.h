@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace lettrix {
@@ -15,6 +16,17 @@ struct AnchoredLetter {
 
     explicit operator bool() const noexcept { return letter != 0; }
     bool operator==(const AnchoredLetter&) const = default;
+};
+
+// The lengths every word a query takes lies within: a scan of a plain list
+// asks no word outside them, as it knows each word's length before it
+// hands the word on.
+struct WordLengths {
+    std::size_t shortest = 0;
+    std::size_t longest = std::numeric_limits<std::size_t>::max();
+
+    bool contains(std::size_t n) const noexcept { return (n >= shortest) & (n <= longest); }
+    bool operator==(const WordLengths&) const = default;
 };
 
 // The one of `anchors` whose letter is rarest in English words, which turns

@@ -43,13 +43,16 @@ class WordScan {
     // `anchor`, when given, is a letter every word `accept` takes holds at
     // a fixed place: in a plain text, only the words that hold it there
     // are asked (unless a required run is sought instead).
+    // `lengths`: those every word `accept` takes lies within; a plain text's
+    // other words are not asked.
     WordScan(int letter, const Accept& accept, Found& found, const RunFinder* required = nullptr,
-             AnchoredLetter anchor = {})
+             AnchoredLetter anchor = {}, WordLengths lengths = {})
         : letter_(letter),
           accept_(accept),
           found_(found),
           required_(required),
           anchor_(anchor),
+          lengths_(lengths),
           inStretch_(letter == 0) {}
 
     // The next word of the list.
@@ -101,7 +104,7 @@ class WordScan {
             position_ += static_cast<int>(words);
         }
         const auto ask = [this](std::string_view word) __attribute__((always_inline)) {
-            if (accept_(word)) found_(word);
+            if (lengths_.contains(word.size()) && accept_(word)) found_(word);
         };
         if (required_ == nullptr && anchor_)
             return forEachPlainWordWith(text, anchor_.offset, anchor_.letter, ask);
@@ -172,6 +175,7 @@ class WordScan {
     Found& found_;
     const RunFinder* required_;
     AnchoredLetter anchor_;
+    WordLengths lengths_;
     LetterIndexBuilder index_;
     bool inStretch_;
     bool stretchFound_ = false;
@@ -230,15 +234,16 @@ inline std::optional<RunFinder> finderOf(std::string_view required) {
 // two of them; see RunFinder) every word `accept` takes holds, or "".
 template <typename Accept, typename Found>
 StreamedScan scanWordText(std::string_view text, int letter, const Accept& accept, Found&& found,
-                          std::string_view required = {}, AnchoredLetter anchor = {}) {
+                          std::string_view required = {}, AnchoredLetter anchor = {},
+                          WordLengths lengths = {}) {
     HeldWords<std::string_view, std::remove_reference_t<Found>> hold(letter, found);
     const std::optional<RunFinder> finder = finderOf(required);
-    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths);
     scan.feed(text);
     if (scan.needsWholeList()) {
         // The scan of the stretch read every word's order; the whole list's
         // scan reads none.
-        StreamedScan whole = scanWordText(text, 0, accept, found, required, anchor);
+        StreamedScan whole = scanWordText(text, 0, accept, found, required, anchor, lengths);
         whole.inOrder = scan.inOrder();
         return whole;
     }
@@ -252,15 +257,16 @@ StreamedScan scanWordText(std::string_view text, int letter, const Accept& accep
 template <typename Accept, typename Found>
 bool scanWordBlocks(WordBlockReader& file, int letter, const Accept& accept, Found&& found,
                     StreamedScan& scanned, std::string_view required = {},
-                    AnchoredLetter anchor = {}) {
+                    AnchoredLetter anchor = {}, WordLengths lengths = {}) {
     HeldWords<std::string, std::remove_reference_t<Found>> hold(letter, found);
     const std::optional<RunFinder> finder = finderOf(required);
-    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths);
     for (std::string_view block = file.next(); !block.empty(); block = file.next())
         scan.feed(block, file.lastShape());
     if (!file.error().empty()) return false;
     if (scan.needsWholeList()) {
-        if (!file.rewind() || !scanWordBlocks(file, 0, accept, found, scanned, required, anchor))
+        if (!file.rewind() ||
+            !scanWordBlocks(file, 0, accept, found, scanned, required, anchor, lengths))
             return false;
         scanned.inOrder = scan.inOrder();
         return true;

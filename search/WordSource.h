@@ -23,8 +23,10 @@ namespace lettrix {
 struct ScanPlan {
     int stretchLetter = 0;
     std::string requiredRun;
-    // And a letter at a fixed place that every word the query takes holds.
+    // And a letter at a fixed place that every word the query takes holds,
+    // and the lengths they all lie within.
     AnchoredLetter anchor;
+    WordLengths lengths;
 };
 
 // What a query reads its words from, each source read once per run: the set
@@ -87,12 +89,12 @@ class WordSource {
         }
         if (text_) {
             warn(scanWordText(*text_, plan.stretchLetter, asWord, found, plan.requiredRun,
-                              plan.anchor));
+                              plan.anchor, plan.lengths));
             return true;
         }
         StreamedScan scanned;
         if (!scanWordBlocks(file_, plan.stretchLetter, asWord, found, scanned, plan.requiredRun,
-                            plan.anchor)) {
+                            plan.anchor, plan.lengths)) {
             error_ = file_.error();
             return false;
         }

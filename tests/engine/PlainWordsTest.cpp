@@ -143,11 +143,11 @@ Scanned everyWord(std::string_view text, const query::Pattern& pattern) {
 }
 
 Scanned scanned(std::string_view text, const query::Pattern& pattern, std::string_view required,
-                AnchoredLetter anchor = {}) {
+                AnchoredLetter anchor = {}, WordLengths lengths = {}) {
     Scanned out;
     const StreamedScan scan = scanWordText(
         text, 0, [&](std::string_view word) { return pattern.matches(word); },
-        [&](std::string_view word) { out.words.emplace_back(word); }, required, anchor);
+        [&](std::string_view word) { out.words.emplace_back(word); }, required, anchor, lengths);
     EXPECT_TRUE(scan.inOrder);  // a scan of the whole list reads no order
     out.ignored = scan.ignoredWords;
     return out;
@@ -187,6 +187,8 @@ TEST(PlainWords, ScansFindWhatAskingEveryFieldFinds) {
             EXPECT_EQ(scanned(text, pattern, required), expected) << what;
             const AnchoredLetter anchor = rarestAnchor(pattern.anchoredLetters());
             EXPECT_EQ(scanned(text, pattern, {}, anchor), expected) << what;
+            const WordLengths lengths{pattern.minLength(), pattern.maxLength()};
+            EXPECT_EQ(scanned(text, pattern, required, anchor, lengths), expected) << what;
             for (const std::size_t block :
                  {std::size_t{16}, std::size_t{33}, WordBlockReader::kWholeFile}) {
                 EXPECT_EQ(scannedInBlocks(file, block, pattern, required), expected)

@@ -144,6 +144,37 @@ TEST(PatternScan, AQueryPlansItsRunAndItsLetterAtAPlace) {
     }
 }
 
+// The lengths a query's scan asks: those its grid and its patterns allow.
+TEST(PatternScan, AQueryPlansTheLengthsItsGridAndPatternsAllow) {
+    const struct {
+        const char* length;
+        bool shorter;
+        bool longer;
+        const char* pattern;  // or nullptr
+        WordLengths lengths;
+    } cases[] = {
+        {"7", false, false, nullptr, {7, 7}},
+        {"5", true, false, "*ing", {3, 5}},
+        {"4", false, true, nullptr, {4, WordLengths{}.longest}},
+        {"", false, false, "?r?s??e", {7, 7}},
+        {"", false, false, "*", {0, WordLengths{}.longest}},
+    };
+    for (const auto& c : cases) {
+        SearchOptions options;
+        options.lengthText = c.length;
+        options.includeShorter = c.shorter;
+        options.includeLonger = c.longer;
+        CompiledQuery query;
+        query.setGrid({}, options);
+        if (c.pattern != nullptr) query.add(*Pattern::compile(c.pattern).pattern);
+        const WordLengths lengths = query.scanPlan().lengths;
+        EXPECT_EQ(lengths.shortest, c.lengths.shortest)
+            << c.length << " " << (c.pattern ? c.pattern : "");
+        EXPECT_EQ(lengths.longest, c.lengths.longest)
+            << c.length << " " << (c.pattern ? c.pattern : "");
+    }
+}
+
 TEST(PatternScan, VectorSearchesAgreeWithThePlainOne) {
     std::mt19937 random(28);
     const auto pick = [&](int low, int high) {
