@@ -12,6 +12,7 @@
 #include "search/WordMatcher.h"
 #include "search/WordScan.h"
 #include "wordlist/FieldReader.h"
+#include "wordlist/PlainWords.h"
 #include "wordlist/WordFields.h"
 
 namespace lettrix {
@@ -44,6 +45,28 @@ void BM_FieldsByMask(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldsByMask)->Unit(benchmark::kMicrosecond);
 
+// The one vector pass over a plain list: its shape and its count of words.
+void BM_PlainShape(benchmark::State& state) {
+    const std::string text = bench::benchListContent();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainShapeOf(text));
+}
+BENCHMARK(BM_PlainShape)->Unit(benchmark::kMicrosecond);
+
+// The words of a plain list, cut at its line ends alone.
+void BM_PlainWords(benchmark::State& state) {
+    const std::string text = bench::benchListContent();
+    for (auto _ : state) {
+        std::size_t words = 0;
+        forEachPlainWord(text, [&](std::string_view word) {
+            benchmark::DoNotOptimize(word);
+            ++words;
+        });
+        benchmark::DoNotOptimize(words);
+    }
+}
+BENCHMARK(BM_PlainWords)->Unit(benchmark::kMicrosecond);
+
 // A grid search over the whole list: --slot 3=a:pos.
 void BM_ScanGrid(benchmark::State& state) {
     const std::string text = bench::benchListContent();
@@ -61,6 +84,24 @@ void BM_ScanGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanGrid)->Unit(benchmark::kMicrosecond);
 
+// The same, the lock's letter sought at its place first, as lettrix-find
+// scans it.
+void BM_ScanGridAnchored(benchmark::State& state) {
+    const std::string text = bench::benchListContent();
+    SlotEntries slots;
+    slots[2] = {"A", false, true, false};
+    const CompiledCriteria compiled = compileCriteria(slots, {});
+    const WordMatcher matcher(compiled.criteria);
+    for (auto _ : state) {
+        std::size_t found = 0;
+        scanWordText(
+            text, 0, [&](std::string_view word) { return matcher.matches(word); },
+            [&](std::string_view) { ++found; }, {}, {2, 'a'});
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_ScanGridAnchored)->Unit(benchmark::kMicrosecond);
+
 // The crossword pattern ?r?s??e over the whole list.
 void BM_ScanPattern(benchmark::State& state) {
     const std::string text = bench::benchListContent();
@@ -74,6 +115,21 @@ void BM_ScanPattern(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScanPattern)->Unit(benchmark::kMicrosecond);
+
+// The same, its rarest fixed letter sought at its place first.
+void BM_ScanPatternAnchored(benchmark::State& state) {
+    const std::string text = bench::benchListContent();
+    const query::Pattern pattern = *query::Pattern::compile("?r?s??e").pattern;
+    const AnchoredLetter anchor = rarestAnchor(pattern.anchoredLetters());
+    for (auto _ : state) {
+        std::size_t found = 0;
+        scanWordText(
+            text, 0, [&](std::string_view word) { return pattern.matches(word); },
+            [&](std::string_view) { ++found; }, {}, anchor);
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_ScanPatternAnchored)->Unit(benchmark::kMicrosecond);
 
 // Patterns with a run of letters, as lettrix-find scans them (the run sought
 // first, the matcher asked only of the words that hold it) and with every

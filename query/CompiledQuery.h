@@ -99,9 +99,12 @@ class CompiledQuery {
     // The stretch of the word list a run scans (see stretchLetter), 0 for
     // the whole list.
     int stretchLetter() const noexcept { return stretch_; }
-    // How a scan of the query's source may skip words: the stretch, and the
-    // longest run of letters its patterns require (requiredRunOf).
-    ScanPlan scanPlan() const { return {stretch_, requiredRunOf(filter_.patterns())}; }
+    // How a scan of the query's source may skip words: the stretch, the
+    // longest run of letters its patterns require (requiredRunOf), and the
+    // rarest letter that its grid's position locks or its patterns fix at
+    // a place from the word's start, and the lengths its grid and its
+    // patterns allow.
+    ScanPlan scanPlan() const;
 
     // Grid, patterns and tiles first, the cheap tests; then the
     // enumeration and the named criteria; the level, read through

@@ -222,6 +222,11 @@ class PatternBuilder {
             for (const Pattern::Segment& segment : pattern.middle_)
                 for (std::size_t i = 0; i < segment.length; ++i)
                     ++pattern.loneNeed_[pattern.variableOf_[segment.begin + i]];
+        pattern.countsDecide_ =
+            pattern.loneMiddle_ && pattern.headLength_ == 0 && pattern.tailLength_ == 0 &&
+            pattern.variableCounts_.size() == 1 && pattern.variableLetters_ == (1u << 26) - 1 &&
+            std::all_of(pattern.middle_.begin(), pattern.middle_.end(),
+                        [](const Pattern::Segment& segment) { return segment.length == 1; });
         pattern.lengths_ = LengthBounds(pattern.classes_.size(),
                                         hasStar ? Pattern::kUnbounded : pattern.classes_.size());
         if (hasVariables_) recordFixedChecks(pattern);

@@ -13,6 +13,7 @@
 #include "query/ByteClass.h"
 #include "query/LengthBounds.h"
 #include "query/ShortClass.h"
+#include "search/AnchoredLetter.h"
 #include "wordlist/ShortWord.h"
 
 namespace lettrix::query {
@@ -83,8 +84,8 @@ class Pattern {
     // holds in that order (each in either case), or "": a scan of a list
     // looks for it first and tests only the words that hold it.
     std::string requiredRun() const;
-    // Whether a matching word's first byte is one letter (in either case).
-    bool opensWithLetter() const;
+    // The letters every matching word holds at a fixed place from its start.
+    std::vector<AnchoredLetter> anchoredLetters() const;
 
     // A position whose place in a matching word is fixed: before the first
     // star it counts from the word's start, after the last one from its end
@@ -190,7 +191,11 @@ class Pattern {
         std::uint32_t taken = 0;
     };
     bool bindsVariables(std::string_view word) const noexcept;
-    bool repeatsEnough(std::string_view word) const noexcept;
+    // `seen`: repeats() of the whole word.
+    bool repeatsEnough(std::string_view word,
+                       const std::array<std::uint32_t, 4>& seen) const noexcept;
+    static std::array<std::uint32_t, 4> repeats(std::string_view word, std::size_t from,
+                                                std::size_t to) noexcept;
     bool repeatsEnoughCounted(std::string_view word) const noexcept;
     bool bindsNothing(const Segment& segment, const Bindings& bindings) const noexcept;
     bool bindRun(std::size_t first, std::size_t count, const unsigned char* bytes,
@@ -245,6 +250,10 @@ class Pattern {
     bool loneMiddle_ = false;                  // middleIsLoneVariables(), once
     std::array<std::uint8_t, 10> loneNeed_{};  // per variable: how often the middle holds it
     bool middleBinds_ = false;                 // some middle segment holds a variable
+    // One variable, alone between stars, as in *1*1*1*: any letter the word
+    // holds often enough can be placed, as its places are in order however
+    // they lie, so the count alone decides.
+    bool countsDecide_ = false;
     // How often each variable occurs, most often first.
     std::vector<std::uint32_t> variableCounts_;
     std::string text_;
@@ -255,8 +264,8 @@ class Pattern {
 };
 
 // The longest of the patterns' required runs (a word that matches them all
-// holds each), worth seeking first; "" when a pattern opens with a letter,
-// as its first byte turns most words away for less than the search costs.
+// holds each), worth seeking first: the vector search for it reads a plain
+// list several times faster than the matcher turns its words away.
 std::string requiredRunOf(const std::vector<Pattern>& patterns);
 
 struct PatternCompile {

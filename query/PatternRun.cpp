@@ -39,14 +39,19 @@ std::string Pattern::requiredRun() const {
     return longest;
 }
 
-bool Pattern::opensWithLetter() const {
-    return headLength_ > 0 && singleLetter(classes_.front()) != 0;
+std::vector<AnchoredLetter> Pattern::anchoredLetters() const {
+    // Before the first star, or anywhere without one, a place counts from
+    // the word's start.
+    const std::size_t fixed = hasStar_ ? headLength_ : classes_.size();
+    std::vector<AnchoredLetter> anchors;
+    for (std::size_t i = 0; i < fixed; ++i)
+        if (const char letter = singleLetter(classes_[i]); letter != 0)
+            anchors.push_back({i, letter});
+    return anchors;
 }
 
 std::string requiredRunOf(const std::vector<Pattern>& patterns) {
     std::string longest;
-    for (const Pattern& pattern : patterns)
-        if (pattern.opensWithLetter()) return {};
     for (const Pattern& pattern : patterns)
         if (std::string run = pattern.requiredRun(); run.size() > longest.size())
             longest = std::move(run);

@@ -82,24 +82,36 @@ bool Pattern::placeMiddle(std::size_t index, const unsigned char* bytes, std::si
 // most frequent variable needs k distinct letters that occur at least as
 // often as it does. Most words of a list fail this at once for a shape such
 // as *1*1*1* (some letter three times), so few are left to place.
-bool Pattern::repeatsEnough(std::string_view word) const noexcept {
-    // seen[k]: the letters met at least k + 1 times, one pass without a
-    // branch on the letters; deeper repeats are counted in full.
+bool Pattern::repeatsEnough(std::string_view word,
+                            const std::array<std::uint32_t, 4>& seen) const noexcept {
     constexpr std::size_t kDepth = 4;
-    std::array<std::uint32_t, kDepth> seen{};
-    for (const char c : word) {
-        const unsigned letter = (static_cast<unsigned char>(c) | 0x20u) - 'a';
-        const std::uint32_t bit = letter < 26 ? std::uint32_t{1} << letter : 0;
-        for (std::size_t k = kDepth - 1; k > 0; --k)
-            seen[k] |= seen[k - 1] & bit;
-        seen[0] |= bit;
-    }
     for (std::size_t k = 0; k < variableCounts_.size(); ++k) {
         const std::uint32_t need = variableCounts_[k];
         if (need > kDepth) return repeatsEnoughCounted(word);
         if (!atLeastBits(seen[need - 1], k + 1)) return false;
     }
     return true;
+}
+
+// seen[k]: the letters met at least k + 1 times among bytes from..to of
+// `word`, one pass without a branch on the letters. Four values, not an
+// array the loop indexes: the compilers keep an array in memory, or shuffle
+// it through vector registers, at a cost several times the test's own.
+std::array<std::uint32_t, 4> Pattern::repeats(std::string_view word, std::size_t from,
+                                              std::size_t to) noexcept {
+    std::uint32_t once = 0;
+    std::uint32_t twice = 0;
+    std::uint32_t thrice = 0;
+    std::uint32_t more = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const unsigned letter = (static_cast<unsigned char>(word[i]) | 0x20u) - 'a';
+        const std::uint32_t bit = letter < 26 ? std::uint32_t{1} << letter : 0;
+        more |= thrice & bit;
+        thrice |= twice & bit;
+        twice |= once & bit;
+        once |= bit;
+    }
+    return {once, twice, thrice, more};
 }
 
 bool Pattern::repeatsEnoughCounted(std::string_view word) const noexcept {
@@ -127,7 +139,9 @@ bool Pattern::bindsVariables(std::string_view word) const noexcept {
     const std::size_t n = word.size();
     Bindings bindings;
     const std::size_t tailFirst = classes_.size() - tailLength_;
-    if (!repeatsEnough(word)) return false;
+    const std::array<std::uint32_t, 4> seen = repeats(word, 0, n);
+    if (!repeatsEnough(word, seen)) return false;
+    if (countsDecide_) return true;
     if (!bindRun(0, headLength_, bytes, bindings) ||
         !bindRun(tailFirst, tailLength_, bytes + n - tailLength_, bindings))
         return false;
@@ -135,12 +149,11 @@ bool Pattern::bindsVariables(std::string_view word) const noexcept {
         LonePlaces places;
         for (std::size_t i = headLength_; i < n - tailLength_; ++i) {
             const unsigned letter = folded(bytes[i]) - 'a';
-            const std::uint32_t bit = letter < 26 ? std::uint32_t{1} << letter : 0;
-            if (bit != 0) places.at[letter] |= std::uint32_t{1} << i;
-            for (std::size_t k = places.oftener.size() - 1; k > 0; --k)
-                places.oftener[k] |= places.oftener[k - 1] & bit;
-            places.oftener[0] |= bit;
+            if (letter < 26) places.at[letter] |= std::uint32_t{1} << i;
         }
+        places.oftener = headLength_ == 0 && tailLength_ == 0
+                             ? seen
+                             : repeats(word, headLength_, n - tailLength_);
         return placeLoneVariables(1, places, headLength_, n - tailLength_, bindings);
     }
     return placeMiddle(0, bytes, headLength_, n - tailLength_, bindings);

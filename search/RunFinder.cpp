@@ -10,9 +10,14 @@ namespace {
 constexpr unsigned char kCaseBit = 0x20;
 
 bool sameFrom(const char* at, const std::string& run, std::size_t first) noexcept {
-    for (std::size_t i = first; i < run.size(); ++i)
+    for (std::size_t i = first; i < run.size(); ++i) {
+        if (run[i] == '?') {
+            if (at[i] == '\n' || at[i] == '\r') return false;
+            continue;
+        }
         if ((static_cast<unsigned char>(at[i]) | kCaseBit) != static_cast<unsigned char>(run[i]))
             return false;
+    }
     return true;
 }
 

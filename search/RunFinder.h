@@ -18,7 +18,8 @@ class RunFinder {
     // The vector paths, for tests that hold them to the scalar one.
     enum class Path { Scalar, Sse2, Avx2 };
 
-    // `run`: two letters a-z or more.
+    // `run`: two letters a-z or more; a ? between them stands for any byte
+    // but a line end (a grid's relative locks hold such gaps).
     explicit RunFinder(std::string_view run, Path path = bestPath());
 
     // Where the run first begins at or after `from` in `text`, or npos.

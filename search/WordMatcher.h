@@ -24,6 +24,10 @@ class WordMatcher {
   public:
     explicit WordMatcher(const SearchCriteria& criteria);
 
+    // The lengths a word it takes may have.
+    std::size_t shortest() const noexcept { return shortest_; }
+    std::size_t longest() const noexcept { return longest_; }
+
     // For any word, e.g. one of a previous result set or a list read without
     // signatures. The position locks are tried before the letter masks are
     // built, since they read a letter or two where the masks read them all.

@@ -8,10 +8,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "search/AnchoredLetter.h"
 #include "search/RunFinder.h"
 #include "search/RunLimits.h"
 #include "search/ScanChoice.h"
 #include "wordlist/LetterIndex.h"
+#include "wordlist/PlainWords.h"
 #include "wordlist/WordBlockReader.h"
 #include "wordlist/WordFields.h"
 #include "wordlist/WordList.h"
@@ -38,18 +40,31 @@ class WordScan {
     // `letter` is the stretch (stretchLetter), 0 for the whole list.
     // `required`, when given, is a run every word `accept` takes holds (see
     // RunFinder): in a file's text, only the words that hold it are asked.
-    WordScan(int letter, const Accept& accept, Found& found, const RunFinder* required = nullptr)
+    // `anchor`, when given, is a letter every word `accept` takes holds at
+    // a fixed place: in a plain text, only the words that hold it there
+    // are asked (unless a required run is sought instead).
+    // `lengths`: those every word `accept` takes lies within; a plain text's
+    // other words are not asked.
+    WordScan(int letter, const Accept& accept, Found& found, const RunFinder* required = nullptr,
+             AnchoredLetter anchor = {}, WordLengths lengths = {})
         : letter_(letter),
           accept_(accept),
           found_(found),
           required_(required),
+          anchor_(anchor),
+          lengths_(lengths),
           inStretch_(letter == 0) {}
 
     // The next word of the list.
     void add(std::string_view word) { step(word, order_, nullptr, true); }
 
-    // The next part of a word file's text, cut at a line end.
-    void feed(std::string_view text) {
+    // The next part of a word file's text, cut at a line end; `shape`, when
+    // given, is its plainShapeOf().
+    void feed(std::string_view text, const PlainShape* shape = nullptr) {
+        if (letter_ == 0) {
+            const PlainShape measured = shape != nullptr ? *shape : plainShapeOf(text);
+            if (measured.plain) return feedPlain(text, measured.words);
+        }
         if (required_ != nullptr) return feedSeeking(text);
         // The order test runs on every word: a local copy stays in registers
         // across the calls to `accept`, where the member would be stored and
@@ -68,11 +83,42 @@ class WordScan {
         return letter_ > 0 && (!stretchFound_ || !order_.inOrder() || capitalSeen_);
     }
     // Whether the list's words are in ascending byte order, as
-    // WordList::inOrder() tells of a loaded list.
+    // WordList::inOrder() tells of a loaded list. Only a scan of a stretch
+    // asks: the order decides nothing for a scan of the whole list, which
+    // reports every list as in order.
     bool inOrder() const noexcept { return order_.inOrder(); }
     std::int64_t ignoredWords() const noexcept { return ignoredWords_; }
 
   private:
+    // feed() of a plain text (PlainWords.h) for a scan of the whole list:
+    // `words` is its count of words, so the capacity rule needs no count of
+    // its own, and with a required run only the words around the places it
+    // is found are read at all.
+    __attribute__((noinline)) void feedPlain(std::string_view text, std::int64_t words) {
+        const std::int64_t room = WordList::kCapacity - position_;
+        if (words > room) {
+            text = text.substr(0, plainWordEnd(text, room));
+            ignoredWords_ += words - room;
+            position_ = WordList::kCapacity;
+        } else {
+            position_ += static_cast<int>(words);
+        }
+        const auto ask = [this](std::string_view word) __attribute__((always_inline)) {
+            if (lengths_.contains(word.size()) && accept_(word)) found_(word);
+        };
+        if (required_ == nullptr && anchor_)
+            return forEachPlainWordWith(text, anchor_.offset, anchor_.letter, ask);
+        if (required_ == nullptr) return forEachPlainWord(text, ask);
+        // The run holds no line end, so each place it is found lies inside
+        // one word; the search goes on past that word's end.
+        for (std::size_t at = required_->find(text, 0); at != std::string_view::npos;) {
+            const std::string_view word = plainWordAround(text, at);
+            ask(word);
+            at = required_->find(text,
+                                 static_cast<std::size_t>(word.data() - text.data()) + word.size());
+        }
+    }
+
     // feed() with a required run: the next place the run begins is found
     // again only once a word lies past it, so the run is sought across the
     // text, not word by word. Its own loop, so that the loop without a run
@@ -115,7 +161,7 @@ class WordScan {
             return;
         }
         ++position_;
-        order.add(word, readableEnd);
+        if (letter_ > 0) order.add(word, readableEnd);
         if (letter_ > 0 && !word.empty() && word.front() == 'A' + letter_ - 1) capitalSeen_ = true;
         if (pastStretch_) return;
         const int recorded = letter_ > 0 ? index_.add(word) : 0;
@@ -128,6 +174,8 @@ class WordScan {
     const Accept& accept_;
     Found& found_;
     const RunFinder* required_;
+    AnchoredLetter anchor_;
+    WordLengths lengths_;
     LetterIndexBuilder index_;
     bool inStretch_;
     bool stretchFound_ = false;
@@ -182,15 +230,23 @@ inline std::optional<RunFinder> finderOf(std::string_view required) {
 // The words that a run over the loaded list would find, in the same order,
 // found without loading it: each word `accept` takes is handed to `found`
 // as a view that lives as long as the text it is read from. `required` is a
-// run of lower-case letters every word `accept` takes holds, or "".
+// run of lower-case letters (and ? for any byte but a line end, between
+// two of them; see RunFinder) every word `accept` takes holds, or "".
 template <typename Accept, typename Found>
 StreamedScan scanWordText(std::string_view text, int letter, const Accept& accept, Found&& found,
-                          std::string_view required = {}) {
+                          std::string_view required = {}, AnchoredLetter anchor = {},
+                          WordLengths lengths = {}) {
     HeldWords<std::string_view, std::remove_reference_t<Found>> hold(letter, found);
     const std::optional<RunFinder> finder = finderOf(required);
-    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths);
     scan.feed(text);
-    if (scan.needsWholeList()) return scanWordText(text, 0, accept, found, required);
+    if (scan.needsWholeList()) {
+        // The scan of the stretch read every word's order; the whole list's
+        // scan reads none.
+        StreamedScan whole = scanWordText(text, 0, accept, found, required, anchor, lengths);
+        whole.inOrder = scan.inOrder();
+        return whole;
+    }
     hold.release();
     return {scan.ignoredWords(), scan.inOrder()};
 }
@@ -200,15 +256,21 @@ StreamedScan scanWordText(std::string_view text, int letter, const Accept& accep
 // reading failed part way.
 template <typename Accept, typename Found>
 bool scanWordBlocks(WordBlockReader& file, int letter, const Accept& accept, Found&& found,
-                    StreamedScan& scanned, std::string_view required = {}) {
+                    StreamedScan& scanned, std::string_view required = {},
+                    AnchoredLetter anchor = {}, WordLengths lengths = {}) {
     HeldWords<std::string, std::remove_reference_t<Found>> hold(letter, found);
     const std::optional<RunFinder> finder = finderOf(required);
-    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths);
     for (std::string_view block = file.next(); !block.empty(); block = file.next())
-        scan.feed(block);
+        scan.feed(block, file.lastShape());
     if (!file.error().empty()) return false;
-    if (scan.needsWholeList())
-        return file.rewind() && scanWordBlocks(file, 0, accept, found, scanned, required);
+    if (scan.needsWholeList()) {
+        if (!file.rewind() ||
+            !scanWordBlocks(file, 0, accept, found, scanned, required, anchor, lengths))
+            return false;
+        scanned.inOrder = scan.inOrder();
+        return true;
+    }
     hold.release();
     scanned = {scan.ignoredWords(), scan.inOrder()};
     return true;

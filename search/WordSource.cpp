@@ -45,7 +45,7 @@ std::optional<WordSource> WordSource::open(const Request& request, std::istream&
     source.listPath_ = request.listPath;
     if (!request.wholeList && source.listPath_ != kStandardInput &&
         isRegularFile(source.listPath_)) {
-        WordBlocksOpen open = openWordBlocks(source.listPath_);
+        WordBlocksOpen open = openWordBlocks(source.listPath_, WordBlockReader::kWholeFile);
         if (!open.ok()) {
             error = std::move(open.error);
             return std::nullopt;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "search/AnchoredLetter.h"
 #include "search/SpelledScan.h"
 #include "search/WordScan.h"
 #include "text/Language.h"
@@ -22,6 +23,10 @@ namespace lettrix {
 struct ScanPlan {
     int stretchLetter = 0;
     std::string requiredRun;
+    // And a letter at a fixed place that every word the query takes holds,
+    // and the lengths they all lie within.
+    AnchoredLetter anchor;
+    WordLengths lengths;
 };
 
 // What a query reads its words from, each source read once per run: the set
@@ -83,11 +88,13 @@ class WordSource {
             return true;
         }
         if (text_) {
-            warn(scanWordText(*text_, plan.stretchLetter, asWord, found, plan.requiredRun));
+            warn(scanWordText(*text_, plan.stretchLetter, asWord, found, plan.requiredRun,
+                              plan.anchor, plan.lengths));
             return true;
         }
         StreamedScan scanned;
-        if (!scanWordBlocks(file_, plan.stretchLetter, asWord, found, scanned, plan.requiredRun)) {
+        if (!scanWordBlocks(file_, plan.stretchLetter, asWord, found, scanned, plan.requiredRun,
+                            plan.anchor, plan.lengths)) {
             error_ = file_.error();
             return false;
         }

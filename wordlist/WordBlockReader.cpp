@@ -1,6 +1,7 @@
 #include "wordlist/WordBlockReader.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,15 +47,26 @@ WordBlockReader& WordBlockReader::operator=(WordBlockReader&& other) noexcept {
     filled_ = std::exchange(other.filled_, 0);
     handedOut_ = std::exchange(other.handedOut_, 0);
     atEnd_ = other.atEnd_;
+    if (mapped_ != nullptr) ::munmap(const_cast<char*>(mapped_), mappedSize_);
+    mapped_ = std::exchange(other.mapped_, nullptr);
+    mappedSize_ = std::exchange(other.mappedSize_, 0);
+    mappedHandedOut_ = other.mappedHandedOut_;
+    shape_ = other.shape_;
+    hasShape_ = other.hasShape_;
     error_ = std::move(other.error_);
     return *this;
 }
 
 WordBlockReader::~WordBlockReader() {
     if (fd_ >= 0) ::close(fd_);
+    if (mapped_ != nullptr) ::munmap(const_cast<char*>(mapped_), mappedSize_);
 }
 
 bool WordBlockReader::rewind() {
+    if (mapped_ != nullptr) {
+        mappedHandedOut_ = false;
+        return true;
+    }
     if (::lseek(fd_, 0, SEEK_SET) != 0) {
         error_ = describe(path_, std::strerror(errno));
         return false;
@@ -98,8 +110,24 @@ bool WordBlockReader::fill() {
     return true;
 }
 
+std::string_view WordBlockReader::nextMapped() {
+    if (mappedHandedOut_) return {};
+    mappedHandedOut_ = true;
+    const std::string_view text(mapped_, mappedSize_);
+    // The one pass a scan needs of the text anyway finds a NUL byte too.
+    shape_ = plainShapeOf(text);
+    hasShape_ = true;
+    if (shape_.holdsNul) {
+        error_ = describe(path_, kNulBytesReason);
+        return {};
+    }
+    return text;
+}
+
 std::string_view WordBlockReader::next() {
+    hasShape_ = false;
     if (!error_.empty()) return {};
+    if (mapped_ != nullptr) return nextMapped();
     // What followed the last block's whole lines opens this one.
     std::memmove(buffer_.get(), buffer_.get() + handedOut_, filled_ - handedOut_);
     filled_ -= handedOut_;
@@ -129,6 +157,21 @@ WordBlocksOpen openWordBlocks(const std::filesystem::path& path, std::size_t blo
     file.path_ = path;
     file.fd_ = fd;
     file.size_ = size;
+    if (blockBytes == WordBlockReader::kWholeFile && size > 0 &&
+        size <= WordBlockReader::kWholeFileBytes) {
+        void* mapped = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ,
+                              MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (mapped != MAP_FAILED) {
+            file.mapped_ = static_cast<const char*>(mapped);
+            file.mappedSize_ = static_cast<std::size_t>(size);
+            return open;
+        }
+    }
+    if (blockBytes == WordBlockReader::kWholeFile)
+        // One more byte than the file holds: the first read fills all but
+        // it, and the next finds the end without growing the buffer.
+        blockBytes = size < WordBlockReader::kWholeFileBytes ? static_cast<std::size_t>(size) + 1
+                                                             : WordBlockReader::kBlockBytes;
     file.capacity_ = std::max<std::size_t>(blockBytes, 2);
     file.buffer_ = std::make_unique_for_overwrite<char[]>(file.capacity_);
     return open;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "wordlist/PlainWords.h"
+
 namespace lettrix {
 
 // A word file read from its start in blocks of whole lines, through one
@@ -17,6 +19,14 @@ class WordBlockReader {
     // Blocks of this size keep the buffer in the second-level cache; a line
     // longer than the buffer makes it grow.
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 17;
+    // As a block size: the whole file in one block, mapped into memory,
+    // when it is at most kWholeFileBytes (blocks of kBlockBytes otherwise).
+    // A query reads its list once, and a mapping hands it the bytes where
+    // the system already holds them: reading them costs a copy and fresh
+    // memory to copy them into, which together took longer than the scan.
+    // Where the file cannot be mapped, it is read whole with one call.
+    static constexpr std::size_t kWholeFile = 0;
+    static constexpr std::size_t kWholeFileBytes = std::size_t{32} << 20;
 
     WordBlockReader() = default;
     WordBlockReader(WordBlockReader&& other) noexcept;
@@ -38,11 +48,16 @@ class WordBlockReader {
     // loadWordList says it, a NUL byte in it included.
     const std::string& error() const noexcept { return error_; }
 
+    // The shape of the block next() gave last, when the reader looked at it
+    // whole to refuse a NUL byte (a mapped file); null otherwise.
+    const PlainShape* lastShape() const noexcept { return hasShape_ ? &shape_ : nullptr; }
+
   private:
     friend struct WordBlocksOpen openWordBlocks(const std::filesystem::path& path,
                                                 std::size_t blockBytes);
 
     bool fill();
+    std::string_view nextMapped();
 
     std::filesystem::path path_;
     int fd_ = -1;
@@ -53,6 +68,12 @@ class WordBlockReader {
     std::size_t filled_ = 0;     // bytes of the buffer that hold file bytes
     std::size_t handedOut_ = 0;  // bytes at its start that the last block held
     bool atEnd_ = false;
+    // A whole file mapped into memory instead (kWholeFile): its one block.
+    const char* mapped_ = nullptr;
+    std::size_t mappedSize_ = 0;
+    bool mappedHandedOut_ = false;
+    PlainShape shape_;
+    bool hasShape_ = false;
     std::string error_;
 };
 
@@ -67,7 +88,7 @@ struct WordBlocksOpen {
 
 // Opens a word file with the checks of loadWordList (a directory, a special
 // file, a file over kMaxWordFileBytes are refused). Never throws.
-// `blockBytes` is for tests that want many small blocks.
+// `blockBytes` is for tests that want many small blocks, or kWholeFile.
 WordBlocksOpen openWordBlocks(const std::filesystem::path& path,
                               std::size_t blockBytes = WordBlockReader::kBlockBytes);
 

@@ -93,7 +93,12 @@ void expectSameRun(const WordListLoad& load, const std::filesystem::path& path, 
     const Outcome streamed = streamedRun(path, grid, blockBytes);
     EXPECT_EQ(streamed.error, loaded.error) << what;
     EXPECT_EQ(streamed.ignoredWords, loaded.ignoredWords) << what;
-    EXPECT_EQ(streamed.inOrder, loaded.inOrder) << what;
+    // Only a scan of a stretch reads the order, which decides nothing for
+    // a scan of the whole list: that one reports every list as in order.
+    const PreparedOptions prepared = prepareOptions(grid.slots, grid.options);
+    const bool stretch =
+        stretchLetter(compileCriteria(grid.slots, prepared.options).slots, prepared.options) > 0;
+    EXPECT_EQ(streamed.inOrder, loaded.inOrder || !stretch) << what;
     EXPECT_EQ(streamed.words, loaded.words) << what;
 }
 

@@ -1,7 +1,9 @@
 // An arbitrary pattern and an arbitrary list text: the scan that seeks the
-// pattern's required run first finds exactly what the scan that asks the
-// matcher of every word finds, and every vector search for a run finds
-// what the plain one finds, wherever it starts.
+// pattern's required run first finds exactly what the field reader's words
+// asked one by one give, and so does the scan that asks every word; every
+// vector search for a run finds what the plain one finds, wherever it
+// starts, and every path of the plain-text pass tells the same shape; so
+// does the scan that seeks the pattern's letter at a place.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cctype>
@@ -15,18 +17,40 @@
 #include "query/Pattern.h"
 #include "search/RunFinder.h"
 #include "search/WordScan.h"
+#include "wordlist/PlainWords.h"
+#include "wordlist/WordFields.h"
 
 namespace {
 
 using lettrix::RunFinder;
 
 std::vector<std::string> scan(const std::string& text, const lettrix::query::Pattern& pattern,
-                              std::string_view required, lettrix::StreamedScan& scanned) {
+                              std::string_view required, lettrix::StreamedScan& scanned,
+                              lettrix::AnchoredLetter anchor = {}) {
     std::vector<std::string> words;
     scanned = lettrix::scanWordText(
         text, 0, [&](std::string_view word) { return pattern.matches(word); },
-        [&](std::string_view word) { words.emplace_back(word); }, required);
+        [&](std::string_view word) { words.emplace_back(word); }, required, anchor);
     return words;
+}
+
+// Every field read by the field reader, each asked.
+std::vector<std::string> everyField(const std::string& text,
+                                    const lettrix::query::Pattern& pattern) {
+    std::vector<std::string> words;
+    lettrix::forEachWord(text, [&](std::string_view word) {
+        if (pattern.matches(word)) words.emplace_back(word);
+    });
+    return words;
+}
+
+void checkShapes(const std::string& text) {
+    using lettrix::PlainPath;
+    const lettrix::PlainShape scalar = lettrix::plainShapeOf(text, PlainPath::Scalar);
+    if (lettrix::plainShapeOf(text, PlainPath::Sse2) != scalar) std::abort();
+    if (lettrix::bestPlainPath() == PlainPath::Avx2 &&
+        lettrix::plainShapeOf(text, PlainPath::Avx2) != scalar)
+        std::abort();
 }
 
 void checkFinders(const std::string& text, const std::string& run) {
@@ -52,14 +76,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::isalpha(static_cast<unsigned char>(c)))
             run += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (run.size() >= 2) checkFinders(text, run.substr(0, 8));
+    if (run.size() >= 3) {  // with gaps, as a grid's relative locks have
+        std::string gapped = run.substr(0, 8);
+        for (std::size_t i = 1; i + 1 < gapped.size(); i += 2)
+            gapped[i] = '?';
+        checkFinders(text, gapped);
+    }
+    checkShapes(text);
 
     const auto compile = lettrix::query::Pattern::compile(patternText);
     if (!compile.ok() || text.find('\0') != std::string::npos) return 0;
     const std::string required = compile.pattern->requiredRun();
     lettrix::StreamedScan full;
     lettrix::StreamedScan sought;
-    if (scan(text, *compile.pattern, {}, full) != scan(text, *compile.pattern, required, sought) ||
-        full.ignoredWords != sought.ignoredWords || full.inOrder != sought.inOrder)
+    // Fewer bytes than twice the capacity hold fewer words than it.
+    const std::vector<std::string> expected = everyField(text, *compile.pattern);
+    if (scan(text, *compile.pattern, {}, full) != expected ||
+        scan(text, *compile.pattern, required, sought) != expected || full.ignoredWords != 0 ||
+        sought.ignoredWords != 0 || !full.inOrder || !sought.inOrder)
         std::abort();
+    // And the scan that seeks the pattern's rarest letter at its place.
+    lettrix::StreamedScan anchored;
+    const lettrix::AnchoredLetter anchor =
+        lettrix::rarestAnchor(compile.pattern->anchoredLetters());
+    if (scan(text, *compile.pattern, {}, anchored, anchor) != expected) std::abort();
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "query/CompiledQuery.h"
 #include "query/Pattern.h"
 #include "search/RunFinder.h"
 #include "search/WordScan.h"
@@ -29,12 +30,14 @@ std::vector<Path> paths() {
     return all;
 }
 
-// The plain reading: the run's letters against the text's, case folded.
+// The plain reading: the run's letters against the text's, case folded; a
+// ? takes any byte but a line end.
 std::size_t plainFind(std::string_view text, std::size_t from, std::string_view run) {
     for (std::size_t i = from; i + run.size() <= text.size(); ++i) {
         bool same = true;
         for (std::size_t k = 0; k < run.size(); ++k)
-            same &= std::tolower(static_cast<unsigned char>(text[i + k])) == run[k];
+            same &= run[k] == '?' ? text[i + k] != '\n' && text[i + k] != '\r'
+                                  : std::tolower(static_cast<unsigned char>(text[i + k])) == run[k];
         if (same) return i;
     }
     return std::string_view::npos;
@@ -55,7 +58,8 @@ TEST(PatternScan, RequiredRunIsTheLongestLetterRunEveryMatchHolds) {
         ASSERT_TRUE(compile.ok()) << c.pattern;
         EXPECT_EQ(compile.pattern->requiredRun(), c.run) << c.pattern;
     }
-    // The longest of several; none when a pattern's first letter is fixed.
+    // The longest of several, a pattern's head included: a plain list's
+    // run is sought faster than its first byte turns words away.
     const auto runOf = [](std::vector<const char*> texts) {
         std::vector<Pattern> patterns;
         for (const char* text : texts)
@@ -64,9 +68,111 @@ TEST(PatternScan, RequiredRunIsTheLongestLetterRunEveryMatchHolds) {
     };
     EXPECT_EQ(runOf({"*qu*", "*able"}), "able");
     EXPECT_EQ(runOf({"*qu*", "?able*"}), "able");
-    EXPECT_EQ(runOf({"*qu*", "un*able"}), "");
-    EXPECT_EQ(runOf({"U*able"}), "");
+    EXPECT_EQ(runOf({"*qu*", "un*able"}), "able");
+    EXPECT_EQ(runOf({"Und*ab"}), "und");
     EXPECT_EQ(runOf({}), "");
+}
+
+// The letters a pattern fixes at a place from the word's start: before its
+// first star, or anywhere without one; a set or a variable fixes none.
+TEST(PatternScan, AnchoredLettersAreTheHeadsSingleLetters) {
+    using Anchors = std::vector<AnchoredLetter>;
+    const struct {
+        const char* pattern;
+        Anchors anchors;
+    } cases[] = {
+        {"?r?s??e", {{1, 'r'}, {3, 's'}, {6, 'e'}}},
+        {"un*able", {{0, 'u'}, {1, 'n'}}},
+        {"*ing", {}},
+        {"[ab]c1*d", {{1, 'c'}}},
+        {"Q?", {{0, 'q'}}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Pattern::compile(c.pattern).pattern->anchoredLetters(), c.anchors) << c.pattern;
+    // The rarest letter is the one sought.
+    EXPECT_EQ(rarestAnchor({{1, 'r'}, {3, 's'}, {6, 'e'}}), (AnchoredLetter{1, 'r'}));
+    EXPECT_EQ(rarestAnchor({{0, 'e'}, {2, 'q'}}), (AnchoredLetter{2, 'q'}));
+    EXPECT_FALSE(rarestAnchor({}));
+}
+
+// What a query's scan seeks first: the longest run its patterns or its grid
+// spell (neighbouring position locks, from the start or locked to the end,
+// and the letters of the relative locks), and its rarest letter at a place.
+TEST(PatternScan, AQueryPlansItsRunAndItsLetterAtAPlace) {
+    struct Lock {
+        int slot;  // from 1
+        char letter;
+        bool position;
+    };
+    const struct {
+        std::vector<Lock> locks;
+        bool toEnd;
+        const char* pattern;  // or nullptr
+        const char* run;
+        AnchoredLetter anchor;
+    } cases[] = {
+        {{{3, 'a', true}}, false, nullptr, "a", {2, 'a'}},
+        {{{10, 'i', true}, {11, 'n', true}, {12, 'g', true}}, true, nullptr, "ing", {}},
+        {{{2, 'r', true}, {3, 's', true}, {5, 'q', true}}, false, nullptr, "rs", {4, 'q'}},
+        {{{2, 't', false}, {3, 'r', false}}, false, nullptr, "tr", {}},
+        {{{2, 't', false}, {4, 'r', false}}, false, nullptr, "t?r", {}},
+        {{{2, 'a', true}, {3, 'b', true}, {4, 'c', true}, {6, 't', false}, {8, 'r', false}},
+         false,
+         nullptr,
+         "abc",
+         {2, 'b'}},
+        {{{2, 'a', true}}, false, "*tion*", "tion", {1, 'a'}},
+        {{{2, 'x', true}, {3, 'y', true}}, false, "?r?s??e", "xy", {1, 'x'}},
+        {{}, false, "?r?s??e", "r", {1, 'r'}},
+    };
+    for (const auto& c : cases) {
+        SlotEntries slots;
+        for (const Lock& lock : c.locks) {
+            SlotEntry& slot = slots[static_cast<std::size_t>(lock.slot - 1)];
+            slot.letterText = std::string(1, lock.letter);
+            (lock.position ? slot.positionLockFlag : slot.relativeLockFlag) = true;
+        }
+        SearchOptions options;
+        options.lockToEnd = c.toEnd;
+        CompiledQuery query;
+        query.setGrid(slots, options);
+        if (c.pattern != nullptr) query.add(*Pattern::compile(c.pattern).pattern);
+        const ScanPlan plan = query.scanPlan();
+        EXPECT_EQ(plan.requiredRun, c.run) << c.run;
+        EXPECT_EQ(plan.anchor, c.anchor) << c.run;
+    }
+}
+
+// The lengths a query's scan asks: those its grid and its patterns allow.
+TEST(PatternScan, AQueryPlansTheLengthsItsGridAndPatternsAllow) {
+    const struct {
+        const char* length;
+        bool shorter;
+        bool longer;
+        const char* pattern;  // or nullptr
+        WordLengths lengths;
+    } cases[] = {
+        {"7", false, false, nullptr, {7, 7}},
+        {"5", true, false, "*ing", {3, 5}},
+        {"4", false, true, nullptr, {4, WordLengths{}.longest}},
+        {"", false, false, "?r?s??e", {7, 7}},
+        {"", false, false, "*", {0, WordLengths{}.longest}},
+    };
+    for (const auto& c : cases) {
+        SearchOptions options;
+        options.lengthText = c.length;
+        options.includeShorter = c.shorter;
+        options.includeLonger = c.longer;
+        CompiledQuery query;
+        query.setGrid({}, options);
+        if (c.pattern != nullptr) query.add(*Pattern::compile(c.pattern).pattern);
+        const WordLengths lengths = query.scanPlan().lengths;
+        EXPECT_EQ(lengths.shortest, c.lengths.shortest)
+            << c.length << " " << (c.pattern ? c.pattern : "");
+        EXPECT_EQ(lengths.longest, c.lengths.longest)
+            << c.length << " " << (c.pattern ? c.pattern : "");
+    }
 }
 
 TEST(PatternScan, VectorSearchesAgreeWithThePlainOne) {
@@ -84,6 +190,10 @@ TEST(PatternScan, VectorSearchesAgreeWithThePlainOne) {
         std::string run;
         for (int i = pick(2, 5); i > 0; --i)
             run += static_cast<char>('a' + pick(0, 2));
+        // Now and then gaps between its first and last letters, as a grid's
+        // relative locks have.
+        for (std::size_t k = 1; k + 1 < run.size(); ++k)
+            if (round % 3 == 2 && pick(0, 1) == 0) run[k] = '?';
         // Now and then the run closes the text exactly.
         if (round % 4 == 1 && text.size() >= run.size())
             text.replace(text.size() - run.size(), run.size(), run);

@@ -179,6 +179,10 @@ TEST(Pattern, DigitsAreLetterVariables) {
         // The middle placements that fit the classes first may not bind.
         {"*1?1*", {"xabcbx", "aaa", "banana"}, {"abcd", "abcabc"}},
         {"*12*21*", {"abxyba", "abba"}, {"abab", "aabb"}},
+        // One variable alone between stars: its count decides. With two,
+        // their order does too.
+        {"*1*1*1*", {"banana", "AbAcA", "x-x-x"}, {"abcabd", "aa-", ""}},
+        {"*1*2*1*", {"aba", "abca"}, {"aab", "aabb"}},
         // A letter five times over: more repeats than the quick count keeps.
         {"*11111*", {"aaaaa", "xAaaaay"}, {"aaaa", "aaaabaaaa", "ababababa"}},
         {"1*11*1*1", {"abaacaada", "aaaaa"}, {"abaacaad", "aaaa"}},
