@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "wordlist/MappedReadGuard.h"
 #include "wordlist/WordListLoader.h"
 
 namespace lettrix {
@@ -159,6 +160,7 @@ WordBlocksOpen openWordBlocks(const std::filesystem::path& path, std::size_t blo
     file.size_ = size;
     if (blockBytes == WordBlockReader::kWholeFile && size > 0 &&
         size <= WordBlockReader::kWholeFileBytes) {
+        guardMappedReads();
         void* mapped = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ,
                               MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (mapped != MAP_FAILED) {

@@ -24,7 +24,9 @@ class WordBlockReader {
     // A query reads its list once, and a mapping hands it the bytes where
     // the system already holds them: reading them costs a copy and fresh
     // memory to copy them into, which together took longer than the scan.
-    // Where the file cannot be mapped, it is read whole with one call.
+    // Where the file cannot be mapped, it is read whole with one call. A
+    // mapped file that another program cuts short while it is read ends the
+    // process with one line and status 2 (guardMappedReads).
     static constexpr std::size_t kWholeFile = 0;
     static constexpr std::size_t kWholeFileBytes = std::size_t{32} << 20;
 
