@@ -51,7 +51,7 @@ std::vector<std::pair<SynsetId, std::size_t>> definedSenses(const Lead& lead,
 }
 
 // Of a synset's lemmas, the one a definition's word is a form of: the one
-// it shares the longest start with ("bees": bee).
+// it shares the longest start with ("bees": bee); "" when none shares one.
 std::string lemmaNamed(const Synset& synset, std::string_view word) {
     std::string best;
     std::size_t longest = 0;
@@ -88,7 +88,10 @@ DefinitionWords definitionWordsOf(const Lead& lead, const lexicon::WordNet& word
             if (senses.empty() || sharesRoot(word, lead.word)) continue;
             const Synset* noun = cache.get(senses.front());
             if (!noun) continue;
+            // No lemma of the record shares a letter with the word where a
+            // damaged table gave the wrong record: nothing to answer with.
             const std::string lemma = lemmaNamed(*noun, word);
+            if (lemma.empty()) continue;
             double& strength = found[lemma];
             strength = std::max(strength, senseWeight(rank) * kDefinitionWord.weight);
         }
