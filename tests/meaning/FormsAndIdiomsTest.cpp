@@ -160,6 +160,18 @@ TEST_F(FormsWordNet, ARareNarrowingWordConfirmsAKindHoweverFarDown) {
     EXPECT_FALSE(found.contains("dump truck"));
 }
 
+// A narrowing word in the definition of a kind the head reaches confirms
+// it, however many other definitions use that word: the vase, a jar that
+// holds flowers, comes ahead of the boat, a nearer kind of vessel, and of
+// the urn, a jar too, that the flowers do not confirm.
+TEST_F(FormsWordNet, ANarrowingWordInAReachedKindsDefinitionConfirmsIt) {
+    const RelatedWords found = related("vessel for flowers");
+    ASSERT_TRUE(found.contains("vase"));
+    ASSERT_TRUE(found.contains("boat"));
+    EXPECT_GT(found.at("vase").score, found.at("boat").score);
+    EXPECT_GT(found.at("vase").score, found.at("urn").score);
+}
+
 // A text WordNet has as an entry is that entry, whatever its last word:
 // "chess piece" asks for a kind of chess piece. A whole WordNet lists no
 // parts of is searched as its words are.
