@@ -17,6 +17,10 @@ constexpr std::array<std::string_view, 5> kParts = {"part", "piece", "component"
                                                     "section"};
 constexpr std::array<std::string_view, 3> kArticles = {"a", "an", "the"};
 
+// "X's home", "home of X": words that name where a creature lives.
+constexpr std::array<std::string_view, 6> kHomes = {"home",      "house",      "dwelling",
+                                                    "residence", "habitation", "abode"};
+
 bool isOneOf(std::string_view word, auto const& words) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
@@ -51,6 +55,18 @@ std::optional<std::string> wholeAskedFor(const MeaningText& text) {
     if (n >= 3 && isOneOf(text.words[0], kParts) && text.words[1] == "of") {
         const std::size_t from = isOneOf(text.words[2], kArticles) ? 3 : 2;
         if (from < n) return joined(text, from, n);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> dwellerAskedFor(const MeaningText& text) {
+    const std::size_t n = text.words.size();
+    // The text keeps no possessive ("bird's home" reads "bird home").
+    if (n == 2 && isOneOf(text.words[1], kHomes) && text.content[0]) return text.words[0];
+    if (n >= 3 && isOneOf(text.words[0], kHomes) &&
+        (text.words[1] == "of" || text.words[1] == "for")) {
+        const std::size_t from = isOneOf(text.words[2], kArticles) ? 3 : 2;
+        if (from + 1 == n) return text.words[from];
     }
     return std::nullopt;
 }

@@ -17,4 +17,8 @@ std::optional<std::string> oppositeAskedFor(const MeaningText& text);
 // "part of a flower", "piece of a jigsaw". Nothing for any other text.
 std::optional<std::string> wholeAskedFor(const MeaningText& text);
 
+// The dweller a definition asks the home of: "bird's home", "home of a
+// bee", "house for pigs". Nothing for any other text.
+std::optional<std::string> dwellerAskedFor(const MeaningText& text);
+
 }  // namespace lettrix::meaning

@@ -11,6 +11,7 @@
 #include "meaning/DefinitionWords.h"
 #include "meaning/FarKinds.h"
 #include "meaning/FormAgreement.h"
+#include "meaning/HomesOf.h"
 #include "meaning/Inflection.h"
 #include "meaning/MeaningIdioms.h"
 #include "meaning/MeaningPaths.h"
@@ -587,6 +588,11 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     if (const auto whole = wholeAskedFor(parsed); whole && !isEntry(parsed, wordnet_))
         if (RelatedWords parts = partsOf(*whole, parsed, wordnet_, cache); !parts.empty())
             return parts;
+    // "bird's home" asks for where birds live, which the definitions of
+    // homes name; where none does the words are searched as they are.
+    if (const auto dweller = dwellerAskedFor(parsed); dweller && glosses_)
+        if (RelatedWords homes = homesOf(*dweller, wordnet_, *glosses_, cache); !homes.empty())
+            return homes;
     const std::vector<Lead> leads = leadsOf(parsed, wordnet_);
     const std::set<std::string> own = ownWords(leads);
     RelatedWords total;

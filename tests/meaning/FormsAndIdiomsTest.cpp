@@ -126,6 +126,12 @@ const Case kIdioms[] = {
     {"PossessiveWholeThenPiece", "bloom's piece", "perianth", "part of bloom", "rose"},
     {"AKindOfAPart", "flower part", "sepal", "a kind of floral leaf (part of flower)", "rose"},
     {"APartOfAPart", "piece of the flower", "petal", "part of perianth (part of flower)", "rose"},
+    // A home is a kind of housing, or a definition says it is one, that
+    // names the dweller or a broader kind of it; a feather names birds but
+    // is no home, a goose is a bird.
+    {"HomeNamingTheDweller", "bird's home", "henhouse", "its definition uses bird", "goose"},
+    {"HomeNamingABroaderKind", "home of a bird", "nest",
+     "its definition uses animal (broader than bird)", "feather"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Idioms, Links, ::testing::ValuesIn(kIdioms),
