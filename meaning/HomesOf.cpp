@@ -32,7 +32,9 @@ struct Term {
     std::string reason;
 };
 
-bool oneWord(const std::string& word) { return word.find(' ') == std::string::npos; }
+bool oneWord(const std::string& word) {
+    return word.find(' ') == std::string::npos;
+}
 
 // The dweller's own words, then those of its broader kinds.
 std::vector<Term> dwellerTerms(const std::string& dweller, const lexicon::WordNet& wordnet,
@@ -124,15 +126,14 @@ RelatedWords homesOf(const std::string& dweller, const lexicon::WordNet& wordnet
     std::size_t climbs = 0;
     for (const Term& term : terms)
         for (const GlossPosting& posting : glosses.postings(term.word)) {
-            if (posting.synset.part != PartOfSpeech::Noun ||
-                dwellerSenses.contains(posting.synset))
+            if (posting.synset.part != PartOfSpeech::Noun || dwellerSenses.contains(posting.synset))
                 continue;
             auto [at, added] = isKind.try_emplace(posting.synset, false);
             if (added && climbs++ < kMostClimbs)
                 at->second = descendsFromAny(posting.synset, kinds, cache) &&
                              !descendsFromAny(posting.synset, dwellerSenses, cache);
             const double strength =
-                term.strength * (at->second                              ? 1.0
+                term.strength * (at->second                               ? 1.0
                                  : saidToBeAHome.contains(posting.synset) ? kSaidToBeAHome
                                                                           : 0.0);
             if (strength == 0) continue;
