@@ -21,4 +21,9 @@ std::optional<std::string> wholeAskedFor(const MeaningText& text);
 // bee", "house for pigs". Nothing for any other text.
 std::optional<std::string> dwellerAskedFor(const MeaningText& text);
 
+// Whether a definition asks for a proper name, as crosswords ask for one:
+// "capital of Norway", "France's capital", "city in Italy", "river of
+// Spain". WordNet's names are then answers, with or without --names.
+bool nameAskedFor(const MeaningText& text);
+
 }  // namespace lettrix::meaning
