@@ -25,6 +25,8 @@ constexpr std::size_t kAncestry = 8;
 constexpr std::size_t kMostClimbs = 400;
 // A home that only its definition calls one is weaker than a kind of home.
 constexpr double kSaidToBeAHome = 0.8;
+// A kind of a home is one too, a step weaker ("monastery": abbey, priory).
+constexpr double kKindOfAHome = 0.7;
 
 struct Term {
     std::string word;
@@ -122,6 +124,17 @@ RelatedWords homesOf(const std::string& dweller, const lexicon::WordNet& wordnet
     for (const std::string& word : kindWords)
         for (const GlossPosting& posting : glosses.postings(word))
             saidToBeAHome.insert(posting.synset);
+    const auto offer = [&](const Synset& synset, double strength, const std::string& reason) {
+        for (const std::string& lemma : synset.words) {
+            const std::string shown = displayed(lemma);
+            if (shown == dweller) continue;
+            Relatedness& related = homes[shown];
+            related.parts |= partBit(PartOfSpeech::Noun);
+            if (related.score >= strength) continue;
+            related.score = strength;
+            related.reason = reason;
+        }
+    };
     std::unordered_map<SynsetId, bool, SynsetHash> isKind;  // climbed once each
     std::size_t climbs = 0;
     for (const Term& term : terms)
@@ -139,15 +152,12 @@ RelatedWords homesOf(const std::string& dweller, const lexicon::WordNet& wordnet
             if (strength == 0) continue;
             const Synset* synset = cache.get(posting.synset);
             if (!synset) continue;
-            for (const std::string& lemma : synset->words) {
-                const std::string shown = displayed(lemma);
-                if (shown == dweller) continue;
-                Relatedness& related = homes[shown];
-                related.parts |= partBit(PartOfSpeech::Noun);
-                if (related.score >= strength) continue;
-                related.score = strength;
-                related.reason = term.reason;
-            }
+            offer(*synset, strength, term.reason);
+            for (const auto& [link, target] : synset->links)
+                if (link == Link::Narrower)
+                    if (const Synset* kind = cache.get(target))
+                        offer(*kind, strength * kKindOfAHome,
+                              "a kind of " + firstWord(*synset) + " (" + term.reason + ")");
         }
     return homes;
 }

@@ -132,6 +132,8 @@ const Case kIdioms[] = {
     {"HomeNamingTheDweller", "bird's home", "henhouse", "its definition uses bird", "goose"},
     {"HomeNamingABroaderKind", "home of a bird", "nest",
      "its definition uses animal (broader than bird)", "feather"},
+    {"AKindOfAHome", "bird's home", "dovecote", "a kind of henhouse (its definition uses bird)",
+     "feather"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Idioms, Links, ::testing::ValuesIn(kIdioms),
