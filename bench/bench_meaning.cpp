@@ -148,6 +148,25 @@ void BM_MeansNarrowedClues(benchmark::State& state) {
 }
 BENCHMARK(BM_MeansNarrowedClues)->Unit(benchmark::kMillisecond);
 
+// Clues that ask for a dweller's home: the dweller's broader kinds are
+// looked up in the definitions, and each definition that names one is
+// followed up its own broader terms.
+void BM_MeansHomes(benchmark::State& state) {
+    static const Opened opened = openForMeaning();
+    if (!opened.complete()) {
+        state.SkipWithError(kIncomplete);
+        return;
+    }
+    const MeaningSearch search(*opened.wordnet, &*opened.glosses, &*opened.synsets,
+                               opened.thesaurusOrNone());
+    const char* const clues[] = {"bird's home", "home of a bee", "pig's home", "monk's home"};
+    for (auto _ : state)
+        for (const char* clue : clues)
+            benchmark::DoNotOptimize(search.related(clue).size());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(clues)));
+}
+BENCHMARK(BM_MeansHomes)->Unit(benchmark::kMillisecond);
+
 // Reading and checking the installed thesaurus, which a search by meaning
 // does once.
 void BM_OpenThesaurus(benchmark::State& state) {

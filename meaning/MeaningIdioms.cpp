@@ -17,6 +17,14 @@ constexpr std::array<std::string_view, 5> kParts = {"part", "piece", "component"
                                                     "section"};
 constexpr std::array<std::string_view, 3> kArticles = {"a", "an", "the"};
 
+// "capital of X", "city in X": the kinds of place a name answers.
+constexpr std::array<std::string_view, 6> kNamedPlaces = {"capital", "city",  "town",
+                                                          "port",    "river", "state"};
+
+// "X's home", "home of X": words that name where a creature lives.
+constexpr std::array<std::string_view, 6> kHomes = {"home",      "house",      "dwelling",
+                                                    "residence", "habitation", "abode"};
+
 bool isOneOf(std::string_view word, auto const& words) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
@@ -53,6 +61,29 @@ std::optional<std::string> wholeAskedFor(const MeaningText& text) {
         if (from < n) return joined(text, from, n);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> dwellerAskedFor(const MeaningText& text) {
+    const std::size_t n = text.words.size();
+    // The text keeps no possessive ("bird's home" reads "bird home").
+    if (n == 2 && isOneOf(text.words[1], kHomes) && text.content[0]) return text.words[0];
+    if (n >= 3 && isOneOf(text.words[0], kHomes) &&
+        (text.words[1] == "of" || text.words[1] == "for")) {
+        const std::size_t from = isOneOf(text.words[2], kArticles) ? 3 : 2;
+        if (from + 1 == n) return text.words[from];
+    }
+    return std::nullopt;
+}
+
+bool nameAskedFor(const MeaningText& text) {
+    const std::size_t n = text.words.size();
+    // The text keeps no possessive ("France's capital" reads "france capital").
+    if (n == 2 && text.words[1] == "capital") return true;
+    for (std::size_t i = 0; i + 2 < n; ++i)
+        if (isOneOf(text.words[i], kNamedPlaces) &&
+            (text.words[i + 1] == "of" || text.words[i + 1] == "in"))
+            return true;
+    return false;
 }
 
 }  // namespace lettrix::meaning

@@ -17,4 +17,13 @@ std::optional<std::string> oppositeAskedFor(const MeaningText& text);
 // "part of a flower", "piece of a jigsaw". Nothing for any other text.
 std::optional<std::string> wholeAskedFor(const MeaningText& text);
 
+// The dweller a definition asks the home of: "bird's home", "home of a
+// bee", "house for pigs". Nothing for any other text.
+std::optional<std::string> dwellerAskedFor(const MeaningText& text);
+
+// Whether a definition asks for a proper name, as crosswords ask for one:
+// "capital of Norway", "France's capital", "city in Italy", "river of
+// Spain". WordNet's names are then answers, with or without --names.
+bool nameAskedFor(const MeaningText& text);
+
 }  // namespace lettrix::meaning

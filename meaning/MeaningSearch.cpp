@@ -11,6 +11,7 @@
 #include "meaning/DefinitionWords.h"
 #include "meaning/FarKinds.h"
 #include "meaning/FormAgreement.h"
+#include "meaning/HomesOf.h"
 #include "meaning/Inflection.h"
 #include "meaning/MeaningIdioms.h"
 #include "meaning/MeaningPaths.h"
@@ -131,6 +132,9 @@ void followLinks(const Lead& lead, SynsetCache& cache, Reach& reach) {
 }
 
 constexpr double kSynonymDefinition = 0.45;
+// What a narrowing word's definition that the head confirms is worth at
+// least, before the narrowing word's own weight.
+constexpr double kConfirmedDefinition = 0.3;
 constexpr std::size_t kSynonymsLookedUp = 4;
 constexpr std::size_t kBroaderLookedUp = 3;
 constexpr std::size_t kCommonSynonym = 200;
@@ -206,8 +210,8 @@ void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
         const bool common = group.postings.size() > kCommonGlossWord || narrowing;
         std::size_t followed = 0;
         for (const GlossPosting& posting : group.postings) {
-            const bool shared = definitions.leadsUsing.at(posting.synset) > 1 ||
-                                (narrowing && reachedByMainLead(posting.synset, leads, reaches));
+            const bool confirms = narrowing && reachedByMainLead(posting.synset, leads, reaches);
+            const bool shared = definitions.leadsUsing.at(posting.synset) > 1 || confirms;
             if (!shared) {
                 if (common && !posting.leading) continue;
                 if (common && ++followed > kMostDefinitions) continue;
@@ -221,8 +225,14 @@ void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
             }
             // Below a broader or narrower term of the word's first sense: a
             // definition that merely uses the word is weaker evidence.
+            // A narrowing word in the definition of a synset the head
+            // already reaches is a second, independent piece of evidence
+            // ("vessel for flowers": a vase is a jar, and holds flowers),
+            // however many other definitions use the word, and wherever it
+            // stands in this one.
+            const double plain = 0.6 * group.weight * group.rarity * (posting.leading ? 1.0 : 0.6);
             const double strength =
-                0.6 * group.weight * group.rarity * (posting.leading ? 1.0 : 0.6);
+                confirms ? std::max(plain, kConfirmedDefinition * group.weight) : plain;
             reach.offer(posting.synset,
                         Path{strength, nullptr, nullptr, {}, true, group.synonym, group.relation});
         }
@@ -578,6 +588,11 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     if (const auto whole = wholeAskedFor(parsed); whole && !isEntry(parsed, wordnet_))
         if (RelatedWords parts = partsOf(*whole, parsed, wordnet_, cache); !parts.empty())
             return parts;
+    // "bird's home" asks for where birds live, which the definitions of
+    // homes name; where none does the words are searched as they are.
+    if (const auto dweller = dwellerAskedFor(parsed); dweller && glosses_)
+        if (RelatedWords homes = homesOf(*dweller, wordnet_, *glosses_, cache); !homes.empty())
+            return homes;
     const std::vector<Lead> leads = leadsOf(parsed, wordnet_);
     const std::set<std::string> own = ownWords(leads);
     RelatedWords total;

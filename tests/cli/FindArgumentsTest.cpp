@@ -350,6 +350,20 @@ TEST(ParseFindArguments, SeveralWordsOfAnEnumerationAskForPhrases) {
                     .phraseAnagrams);
 }
 
+// A definition that asks for a name brings WordNet's names, as --names does;
+// one that does not, or a set to search within, keeps to the list.
+TEST(ParseFindArguments, ADefinitionAskingForANameBringsTheNames) {
+    const auto names = [](std::vector<std::string> args) {
+        return parseFindArguments(std::move(args)).arguments.query.source().wordnetNames;
+    };
+    EXPECT_TRUE(names({"--means", "capital of Norway", "--length", "4"}));
+    EXPECT_TRUE(names({"--means", "France's capital"}));
+    EXPECT_TRUE(names({"--means", "ancient city of Italy"}));
+    EXPECT_FALSE(names({"--means", "large body of water"}));
+    EXPECT_FALSE(names({"--means", "city"}));
+    EXPECT_FALSE(names({"--means", "capital of Norway", "--within", "-"}));
+}
+
 // --minus and --plus change the letters of the last --anagram wherever
 // they stand, each repeat adding its letters; the other tile rules are
 // kept, and the letters typed are kept as typed.

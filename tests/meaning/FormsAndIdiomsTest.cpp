@@ -126,6 +126,14 @@ const Case kIdioms[] = {
     {"PossessiveWholeThenPiece", "bloom's piece", "perianth", "part of bloom", "rose"},
     {"AKindOfAPart", "flower part", "sepal", "a kind of floral leaf (part of flower)", "rose"},
     {"APartOfAPart", "piece of the flower", "petal", "part of perianth (part of flower)", "rose"},
+    // A home is a kind of housing, or a definition says it is one, that
+    // names the dweller or a broader kind of it; a feather names birds but
+    // is no home, a goose is a bird.
+    {"HomeNamingTheDweller", "bird's home", "henhouse", "its definition uses bird", "goose"},
+    {"HomeNamingABroaderKind", "home of a bird", "nest",
+     "its definition uses animal (broader than bird)", "feather"},
+    {"AKindOfAHome", "bird's home", "dovecote", "a kind of henhouse (its definition uses bird)",
+     "feather"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Idioms, Links, ::testing::ValuesIn(kIdioms),
@@ -158,6 +166,18 @@ TEST_F(FormsWordNet, ARareNarrowingWordConfirmsAKindHoweverFarDown) {
     ASSERT_TRUE(found.contains("fire engine"));
     EXPECT_EQ(found.at("fire engine").reason, "a kind of vehicle");
     EXPECT_FALSE(found.contains("dump truck"));
+}
+
+// A narrowing word in the definition of a kind the head reaches confirms
+// it, however many other definitions use that word: the vase, a jar that
+// holds flowers, comes ahead of the boat, a nearer kind of vessel, and of
+// the urn, a jar too, that the flowers do not confirm.
+TEST_F(FormsWordNet, ANarrowingWordInAReachedKindsDefinitionConfirmsIt) {
+    const RelatedWords found = related("vessel for flowers");
+    ASSERT_TRUE(found.contains("vase"));
+    ASSERT_TRUE(found.contains("boat"));
+    EXPECT_GT(found.at("vase").score, found.at("boat").score);
+    EXPECT_GT(found.at("vase").score, found.at("urn").score);
 }
 
 // A text WordNet has as an entry is that entry, whatever its last word:

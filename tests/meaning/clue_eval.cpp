@@ -17,8 +17,10 @@
 #include "lexicon/WordNet.h"
 #include "lexicon/WordNetPhrases.h"
 #include "meaning/GlossIndex.h"
+#include "meaning/MeaningIdioms.h"
 #include "meaning/MeaningOrder.h"
 #include "meaning/MeaningSearch.h"
+#include "meaning/MeaningText.h"
 #include "meaning/PhraseRelatedness.h"
 #include "meaning/Thesaurus.h"
 #include "meaning/WordNetNames.h"
@@ -95,12 +97,18 @@ int main(int argc, char** argv) {
                                         thesaurus.thesaurus ? &*thesaurus.thesaurus : nullptr);
 
     // Set by LETTRIX_CLUE_EVAL_NAMES: WordNet's proper names are answers
-    // too, as with --names, by their letters.
-    if (std::getenv("LETTRIX_CLUE_EVAL_NAMES")) {
+    // too, as with --names, by their letters; set to "asked", only for the
+    // clues whose words ask for a name ("capital of Norway").
+    const char* names = std::getenv("LETTRIX_CLUE_EVAL_NAMES");
+    const bool namesWhenAsked = names && std::string_view(names) == "asked";
+    std::vector<std::string> wordsAndNames = words;
+    if (names) {
         for (const auto& name : meaning::wordNetNames(*open.wordnet, nullptr, false))
-            words.push_back(name.letters);
-        std::sort(words.begin(), words.end());
-        words.erase(std::unique(words.begin(), words.end()), words.end());
+            wordsAndNames.push_back(name.letters);
+        std::sort(wordsAndNames.begin(), wordsAndNames.end());
+        wordsAndNames.erase(std::unique(wordsAndNames.begin(), wordsAndNames.end()),
+                            wordsAndNames.end());
+        if (!namesWhenAsked) words = wordsAndNames;
     }
 
     std::vector<std::string> phraseTexts;
@@ -122,7 +130,10 @@ int main(int argc, char** argv) {
         // A phrase answer is ranked among WordNet's phrases of its
         // enumeration, as --phrases --enum ranks it.
         const bool phrase = answer.find(' ') != std::string::npos;
-        const std::vector<std::string>& pool = phrase ? phraseTexts : words;
+        const bool withNames =
+            namesWhenAsked && meaning::nameAskedFor(meaning::parseMeaningText(clue));
+        const std::vector<std::string>& pool =
+            phrase ? phraseTexts : (withNames ? wordsAndNames : words);
         const auto shape = [](const std::string& w) {
             std::string lengths;
             std::size_t run = 0;
