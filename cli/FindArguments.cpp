@@ -6,7 +6,6 @@
 #include "cli/LanguageOption.h"
 #include "cli/OptionRules.h"
 #include "meaning/MeaningIdioms.h"
-#include "meaning/MeaningText.h"
 #include "options/ParseArguments.h"
 #include "query/PhraseChoice.h"
 #include "wordplay/Fodder.h"
@@ -49,13 +48,6 @@ std::size_t tileCount(const FindArguments& a, query::TileRule rule) {
         a.tiles.begin(), a.tiles.end(), [rule](const TileArgument& t) { return t.rule == rule; }));
 }
 
-// A definition that asks for a name ("capital of Norway", "city in Italy")
-// is answered by one: WordNet's names join the words as with --names.
-bool asksForAName(const FindArguments& a) {
-    return a.means && a.language.english() && !a.withinPath && a.mode != FindMode::Reversals &&
-           meaning::nameAskedFor(meaning::parseMeaningText(*a.means));
-}
-
 // The query as the arguments ask for it, built once they are all read: the
 // grid with a GO run's corrections, the enumeration, where the words come
 // from, and the phrases the enumeration implies.
@@ -66,11 +58,13 @@ void buildQuery(FindArguments& a) {
     source.listPath = a.wordsPath.value_or("");
     source.withinPath = a.withinPath;
     source.language = a.language;
-    source.wordnetNames = a.wordnetNames || asksForAName(a);
-    source.minWordLetters = a.minWordLetters;
-    source.mustHold = a.mustHold;
     const bool singleWords =
         a.withinPath || a.mode == FindMode::Reversals || a.mode == FindMode::Cryptic;
+    // A definition that asks for a name ("capital of Norway") brings the names.
+    source.wordnetNames = a.wordnetNames || (a.means && a.language.english() && !singleWords &&
+                                             meaning::nameAskedFor(*a.means));
+    source.minWordLetters = a.minWordLetters;
+    source.mustHold = a.mustHold;
     query::choosePhrases(
         source,
         {a.phraseWords, tileCount(a, query::TileRule::Anagram) != 0, a.wordnetPhrases,

@@ -86,4 +86,8 @@ bool nameAskedFor(const MeaningText& text) {
     return false;
 }
 
+bool nameAskedFor(std::string_view text) {
+    return nameAskedFor(parseMeaningText(text));
+}
+
 }  // namespace lettrix::meaning

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "meaning/MeaningText.h"
 
@@ -25,5 +26,7 @@ std::optional<std::string> dwellerAskedFor(const MeaningText& text);
 // "capital of Norway", "France's capital", "city in Italy", "river of
 // Spain". WordNet's names are then answers, with or without --names.
 bool nameAskedFor(const MeaningText& text);
+// The same of a definition as it was typed.
+bool nameAskedFor(std::string_view text);
 
 }  // namespace lettrix::meaning
