@@ -16,6 +16,11 @@ class LineWriter {
 
     void append(std::string_view text) { buffer_ += text; }
     void append(char c) { buffer_ += c; }
+    // A line of `text` alone.
+    void appendLine(std::string_view text) {
+        buffer_ += text;
+        endLine();
+    }
     void endLine() {
         buffer_ += '\n';
         if (buffer_.size() >= kBlock) writeBlock();

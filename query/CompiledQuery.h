@@ -106,6 +106,16 @@ class CompiledQuery {
     // patterns allow.
     ScanPlan scanPlan() const;
 
+    // The lengths of the words the query takes, when a word's length is
+    // all it tests (--length 7, a slot of any letter): then a scan asks
+    // only these of each word, not matches(). Nothing otherwise.
+    std::optional<LengthBounds> lengthsOnly() const noexcept {
+        if (!matcher_.testsLengthOnly() || !filter_.empty() || enumeration_ ||
+            !namedFilters_.empty() || commonLimit_)
+            return std::nullopt;
+        return LengthBounds(matcher_.shortest(), matcher_.longest()).within(filter_.lengths());
+    }
+
     // Grid, patterns and tiles first, the cheap tests; then the
     // enumeration and the named criteria; the level, read through
     // `levelOf(word)`, only for a word that passed them all.

@@ -50,6 +50,12 @@ class WordMatcher {
         return !readsLetters_ || lettersHold(word, signature.letters & WordSignature::kCapitals);
     }
 
+    // Whether a word's length is all it tests: then shortest()..longest()
+    // decides, and a scan need not call matches().
+    bool testsLengthOnly() const noexcept {
+        return locks_.empty() && !usesMasks_ && !readsLetters_;
+    }
+
   private:
     // A letter the word must hold at least `count` times, when the masks
     // alone cannot tell (three times or more, or not a..z).

@@ -203,7 +203,7 @@ template <typename Stored, typename Found>
 class HeldWords {
   public:
     HeldWords(int letter, Found& found) : letter_(letter), found_(found) {}
-    void operator()(std::string_view word) {
+    __attribute__((always_inline)) void operator()(std::string_view word) {
         if (letter_ == 0) {
             found_(word);
         } else {

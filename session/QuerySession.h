@@ -96,7 +96,16 @@ class QuerySession {
         const auto accept = [this](std::string_view spelling, std::string_view letters) {
             return accepts(spelling, letters);
         };
-        if (source_->scan(query().scanPlan(), accept, found)) return true;
+        // A query that tests only a word's length is asked only that.
+        if (const std::optional<query::LengthBounds> lengths = query().lengthsOnly()) {
+            const auto fits = [bounds = *lengths](std::string_view, std::string_view letters)
+                __attribute__((always_inline)) {
+                return bounds.contains(letters.size());
+            };
+            if (source_->scan(query().scanPlan(), fits, found)) return true;
+        } else if (source_->scan(query().scanPlan(), accept, found)) {
+            return true;
+        }
         say_(source_->error());
         return false;
     }
