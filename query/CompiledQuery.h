@@ -124,8 +124,10 @@ class CompiledQuery {
         return matches(word, word, levelOf);
     }
     // The same of a word whose letters differ from its spelling (a phrase).
+    // Inline into a scan's loop, which asks it of every word.
     template <typename LevelOf>
-    bool matches(std::string_view spelling, std::string_view letters, LevelOf&& levelOf) const {
+    __attribute__((always_inline)) bool matches(std::string_view spelling, std::string_view letters,
+                                                LevelOf&& levelOf) const {
         return matcher_.matches(letters) && filter_.matches(letters) &&
                passesBeyondLetters(spelling) && (!commonLimit_ || allowsLevel(levelOf(spelling)));
     }

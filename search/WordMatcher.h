@@ -35,7 +35,11 @@ class WordMatcher {
         if (!lengthFits(word.size())) return false;
         const std::ptrdiff_t shift = endShift(word);
         if (!locks_.empty() && !locksHold(word, shift)) return false;
-        if (usesMasks_ && !lettersFit(WordSignature::of(word))) return false;
+        // The repeats cost a step per byte: counted only when a letter is
+        // needed twice.
+        if (usesMasks_ && !lettersFit(requiredTwice_ != 0 ? WordSignature::of(word)
+                                                          : WordSignature::lettersOf(word)))
+            return false;
         return !readsLetters_ || othersHold(word, shift, true);
     }
 

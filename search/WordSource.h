@@ -81,7 +81,9 @@ class WordSource {
     template <typename Accept, typename Found>
     bool scan(const ScanPlan& plan, const Accept& accept, Found&& found) {
         if (!language_.english()) return scanSpelled(accept, found);
-        const auto asWord = [&accept](std::string_view word) { return accept(word, word); };
+        const auto asWord = [&accept](std::string_view word) __attribute__((always_inline)) {
+            return accept(word, word);
+        };
         if (withinSet_) {
             for (const std::string& word : set_)
                 if (asWord(word)) found(std::string_view(word));

@@ -85,7 +85,8 @@ class QuerySession {
     bool accepts(std::string_view word) { return accepts(word, word); }
     // The same of a word whose letters differ from its spelling (another
     // language's word, a phrase).
-    bool accepts(std::string_view spelling, std::string_view letters) {
+    __attribute__((always_inline)) bool accepts(std::string_view spelling,
+                                                std::string_view letters) {
         return query().matches(spelling, letters,
                                [this](std::string_view w) { return levelOf(w); });
     }
@@ -93,7 +94,9 @@ class QuerySession {
     // the error line when the list cannot be read.
     template <typename Found>
     bool scan(Found&& found) {
-        const auto accept = [this](std::string_view spelling, std::string_view letters) {
+        // Inlined into the scan's loop, which asks it of every word.
+        const auto accept = [this](std::string_view spelling, std::string_view letters)
+            __attribute__((always_inline)) {
             return accepts(spelling, letters);
         };
         // A query that tests only a word's length is asked only that.

@@ -23,8 +23,8 @@ std::string lineOf(std::size_t length, std::mt19937& random) {
 TEST(LineWriter, WritesEveryLineAsGivenAcrossBlocks) {
     // Lengths around each inline copy's widths, around the buffer's slack,
     // and past the whole buffer.
-    const std::size_t lengths[] = {0,    1,    3,    4,    7,     8,     15,    16,
-                                   17,   31,   32,   33,   63,    64,    200,   4095,
+    const std::size_t lengths[] = {0,    1,    3,    4,     7,     8,     15,    16,
+                                   17,   31,   32,   33,    63,    64,    200,   4095,
                                    4096, 4097, 9000, 65535, 65536, 69632, 70000, 300000};
     for (const bool pieces : {false, true}) {
         SCOPED_TRACE(pieces ? "append + endLine" : "appendLine");
