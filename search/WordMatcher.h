@@ -54,6 +54,10 @@ class WordMatcher {
         return !readsLetters_ || lettersHold(word, signature.letters & WordSignature::kCapitals);
     }
 
+    // The letters a-z (bit i for 'a' + i) a word it takes never holds, in
+    // either case.
+    std::uint32_t excludedLetters() const noexcept { return excluded_; }
+
     // Whether a word's length is all it tests: then shortest()..longest()
     // decides, and a scan need not call matches().
     bool testsLengthOnly() const noexcept {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <optional>
@@ -27,6 +28,9 @@ struct ScanPlan {
     // and the lengths they all lie within.
     AnchoredLetter anchor;
     WordLengths lengths;
+    // The letters a-z (bit i for 'a' + i) no word the query takes holds,
+    // in either case.
+    std::uint32_t excludedLetters = 0;
 };
 
 // What a query reads its words from, each source read once per run: the set
@@ -91,12 +95,12 @@ class WordSource {
         }
         if (text_) {
             warn(scanWordText(*text_, plan.stretchLetter, asWord, found, plan.requiredRun,
-                              plan.anchor, plan.lengths));
+                              plan.anchor, plan.lengths, plan.excludedLetters));
             return true;
         }
         StreamedScan scanned;
         if (!scanWordBlocks(file_, plan.stretchLetter, asWord, found, scanned, plan.requiredRun,
-                            plan.anchor, plan.lengths)) {
+                            plan.anchor, plan.lengths, plan.excludedLetters)) {
             error_ = file_.error();
             return false;
         }
