@@ -136,7 +136,10 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
     const auto session = openSession(arguments, programDirectory, streams, arguments.showHooks);
     if (!session) return kExitError;
     print::FoundOutput output = session->output(streams.out);
-    const auto found = [&output](std::string_view word) { output.add(word); };
+    // Inlined into the scan: a query may take every word of the list.
+    const auto found = [&output](std::string_view word) __attribute__((always_inline)) {
+        output.add(word);
+    };
     if (!session->scan(found)) {
         output.abandon();
         return kExitError;

@@ -5,10 +5,12 @@
 namespace lettrix::print {
 
 FoundOutput::FoundOutput(const OutputColumns& columns, Lookups lookups, std::ostream& out)
-    : columns_(columns), lookups_(std::move(lookups)), writer_(out) {}
+    : columns_(columns), lookups_(std::move(lookups)), writer_(out) {
+    wordOnly_ = listOrder() && !columns_.countOnly && !lookups_.gameColumnsOf &&
+                !columns_.showLevels && !columns_.showRelation && !columns_.define;
+}
 
-void FoundOutput::add(std::string_view word) {
-    ++count_;
+void FoundOutput::addShown(std::string_view word) {
     if (columns_.countOnly) return;
     if (listOrder()) {
         writeLine(word);

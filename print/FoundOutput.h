@@ -49,8 +49,14 @@ class FoundOutput {
 
     FoundOutput(const OutputColumns& columns, Lookups lookups, std::ostream& out);
 
-    // One word found; the view need not outlive the call.
-    void add(std::string_view word);
+    // One word found; the view need not outlive the call. Inline: a query
+    // that takes every word calls it for each, and a plain line (the word,
+    // no column) is only its bytes and a line end.
+    __attribute__((always_inline)) void add(std::string_view word) {
+        ++count_;
+        if (wordOnly_) return writer_.appendLine(word);
+        addShown(word);
+    }
 
     // Writes the sorted words or the count. False when some write failed.
     bool finish();
@@ -60,6 +66,7 @@ class FoundOutput {
     std::size_t count() const noexcept { return count_; }
 
   private:
+    void addShown(std::string_view word);
     void writeLine(std::string_view word);
     bool listOrder() const noexcept {
         return (columns_.order == query::WordOrder::List && !columns_.byMeaning) ||
@@ -70,6 +77,8 @@ class FoundOutput {
     Lookups lookups_;
     LineWriter writer_;
     std::size_t count_ = 0;
+    // Each word goes out as found, as its line alone: no column, no sort.
+    bool wordOnly_ = false;
     // The words held for a sort: their bytes back to back, and where each ends.
     std::string heldBytes_;
     std::vector<std::size_t> heldEnds_;

@@ -106,6 +106,16 @@ class CompiledQuery {
     // patterns allow.
     ScanPlan scanPlan() const;
 
+    // The lengths of the words the query takes, when a word's length is
+    // all it tests (--length 7, a slot of any letter): then a scan asks
+    // only these of each word, not matches(). Nothing otherwise.
+    std::optional<LengthBounds> lengthsOnly() const noexcept {
+        if (!matcher_.testsLengthOnly() || !filter_.empty() || enumeration_ ||
+            !namedFilters_.empty() || commonLimit_)
+            return std::nullopt;
+        return LengthBounds(matcher_.shortest(), matcher_.longest()).within(filter_.lengths());
+    }
+
     // Grid, patterns and tiles first, the cheap tests; then the
     // enumeration and the named criteria; the level, read through
     // `levelOf(word)`, only for a word that passed them all.
@@ -114,8 +124,10 @@ class CompiledQuery {
         return matches(word, word, levelOf);
     }
     // The same of a word whose letters differ from its spelling (a phrase).
+    // Inline into a scan's loop, which asks it of every word.
     template <typename LevelOf>
-    bool matches(std::string_view spelling, std::string_view letters, LevelOf&& levelOf) const {
+    __attribute__((always_inline)) bool matches(std::string_view spelling, std::string_view letters,
+                                                LevelOf&& levelOf) const {
         return matcher_.matches(letters) && filter_.matches(letters) &&
                passesBeyondLetters(spelling) && (!commonLimit_ || allowsLevel(levelOf(spelling)));
     }

@@ -28,6 +28,8 @@ class QueryFilter {
     // rules in the order they are tried.
     const std::vector<Pattern>& patterns() const noexcept { return patterns_; }
     const std::vector<LetterTiles>& tiles() const noexcept { return tiles_; }
+    // The lengths every part allows: all it tests when empty().
+    const LengthBounds& lengths() const noexcept { return lengths_; }
 
     bool matches(std::string_view word) const noexcept {
         if (!lengths_.contains(word.size())) return false;

@@ -35,7 +35,11 @@ class WordMatcher {
         if (!lengthFits(word.size())) return false;
         const std::ptrdiff_t shift = endShift(word);
         if (!locks_.empty() && !locksHold(word, shift)) return false;
-        if (usesMasks_ && !lettersFit(WordSignature::of(word))) return false;
+        // The repeats cost a step per byte: counted only when a letter is
+        // needed twice.
+        if (usesMasks_ && !lettersFit(requiredTwice_ != 0 ? WordSignature::of(word)
+                                                          : WordSignature::lettersOf(word)))
+            return false;
         return !readsLetters_ || othersHold(word, shift, true);
     }
 
@@ -48,6 +52,16 @@ class WordMatcher {
         if (!(lengthFits(word.size()) & lettersFit(signature))) return false;
         if (!firstLockHolds(word)) return false;
         return !readsLetters_ || lettersHold(word, signature.letters & WordSignature::kCapitals);
+    }
+
+    // The letters a-z (bit i for 'a' + i) a word it takes never holds, in
+    // either case.
+    std::uint32_t excludedLetters() const noexcept { return excluded_; }
+
+    // Whether a word's length is all it tests: then shortest()..longest()
+    // decides, and a scan need not call matches().
+    bool testsLengthOnly() const noexcept {
+        return locks_.empty() && !usesMasks_ && !readsLetters_;
     }
 
   private:

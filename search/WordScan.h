@@ -45,14 +45,17 @@ class WordScan {
     // are asked (unless a required run is sought instead).
     // `lengths`: those every word `accept` takes lies within; a plain text's
     // other words are not asked.
+    // `excluded`: the letters a-z (bit i for 'a' + i) no word `accept`
+    // takes holds; a plain text's words that hold one are not asked.
     WordScan(int letter, const Accept& accept, Found& found, const RunFinder* required = nullptr,
-             AnchoredLetter anchor = {}, WordLengths lengths = {})
+             AnchoredLetter anchor = {}, WordLengths lengths = {}, std::uint32_t excluded = 0)
         : letter_(letter),
           accept_(accept),
           found_(found),
           required_(required),
           anchor_(anchor),
           lengths_(lengths),
+          excluded_(excluded),
           inStretch_(letter == 0) {}
 
     // The next word of the list.
@@ -108,6 +111,8 @@ class WordScan {
         };
         if (required_ == nullptr && anchor_)
             return forEachPlainWordWith(text, anchor_.offset, anchor_.letter, ask);
+        if (required_ == nullptr && excluded_ != 0)
+            return forEachPlainWordWithout(text, excluded_, ask);
         if (required_ == nullptr) return forEachPlainWord(text, ask);
         // The run holds no line end, so each place it is found lies inside
         // one word; the search goes on past that word's end.
@@ -176,6 +181,7 @@ class WordScan {
     const RunFinder* required_;
     AnchoredLetter anchor_;
     WordLengths lengths_;
+    std::uint32_t excluded_;
     LetterIndexBuilder index_;
     bool inStretch_;
     bool stretchFound_ = false;
@@ -203,7 +209,7 @@ template <typename Stored, typename Found>
 class HeldWords {
   public:
     HeldWords(int letter, Found& found) : letter_(letter), found_(found) {}
-    void operator()(std::string_view word) {
+    __attribute__((always_inline)) void operator()(std::string_view word) {
         if (letter_ == 0) {
             found_(word);
         } else {
@@ -235,15 +241,16 @@ inline std::optional<RunFinder> finderOf(std::string_view required) {
 template <typename Accept, typename Found>
 StreamedScan scanWordText(std::string_view text, int letter, const Accept& accept, Found&& found,
                           std::string_view required = {}, AnchoredLetter anchor = {},
-                          WordLengths lengths = {}) {
+                          WordLengths lengths = {}, std::uint32_t excluded = 0) {
     HeldWords<std::string_view, std::remove_reference_t<Found>> hold(letter, found);
     const std::optional<RunFinder> finder = finderOf(required);
-    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths, excluded);
     scan.feed(text);
     if (scan.needsWholeList()) {
         // The scan of the stretch read every word's order; the whole list's
         // scan reads none.
-        StreamedScan whole = scanWordText(text, 0, accept, found, required, anchor, lengths);
+        StreamedScan whole =
+            scanWordText(text, 0, accept, found, required, anchor, lengths, excluded);
         whole.inOrder = scan.inOrder();
         return whole;
     }
@@ -257,16 +264,17 @@ StreamedScan scanWordText(std::string_view text, int letter, const Accept& accep
 template <typename Accept, typename Found>
 bool scanWordBlocks(WordBlockReader& file, int letter, const Accept& accept, Found&& found,
                     StreamedScan& scanned, std::string_view required = {},
-                    AnchoredLetter anchor = {}, WordLengths lengths = {}) {
+                    AnchoredLetter anchor = {}, WordLengths lengths = {},
+                    std::uint32_t excluded = 0) {
     HeldWords<std::string, std::remove_reference_t<Found>> hold(letter, found);
     const std::optional<RunFinder> finder = finderOf(required);
-    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths, excluded);
     for (std::string_view block = file.next(); !block.empty(); block = file.next())
         scan.feed(block, file.lastShape());
     if (!file.error().empty()) return false;
     if (scan.needsWholeList()) {
         if (!file.rewind() ||
-            !scanWordBlocks(file, 0, accept, found, scanned, required, anchor, lengths))
+            !scanWordBlocks(file, 0, accept, found, scanned, required, anchor, lengths, excluded))
             return false;
         scanned.inOrder = scan.inOrder();
         return true;

@@ -1,24 +1,6 @@
 #include "search/WordSignatures.h"
 
-#include <array>
-
 namespace lettrix {
-namespace {
-
-// The bits of each byte: a..z and A..Z give bits 0..25, as a letter matches
-// whatever its case, and A..Z kCapitals too; every other byte none. One
-// table read per letter keeps the signatures of a whole list cheap to make
-// at start-up.
-constexpr std::array<std::uint32_t, 256> kLetterBits = [] {
-    std::array<std::uint32_t, 256> bits{};
-    for (unsigned i = 0; i < 26; ++i) {
-        bits['a' + i] = std::uint32_t{1} << i;
-        bits['A' + i] = bits['a' + i] | WordSignature::kCapitals;
-    }
-    return bits;
-}();
-
-}  // namespace
 
 WordSignature WordSignature::of(std::string_view word) noexcept {
     WordSignature signature;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,28 @@ struct WordSignature {
     std::uint32_t repeated = 0;
 
     static WordSignature of(std::string_view word) noexcept;
+    // Only `letters` (`repeated` left 0), inline: a scan of a word file asks
+    // it of every word when letters are required or excluded, and without
+    // the repeats each byte is one table read and one OR.
+    static WordSignature lettersOf(std::string_view word) noexcept {
+        std::uint32_t letters = 0;
+        for (const char c : word)
+            letters |= kLetterBits[static_cast<unsigned char>(c)];
+        return {letters, 0};
+    }
+
+  private:
+    // The bits of each byte: a..z and A..Z give bits 0..25, as a letter
+    // matches whatever its case, and A..Z kCapitals too; every other byte
+    // none.
+    static constexpr std::array<std::uint32_t, 256> kLetterBits = [] {
+        std::array<std::uint32_t, 256> bits{};
+        for (unsigned i = 0; i < 26; ++i) {
+            bits['a' + i] = std::uint32_t{1} << i;
+            bits['A' + i] = bits['a' + i] | kCapitals;
+        }
+        return bits;
+    }();
 };
 
 // One signature per position of a word list, 0 (the empty word) included,

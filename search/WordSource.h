@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <optional>
@@ -27,6 +28,9 @@ struct ScanPlan {
     // and the lengths they all lie within.
     AnchoredLetter anchor;
     WordLengths lengths;
+    // The letters a-z (bit i for 'a' + i) no word the query takes holds,
+    // in either case.
+    std::uint32_t excludedLetters = 0;
 };
 
 // What a query reads its words from, each source read once per run: the set
@@ -81,7 +85,9 @@ class WordSource {
     template <typename Accept, typename Found>
     bool scan(const ScanPlan& plan, const Accept& accept, Found&& found) {
         if (!language_.english()) return scanSpelled(accept, found);
-        const auto asWord = [&accept](std::string_view word) { return accept(word, word); };
+        const auto asWord = [&accept](std::string_view word) __attribute__((always_inline)) {
+            return accept(word, word);
+        };
         if (withinSet_) {
             for (const std::string& word : set_)
                 if (asWord(word)) found(std::string_view(word));
@@ -89,12 +95,12 @@ class WordSource {
         }
         if (text_) {
             warn(scanWordText(*text_, plan.stretchLetter, asWord, found, plan.requiredRun,
-                              plan.anchor, plan.lengths));
+                              plan.anchor, plan.lengths, plan.excludedLetters));
             return true;
         }
         StreamedScan scanned;
         if (!scanWordBlocks(file_, plan.stretchLetter, asWord, found, scanned, plan.requiredRun,
-                            plan.anchor, plan.lengths)) {
+                            plan.anchor, plan.lengths, plan.excludedLetters)) {
             error_ = file_.error();
             return false;
         }

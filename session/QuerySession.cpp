@@ -153,7 +153,12 @@ print::FoundOutput QuerySession::output(std::ostream& out) {
         columns,
         {level,
          [this](std::string_view word) { return lexicon::definitionLine(lexicon_.define(word)); },
-         [this](std::string_view word, std::string& line) { columns_->append(word, line); },
+         // None when no column is asked: the plain output then skips them.
+         columns_->any()
+             ? print::FoundOutput::GameColumnsOf([this](std::string_view word, std::string& line) {
+                   columns_->append(word, line);
+               })
+             : print::FoundOutput::GameColumnsOf(),
          [this](std::string_view word) { return columns_->scoreOf(word); },
          [this](std::string_view word) {
              return wordplay::joinedRelation(query().namedFilters(), word);

@@ -85,7 +85,8 @@ class QuerySession {
     bool accepts(std::string_view word) { return accepts(word, word); }
     // The same of a word whose letters differ from its spelling (another
     // language's word, a phrase).
-    bool accepts(std::string_view spelling, std::string_view letters) {
+    __attribute__((always_inline)) bool accepts(std::string_view spelling,
+                                                std::string_view letters) {
         return query().matches(spelling, letters,
                                [this](std::string_view w) { return levelOf(w); });
     }
@@ -93,10 +94,21 @@ class QuerySession {
     // the error line when the list cannot be read.
     template <typename Found>
     bool scan(Found&& found) {
-        const auto accept = [this](std::string_view spelling, std::string_view letters) {
+        // Inlined into the scan's loop, which asks it of every word.
+        const auto accept = [this](std::string_view spelling, std::string_view letters)
+            __attribute__((always_inline)) {
             return accepts(spelling, letters);
         };
-        if (source_->scan(query().scanPlan(), accept, found)) return true;
+        // A query that tests only a word's length is asked only that.
+        if (const std::optional<query::LengthBounds> lengths = query().lengthsOnly()) {
+            const auto fits = [bounds = *lengths](std::string_view, std::string_view letters)
+                __attribute__((always_inline)) {
+                return bounds.contains(letters.size());
+            };
+            if (source_->scan(query().scanPlan(), fits, found)) return true;
+        } else if (source_->scan(query().scanPlan(), accept, found)) {
+            return true;
+        }
         say_(source_->error());
         return false;
     }

@@ -30,6 +30,8 @@ class GameColumns {
 
     // Appends the columns of `word` to `line`, each after a tab.
     void append(std::string_view word, std::string& line) const;
+    // Whether append() adds any column at all.
+    bool any() const noexcept { return letters_ || score_ || blanks_ || hooks_ || letterHooks_; }
     int scoreOf(std::string_view word) const;
 
   private:

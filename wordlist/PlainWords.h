@@ -103,6 +103,47 @@ inline std::uint64_t letterBits(std::string_view text, std::size_t block, char l
     return bits;
 }
 
+// Whether `word` holds none of the letters of `excluded` (bit i for 'a' + i)
+// in either case.
+inline bool holdsNoneOf(std::string_view word, std::uint32_t excluded) noexcept {
+    for (const char c : word) {
+        const unsigned folded = static_cast<unsigned char>(c) | 0x20u;
+        if (folded >= 'a' && folded <= 'z' && (excluded >> (folded - 'a') & 1u) != 0) return false;
+    }
+    return true;
+}
+
+// Hands `word` the words of a plain text, in order, that hold none of the
+// letters of `excluded` (bit i for 'a' + i, a nonzero mask) in either case.
+// The places of those letters are found as bits of each 64 bytes beside the
+// line ends, so a word within one block is judged by one AND; only a word
+// that crosses a block's edge is read byte by byte.
+template <typename Word>
+void forEachPlainWordWithout(std::string_view text, std::uint32_t excluded, Word&& word) {
+    std::size_t begin = 0;
+    for (std::size_t block = 0; block < text.size(); block += 64) {
+        std::uint64_t banned = 0;
+        for (std::uint32_t letters = excluded; letters != 0; letters &= letters - 1)
+            banned |= letterBits(text, block, static_cast<char>('a' + __builtin_ctz(letters)));
+        for (std::uint64_t bits = lineEndBits(text, block); bits != 0; bits &= bits - 1) {
+            const std::size_t end = block + static_cast<std::size_t>(__builtin_ctzll(bits));
+            if (end > begin) {
+                const std::string_view found = text.substr(begin, end - begin);
+                if (begin >= block) {
+                    // Bits begin..end-1 of the block, end - block being at most 63.
+                    const std::uint64_t span = ((std::uint64_t{1} << (end - block)) - 1) &
+                                               ~((std::uint64_t{1} << (begin - block)) - 1);
+                    if ((banned & span) == 0) word(found);
+                } else if (holdsNoneOf(found, excluded)) {
+                    word(found);
+                }
+            }
+            begin = end + 1;
+        }
+    }
+    if (begin < text.size() && holdsNoneOf(text.substr(begin), excluded)) word(text.substr(begin));
+}
+
 // For `count` 64-byte blocks of a plain text from `block` on: bit i of
 // starts[k] set when a word starts at block + 64k + i and its byte
 // `offset` later is `letter` (a-z) in either case, and of ends[k] when that

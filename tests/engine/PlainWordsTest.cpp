@@ -5,6 +5,7 @@
 // empty lines, a last line without a line end, words longer than a
 // register, bytes of 0x80 and above, and lists past the capacity; and the
 // words with a letter at a place, as a scan seeks them.
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -101,6 +102,24 @@ TEST(PlainWords, ShapeWordsAndEndsAgreeWithTheFieldReader) {
         }
         ASSERT_EQ(plainWordEnd(text, static_cast<std::int64_t>(expected.size()) + 1), text.size());
         ASSERT_EQ(plainWordEnd(text, 0), 0u);
+        // The words that hold none of some letters, in either case; a word
+        // that crosses a block's edge is judged apart.
+        for (const std::string_view banned : {"a", "az", "bcxyz"}) {
+            std::uint32_t mask = 0;
+            for (const char c : banned)
+                mask |= std::uint32_t{1} << (c - 'a');
+            std::vector<std::string> without;
+            for (const std::string& word : expected)
+                if (std::none_of(word.begin(), word.end(), [&](char c) {
+                        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+                        return banned.find(lower) != std::string_view::npos;
+                    }))
+                    without.push_back(word);
+            std::vector<std::string> got;
+            forEachPlainWordWithout(text, mask,
+                                    [&](std::string_view word) { got.emplace_back(word); });
+            ASSERT_EQ(got, without) << banned << ::testing::PrintToString(text);
+        }
         // The words with a letter at a place, a place past a register included.
         for (const std::size_t offset : {0u, 1u, 3u, 17u, 40u})
             for (const char letter : {'a', 'z'}) {

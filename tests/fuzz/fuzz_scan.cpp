@@ -3,7 +3,8 @@
 // asked one by one give, and so does the scan that asks every word; every
 // vector search for a run finds what the plain one finds, wherever it
 // starts, and every path of the plain-text pass tells the same shape; so
-// does the scan that seeks the pattern's letter at a place.
+// does the scan that seeks the pattern's letter at a place, and the scan
+// that passes over the words holding letters the query excludes.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cctype>
@@ -100,5 +101,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lettrix::AnchoredLetter anchor =
         lettrix::rarestAnchor(compile.pattern->anchoredLetters());
     if (scan(text, *compile.pattern, {}, anchored, anchor) != expected) std::abort();
+    // Letters of the pattern's text excluded besides the pattern: the scan
+    // told of them finds what asking every word of both finds.
+    std::uint32_t excluded = 0;
+    for (const char c : run.substr(0, 2))
+        excluded |= std::uint32_t{1} << (c - 'a');
+    if (excluded == 0) return 0;
+    const auto holdsNone = [&](std::string_view word) {
+        for (const char c : word) {
+            const int lower = std::tolower(static_cast<unsigned char>(c));
+            if (lower >= 'a' && lower <= 'z' && (excluded >> (lower - 'a') & 1u) != 0) return false;
+        }
+        return true;
+    };
+    std::vector<std::string> without;
+    for (const std::string& word : expected)
+        if (holdsNone(word)) without.push_back(word);
+    std::vector<std::string> got;
+    lettrix::scanWordText(
+        text, 0,
+        [&](std::string_view word) { return compile.pattern->matches(word) && holdsNone(word); },
+        [&](std::string_view word) { got.emplace_back(word); }, {}, {}, {}, excluded);
+    if (got != without) std::abort();
     return 0;
 }
