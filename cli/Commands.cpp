@@ -136,15 +136,7 @@ int runFind(const FindArguments& arguments, const std::filesystem::path& program
     const auto session = openSession(arguments, programDirectory, streams, arguments.showHooks);
     if (!session) return kExitError;
     print::FoundOutput output = session->output(streams.out);
-    // Inlined into the scan: a query may take every word of the list.
-    const auto found = [&output](std::string_view word) __attribute__((always_inline)) {
-        output.add(word);
-    };
-    if (!session->scan(found)) {
-        output.abandon();
-        return kExitError;
-    }
-    session->addPhrases(found);
+    if (!session->findInto(output)) return kExitError;
     return finished(*session, output, streams.err);
 }
 

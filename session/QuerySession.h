@@ -119,6 +119,22 @@ class QuerySession {
             if (accepts(phrase.text, phrase.letters)) found(std::string_view(phrase.text));
     }
 
+    // The whole search of the words: each word the query takes, then the
+    // phrases, into `output`. False after the error line when the list
+    // cannot be read; what was found is then abandoned, never printed.
+    bool findInto(print::FoundOutput& output) {
+        // Inlined into the scan: a query may take every word of the list.
+        const auto found = [&output](std::string_view word) __attribute__((always_inline)) {
+            output.add(word);
+        };
+        if (!scan(found)) {
+            output.abandon();
+            return false;
+        }
+        addPhrases(found);
+        return true;
+    }
+
     // The phrase anagrams of the query's letters, each passed to `found`;
     // `checkpoint` is asked how far the search got (false stops it).
     query::PhraseOutcome findPhrases(const std::function<void(std::string_view)>& found,
