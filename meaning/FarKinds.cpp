@@ -49,22 +49,6 @@ void addDeepKinds(const Lead& lead, std::size_t which, SynsetCache& cache, DeepK
 constexpr std::size_t kAncestry = 7;
 constexpr std::size_t kHeadSenses = 2;
 
-bool descendsFrom(SynsetId id, const std::set<SynsetId>& heads, SynsetCache& cache) {
-    std::vector<SynsetId> level = {id};
-    for (std::size_t depth = 0; depth < kAncestry && !level.empty(); ++depth) {
-        std::vector<SynsetId> next;
-        for (const SynsetId& at : level)
-            if (const Synset* synset = cache.get(at))
-                for (const auto& [link, target] : synset->links)
-                    if (link == Link::Broader) {
-                        if (heads.contains(target)) return true;
-                        next.push_back(target);
-                    }
-        level = std::move(next);
-    }
-    return false;
-}
-
 }  // namespace
 
 void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitions,
@@ -101,7 +85,7 @@ void reachByAncestry(const std::vector<Lead>& leads, const Definitions& definiti
             for (const TermPostings& group : definitions.ofLead[which])
                 for (const GlossPosting& posting : group.postings)
                     if (!reaches[head].best().contains(posting.synset) &&
-                        descendsFrom(posting.synset, senses, cache))
+                        descendsFrom(posting.synset, senses, cache, kAncestry))
                         reaches[head].offer(posting.synset,
                                             Path{kDeepKind, &kDeepLink, nullptr, {}, false, {}});
         }

@@ -93,22 +93,6 @@ void homeKinds(const lexicon::WordNet& wordnet, SynsetCache& cache, std::set<Syn
     }
 }
 
-bool descendsFromAny(SynsetId id, const std::set<SynsetId>& kinds, SynsetCache& cache) {
-    std::vector<SynsetId> level = {id};
-    for (std::size_t depth = 0; depth < kAncestry && !level.empty(); ++depth) {
-        std::vector<SynsetId> next;
-        for (const SynsetId& at : level)
-            if (const Synset* synset = cache.get(at))
-                for (const auto& [link, target] : synset->links)
-                    if (link == Link::Broader) {
-                        if (kinds.contains(target)) return true;
-                        next.push_back(target);
-                    }
-        level = std::move(next);
-    }
-    return false;
-}
-
 }  // namespace
 
 RelatedWords homesOf(const std::string& dweller, const lexicon::WordNet& wordnet,
@@ -143,8 +127,8 @@ RelatedWords homesOf(const std::string& dweller, const lexicon::WordNet& wordnet
                 continue;
             auto [at, added] = isKind.try_emplace(posting.synset, false);
             if (added && climbs++ < kMostClimbs)
-                at->second = descendsFromAny(posting.synset, kinds, cache) &&
-                             !descendsFromAny(posting.synset, dwellerSenses, cache);
+                at->second = descendsFrom(posting.synset, kinds, cache, kAncestry) &&
+                             !descendsFrom(posting.synset, dwellerSenses, cache, kAncestry);
             const double strength =
                 term.strength * (at->second                               ? 1.0
                                  : saidToBeAHome.contains(posting.synset) ? kSaidToBeAHome

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -164,6 +165,25 @@ inline bool reachedByMainLead(SynsetId id, const std::vector<Lead>& leads,
                               const std::vector<Reach>& reaches) {
     for (std::size_t i = 0; i < leads.size(); ++i)
         if (leads[i].weight >= 1.0 && reaches[i].best().contains(id)) return true;
+    return false;
+}
+
+// Whether a synset is a kind of one of `kinds`, following its broader terms
+// up to `levels` steps.
+inline bool descendsFrom(SynsetId id, const std::set<SynsetId>& kinds, SynsetCache& cache,
+                         std::size_t levels) {
+    std::vector<SynsetId> level = {id};
+    for (std::size_t depth = 0; depth < levels && !level.empty(); ++depth) {
+        std::vector<SynsetId> next;
+        for (const SynsetId& at : level)
+            if (const Synset* synset = cache.get(at))
+                for (const auto& [link, target] : synset->links)
+                    if (link == Link::Broader) {
+                        if (kinds.contains(target)) return true;
+                        next.push_back(target);
+                    }
+        level = std::move(next);
+    }
     return false;
 }
 
