@@ -11,6 +11,7 @@
 #include "cli/FindArguments.h"
 #include "query/Pattern.h"
 #include "query/QueryFilter.h"
+#include "text/Fold.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args(1);
@@ -25,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lettrix::cli::FindArgumentsResult result = lettrix::cli::parseFindArguments(args);
     if (!result.ok()) return 0;
     const lettrix::cli::FindArguments& a = result.arguments;
+    // --help and --version answer at once: what follows them, and the
+    // query's rules joined once every argument is read, are never built.
+    if (a.mode == lettrix::cli::FindMode::Help || a.mode == lettrix::cli::FindMode::Version)
+        return 0;
     for (int k = 0; k < lettrix::kSlotCount; ++k) {
         const std::string& text = a.slots[static_cast<std::size_t>(k)].letterText;
         // The slot grid holds one upper-case letter or a single blank.
@@ -41,13 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Beyond the grid: what was accepted compiles, and any of it is a criterion.
     lettrix::query::QueryFilter filter;
     for (const std::string& text : a.patterns) {
-        lettrix::query::PatternCompile compile = lettrix::query::Pattern::compile(text);
+        lettrix::query::PatternCompile compile = lettrix::query::Pattern::compile(
+            lettrix::text::lettersOf(text, a.language), {a.language.vowels, a.language.consonants});
         if (!compile.ok()) std::abort();
         filter.add(std::move(*compile.pattern));
     }
     for (const lettrix::cli::TileArgument& tiles : a.tiles) {
         lettrix::query::TilesParse parse =
-            lettrix::query::LetterTiles::parse(tiles.rule, tiles.letters);
+            lettrix::query::LetterTiles::parseTyped(tiles.rule, tiles.letters, a.language);
         if (!parse.ok()) std::abort();
         filter.add(std::move(*parse.tiles));
     }
