@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -108,9 +109,8 @@ void BM_MeansLargeBodyOfWaterFromNothing(benchmark::State& state) {
 }
 BENCHMARK(BM_MeansLargeBodyOfWaterFromNothing)->Unit(benchmark::kMillisecond);
 
-// Clues of one word, of a head and a modifier, with a linking word, and
-// inflected ones and an opposite, whose answers are given the clue's form.
-void BM_MeansClues(benchmark::State& state) {
+// Searches each clue in turn with every source of meaning opened once.
+void searchClues(benchmark::State& state, std::span<const char* const> clues) {
     static const Opened opened = openForMeaning();
     if (!opened.complete()) {
         state.SkipWithError(kIncomplete);
@@ -118,13 +118,19 @@ void BM_MeansClues(benchmark::State& state) {
     }
     const MeaningSearch search(*opened.wordnet, &*opened.glosses, &*opened.synsets,
                                opened.thesaurusOrNone());
-    const char* const clues[] = {"angry",         "small dog",       "fruit of the oak",
-                                 "musical drama", "walk unsteadily", "large cats",
-                                 "strolled",      "not happy"};
     for (auto _ : state)
         for (const char* clue : clues)
             benchmark::DoNotOptimize(search.related(clue).size());
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(clues)));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(clues.size()));
+}
+
+// Clues of one word, of a head and a modifier, with a linking word, and
+// inflected ones and an opposite, whose answers are given the clue's form.
+void BM_MeansClues(benchmark::State& state) {
+    const char* const clues[] = {"angry",         "small dog",       "fruit of the oak",
+                                 "musical drama", "walk unsteadily", "large cats",
+                                 "strolled",      "not happy"};
+    searchClues(state, clues);
 }
 BENCHMARK(BM_MeansClues)->Unit(benchmark::kMillisecond);
 
@@ -133,18 +139,8 @@ BENCHMARK(BM_MeansClues)->Unit(benchmark::kMillisecond);
 // movement"), a part of a whole is asked for ("flower part"), and the head's
 // synonyms' definitions are searched ("evergreen tree").
 void BM_MeansNarrowedClues(benchmark::State& state) {
-    static const Opened opened = openForMeaning();
-    if (!opened.complete()) {
-        state.SkipWithError(kIncomplete);
-        return;
-    }
-    const MeaningSearch search(*opened.wordnet, &*opened.glosses, &*opened.synsets,
-                               opened.thesaurusOrNone());
     const char* const clues[] = {"large snake", "ocean movement", "flower part", "evergreen tree"};
-    for (auto _ : state)
-        for (const char* clue : clues)
-            benchmark::DoNotOptimize(search.related(clue).size());
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(clues)));
+    searchClues(state, clues);
 }
 BENCHMARK(BM_MeansNarrowedClues)->Unit(benchmark::kMillisecond);
 
@@ -152,18 +148,8 @@ BENCHMARK(BM_MeansNarrowedClues)->Unit(benchmark::kMillisecond);
 // looked up in the definitions, and each definition that names one is
 // followed up its own broader terms.
 void BM_MeansHomes(benchmark::State& state) {
-    static const Opened opened = openForMeaning();
-    if (!opened.complete()) {
-        state.SkipWithError(kIncomplete);
-        return;
-    }
-    const MeaningSearch search(*opened.wordnet, &*opened.glosses, &*opened.synsets,
-                               opened.thesaurusOrNone());
     const char* const clues[] = {"bird's home", "home of a bee", "pig's home", "monk's home"};
-    for (auto _ : state)
-        for (const char* clue : clues)
-            benchmark::DoNotOptimize(search.related(clue).size());
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(clues)));
+    searchClues(state, clues);
 }
 BENCHMARK(BM_MeansHomes)->Unit(benchmark::kMillisecond);
 
