@@ -10,7 +10,10 @@
 # $LETTRIX_BENCH_LIST or build/bench-words.txt, RUNS to 30.
 #
 # Each run is timed on its own and the median is reported, the two tools in
-# turn, so that the load of a shared machine falls on both alike. Where perf
+# turn, so that the load of a shared machine falls on both alike. Both write
+# what they find to a file, as their output goes somewhere in use: GNU grep
+# stops at its first match when its output is /dev/null, so timing it there
+# would time its start, not its search. Where perf
 # works, the processor time of each (perf stat's task-clock, the shell that
 # starts them taken off) is printed too: on a busy machine it moves far less
 # than the wall time.
@@ -58,10 +61,10 @@ median_pair_us() {
     local -a a=() b=()
     for ((i = 0; i < runs; i++)); do
         start=${EPOCHREALTIME/./}
-        eval "$first" >/dev/null || true
+        eval "$first" >"$scratch/timed.out" || true
         a+=($((${EPOCHREALTIME/./} - start)))
         start=${EPOCHREALTIME/./}
-        eval "$second" >/dev/null || true
+        eval "$second" >"$scratch/timed.out" || true
         b+=($((${EPOCHREALTIME/./} - start)))
     done
     echo "$(printf '%s\n' "${a[@]}" | sort -n | sed -n "$((runs / 2 + 1))p")" \
@@ -71,7 +74,7 @@ median_pair_us() {
 # Mean processor time of one run, in microseconds, or nothing without perf.
 cpu_us() {
     local ms
-    ms=$(perf stat -x, -e task-clock -r "$runs" bash -c "$1" 2>&1 >/dev/null | tail -1 | cut -d, -f1)
+    ms=$(perf stat -x, -e task-clock -r "$runs" bash -c "$1 >'$scratch/timed.out'" 2>&1 >/dev/null | tail -1 | cut -d, -f1)
     [[ "$ms" =~ ^[0-9.]+$ ]] && awk -v m="$ms" -v s="$shell_ms" 'BEGIN { printf "%d", (m - s) * 1000 }'
 }
 have_perf=0

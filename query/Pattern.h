@@ -84,7 +84,8 @@ class Pattern {
     // holds in that order (each in either case), or "": a scan of a list
     // looks for it first and tests only the words that hold it.
     std::string requiredRun() const;
-    // The letters every matching word holds at a fixed place from its start.
+    // The letters every matching word holds at a fixed place from its start:
+    // a letter, or a set of up to four letters (any one of them).
     std::vector<AnchoredLetter> anchoredLetters() const;
 
     // A position whose place in a matching word is fixed: before the first

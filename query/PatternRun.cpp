@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,23 @@ char singleLetter(const ByteClass& position) {
     for (char letter = 'a'; letter <= 'z'; ++letter)
         if (position == ByteClass::ofLetters(std::string_view(&letter, 1))) return letter;
     return 0;
+}
+
+// The letters a-z that every byte a position takes is, read with its case
+// bit set (as a scan compares them), when they are few enough to be sought;
+// "" when the position takes another byte too, or too many letters.
+std::string foldedLetters(const ByteClass& position) {
+    constexpr unsigned char kCaseBit = 0x20;
+    std::string letters;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (!position.contains(static_cast<unsigned char>(byte))) continue;
+        const auto folded = static_cast<char>(byte | kCaseBit);
+        if (folded < 'a' || folded > 'z') return {};
+        if (letters.find(folded) == std::string::npos) letters += folded;
+    }
+    if (letters.size() > kMostAnchoredLetters) return {};
+    std::sort(letters.begin(), letters.end());
+    return letters;
 }
 
 }  // namespace
@@ -45,8 +63,11 @@ std::vector<AnchoredLetter> Pattern::anchoredLetters() const {
     const std::size_t fixed = hasStar_ ? headLength_ : classes_.size();
     std::vector<AnchoredLetter> anchors;
     for (std::size_t i = 0; i < fixed; ++i)
-        if (const char letter = singleLetter(classes_[i]); letter != 0)
-            anchors.push_back({i, letter});
+        if (const std::string letters = foldedLetters(classes_[i]); !letters.empty()) {
+            AnchoredLetter anchor{i, letters[0]};
+            std::copy(letters.begin() + 1, letters.end(), anchor.others.begin());
+            anchors.push_back(anchor);
+        }
     return anchors;
 }
 

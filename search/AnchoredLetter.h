@@ -1,22 +1,31 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace lettrix {
 
 // A letter every word a query takes holds at a fixed place from its start
-// (either case): a scan of a plain list asks only the words that hold it
-// there, found many at a time (forEachPlainWordWith), as a required run is
-// sought.
+// (either case), or one of a few letters (a set such as [bcd]): a scan of
+// a plain list asks only the words that hold one there, found many at a
+// time (forEachPlainWordWith), as a required run is sought.
 struct AnchoredLetter {
     std::size_t offset = 0;  // from 0, the word's first byte
     char letter = 0;         // a-z; 0 for none
+    // Up to three more letters a-z that may stand there instead; 0 for none.
+    std::array<char, 3> others{};
 
     explicit operator bool() const noexcept { return letter != 0; }
     bool operator==(const AnchoredLetter&) const = default;
+    // `letter` and the others, one to four letters; "" for none.
+    std::string letters() const;
 };
+
+// The most letters one place may stand for and still be sought.
+constexpr std::size_t kMostAnchoredLetters = 4;
 
 // The lengths every word a query takes lies within: a scan of a plain list
 // asks no word outside them, as it knows each word's length before it
@@ -29,8 +38,8 @@ struct WordLengths {
     bool operator==(const WordLengths&) const = default;
 };
 
-// The one of `anchors` whose letter is rarest in English words, which turns
-// the most words away; none when there are none.
+// The one of `anchors` whose letters are rarest in English words together,
+// which turns the most words away; none when there are none.
 AnchoredLetter rarestAnchor(const std::vector<AnchoredLetter>& anchors) noexcept;
 
 }  // namespace lettrix

@@ -54,6 +54,7 @@ class WordScan {
           found_(found),
           required_(required),
           anchor_(anchor),
+          anchorLetters_(anchor.letters()),
           lengths_(lengths),
           excluded_(excluded),
           inStretch_(letter == 0) {}
@@ -110,7 +111,7 @@ class WordScan {
             if (lengths_.contains(word.size()) && accept_(word)) found_(word);
         };
         if (required_ == nullptr && anchor_)
-            return forEachPlainWordWith(text, anchor_.offset, anchor_.letter, ask);
+            return forEachPlainWordWith(text, anchor_.offset, anchorLetters_, ask);
         if (required_ == nullptr && excluded_ != 0)
             return forEachPlainWordWithout(text, excluded_, ask);
         if (required_ == nullptr) return forEachPlainWord(text, ask);
@@ -180,6 +181,7 @@ class WordScan {
     Found& found_;
     const RunFinder* required_;
     AnchoredLetter anchor_;
+    std::string anchorLetters_;  // those of anchor_, sought together
     WordLengths lengths_;
     std::uint32_t excluded_;
     LetterIndexBuilder index_;

@@ -146,8 +146,18 @@ std::uint64_t letterBitsOfTail(std::string_view text, std::size_t block, char le
 
 namespace {
 
+// Bit i set when byte block + i of `text` is one of `letters` in either
+// case; bits past the end of the text are clear.
+std::uint64_t lettersBits(std::string_view text, std::size_t block,
+                          std::string_view letters) noexcept {
+    std::uint64_t bits = 0;
+    for (const char letter : letters)
+        bits |= letterBits(text, block, letter);
+    return bits;
+}
+
 void anchoredStartsSse2(std::string_view text, std::size_t block, std::size_t count,
-                        std::size_t offset, char letter, std::uint64_t& inWord,
+                        std::size_t offset, std::string_view letters, std::uint64_t& inWord,
                         std::uint64_t* starts, std::uint64_t* ends) noexcept {
     for (std::size_t k = 0; k < count; ++k, block += 64) {
         const std::size_t left = text.size() - block;
@@ -156,18 +166,36 @@ void anchoredStartsSse2(std::string_view text, std::size_t block, std::size_t co
         const std::uint64_t inWords = ~lineEndBits(text, block) & inText;
         const std::uint64_t first = inWords & ~((inWords << 1) | inWord);
         inWord = inWords >> 63;
-        starts[k] = first == 0 ? 0 : first & letterBits(text, block + offset, letter);
+        starts[k] = first == 0 ? 0 : first & lettersBits(text, block + offset, letters);
         ends[k] = ~inWords;
     }
 }
 
+// Four letters compared at once: a set of fewer repeats its first, so that
+// one letter costs no branch.
+struct WantedAvx2 {
+    __m256i letters[4];
+};
+
+__attribute__((target("avx2"))) WantedAvx2 wantedAvx2(std::string_view letters) noexcept {
+    WantedAvx2 wanted;
+    for (std::size_t i = 0; i < 4; ++i)
+        wanted.letters[i] = _mm256_set1_epi8(letters[i < letters.size() ? i : 0]);
+    return wanted;
+}
+
 __attribute__((target("avx2"))) inline std::uint64_t bitsAvx2(const char* at,
-                                                              __m256i wanted) noexcept {
+                                                              const WantedAvx2& wanted) noexcept {
     const __m256i caseBit = _mm256_set1_epi8(0x20);
     const auto half = [&](const char* from) __attribute__((target("avx2"))) {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
-        return static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_or_si256(v, caseBit), wanted)));
+        const __m256i v =
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)), caseBit);
+        const __m256i hits =
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, wanted.letters[0]),
+                                            _mm256_cmpeq_epi8(v, wanted.letters[1])),
+                            _mm256_or_si256(_mm256_cmpeq_epi8(v, wanted.letters[2]),
+                                            _mm256_cmpeq_epi8(v, wanted.letters[3])));
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(hits));
     };
     return half(at) | (static_cast<std::uint64_t>(half(at + 32)) << 32);
 }
@@ -184,11 +212,12 @@ __attribute__((target("avx2"))) inline std::uint64_t lineEndsAvx2(const char* at
 
 __attribute__((target("avx2"))) void anchoredStartsAvx2(std::string_view text, std::size_t block,
                                                         std::size_t count, std::size_t offset,
-                                                        char letter, std::uint64_t& inWord,
+                                                        std::string_view letters,
+                                                        std::uint64_t& inWord,
                                                         std::uint64_t* starts,
                                                         std::uint64_t* ends) noexcept {
-    // The letter's case bit set: both cases compare as the lower one.
-    const __m256i wanted = _mm256_set1_epi8(letter);
+    // The letters' case bit set: both cases compare as the lower one.
+    const WantedAvx2 wanted = wantedAvx2(letters);
     std::size_t k = 0;
     // Whole blocks whose letters, `offset` bytes on, lie in the text too.
     for (; k < count && block + offset + 64 <= text.size(); ++k, block += 64) {
@@ -199,17 +228,17 @@ __attribute__((target("avx2"))) void anchoredStartsAvx2(std::string_view text, s
         starts[k] = first & bitsAvx2(text.data() + block + offset, wanted);
         ends[k] = lineEnds;
     }
-    anchoredStartsSse2(text, block, count - k, offset, letter, inWord, starts + k, ends + k);
+    anchoredStartsSse2(text, block, count - k, offset, letters, inWord, starts + k, ends + k);
 }
 
 }  // namespace
 
 void anchoredStarts(std::string_view text, std::size_t block, std::size_t count, std::size_t offset,
-                    char letter, std::uint64_t& inWord, std::uint64_t* starts, std::uint64_t* ends,
-                    PlainPath path) noexcept {
+                    std::string_view letters, std::uint64_t& inWord, std::uint64_t* starts,
+                    std::uint64_t* ends, PlainPath path) noexcept {
     if (path == PlainPath::Avx2)
-        return anchoredStartsAvx2(text, block, count, offset, letter, inWord, starts, ends);
-    anchoredStartsSse2(text, block, count, offset, letter, inWord, starts, ends);
+        return anchoredStartsAvx2(text, block, count, offset, letters, inWord, starts, ends);
+    anchoredStartsSse2(text, block, count, offset, letters, inWord, starts, ends);
 }
 
 std::size_t plainWordEnd(std::string_view text, std::int64_t n) noexcept {

@@ -146,28 +146,28 @@ void forEachPlainWordWithout(std::string_view text, std::uint32_t excluded, Word
 
 // For `count` 64-byte blocks of a plain text from `block` on: bit i of
 // starts[k] set when a word starts at block + 64k + i and its byte
-// `offset` later is `letter` (a-z) in either case, and of ends[k] when that
-// byte is a line end or lies past the text's end. `inWord` says whether the
-// byte before `block` lies in a word, and is set for the byte after the
-// last block.
+// `offset` later is one of `letters` (one to four of a-z) in either case,
+// and of ends[k] when that byte is a line end or lies past the text's end.
+// `inWord` says whether the byte before `block` lies in a word, and is set
+// for the byte after the last block.
 void anchoredStarts(std::string_view text, std::size_t block, std::size_t count, std::size_t offset,
-                    char letter, std::uint64_t& inWord, std::uint64_t* starts, std::uint64_t* ends,
-                    PlainPath path = bestPlainPath()) noexcept;
+                    std::string_view letters, std::uint64_t& inWord, std::uint64_t* starts,
+                    std::uint64_t* ends, PlainPath path = bestPlainPath()) noexcept;
 
 // Hands `word` the words of a plain text, in order, whose byte at `offset`
-// (from 0) is `letter` (a-z) in either case. The word starts and the places
-// of the letter `offset` bytes later are found as bits, 4 KiB at a time, so
-// a word is looked at only when both agree.
+// (from 0) is one of `letters` (one to four of a-z) in either case. The word
+// starts and the places of the letters `offset` bytes later are found as
+// bits, 4 KiB at a time, so a word is looked at only when both agree.
 template <typename Word>
-void forEachPlainWordWith(std::string_view text, std::size_t offset, char letter, Word&& word,
-                          PlainPath path = bestPlainPath()) {
+void forEachPlainWordWith(std::string_view text, std::size_t offset, std::string_view letters,
+                          Word&& word, PlainPath path = bestPlainPath()) {
     constexpr std::size_t kBlocks = 64;
     std::uint64_t starts[kBlocks];
     std::uint64_t ends[kBlocks];
     std::uint64_t inWord = 0;
     for (std::size_t chunk = 0; chunk < text.size(); chunk += 64 * kBlocks) {
         const std::size_t blocks = std::min(kBlocks, (text.size() - chunk + 63) / 64);
-        anchoredStarts(text, chunk, blocks, offset, letter, inWord, starts, ends, path);
+        anchoredStarts(text, chunk, blocks, offset, letters, inWord, starts, ends, path);
         for (std::size_t k = 0; k < blocks; ++k) {
             for (std::uint64_t hits = starts[k]; hits != 0; hits &= hits - 1) {
                 const auto bit = static_cast<unsigned>(__builtin_ctzll(hits));

@@ -120,21 +120,23 @@ TEST(PlainWords, ShapeWordsAndEndsAgreeWithTheFieldReader) {
                                     [&](std::string_view word) { got.emplace_back(word); });
             ASSERT_EQ(got, without) << banned << ::testing::PrintToString(text);
         }
-        // The words with a letter at a place, a place past a register included.
+        // The words with a letter, or one of a set, at a place, a place past
+        // a register included.
         for (const std::size_t offset : {0u, 1u, 3u, 17u, 40u})
-            for (const char letter : {'a', 'z'}) {
+            for (const std::string_view letters : {"a", "z", "bx", "abyz"}) {
                 std::vector<std::string> with;
                 for (const std::string& word : expected)
-                    if (word.size() > offset && (static_cast<unsigned char>(word[offset]) |
-                                                 0x20u) == static_cast<unsigned char>(letter))
+                    if (word.size() > offset &&
+                        letters.find(static_cast<char>(static_cast<unsigned char>(word[offset]) |
+                                                       0x20u)) != std::string_view::npos)
                         with.push_back(word);
                 for (const PlainPath path : plainPaths()) {
                     std::vector<std::string> got;
                     forEachPlainWordWith(
-                        text, offset, letter,
+                        text, offset, letters,
                         [&](std::string_view word) { got.emplace_back(word); }, path);
                     ASSERT_EQ(got, with) << "path " << static_cast<int>(path) << " " << offset
-                                         << letter << ::testing::PrintToString(text);
+                                         << letters << ::testing::PrintToString(text);
                 }
             }
     }
@@ -189,8 +191,9 @@ Scanned scannedInBlocks(const std::filesystem::path& file, std::size_t blockByte
 TEST(PlainWords, ScansFindWhatAskingEveryFieldFinds) {
     const lettrix::testing::TempDir dir;
     RandomTexts texts(1728);
-    const char* const patterns[] = {"*",     "*ab*",  "*ba",   "a*",  "??",  "*xyz*", "*'*",
-                                    "???*z", "*a?c*", "[ax]*", "?b*", "x?z", "ab*c"};
+    const char* const patterns[] = {"*",    "*ab*",  "*ba",      "a*",     "??",    "*xyz*",
+                                    "*'*",  "???*z", "*a?c*",    "[ax]*",  "?b*",   "x?z",
+                                    "ab*c", "?[bz]", "[abcx]?*", "[a-z]*", "[a'x]*"};
     for (int round = 0; round < 600; ++round) {
         const std::string text = texts.next();
         const auto file = dir.write("words.txt", text);

@@ -74,8 +74,9 @@ TEST(PatternScan, RequiredRunIsTheLongestLetterRunEveryMatchHolds) {
 }
 
 // The letters a pattern fixes at a place from the word's start: before its
-// first star, or anywhere without one; a set or a variable fixes none.
-TEST(PatternScan, AnchoredLettersAreTheHeadsSingleLetters) {
+// first star, or anywhere without one; a set of up to four letters fixes
+// them all, a larger set, one with another byte, or a variable none.
+TEST(PatternScan, AnchoredLettersAreTheHeadsLettersAndSmallSets) {
     using Anchors = std::vector<AnchoredLetter>;
     const struct {
         const char* pattern;
@@ -84,7 +85,11 @@ TEST(PatternScan, AnchoredLettersAreTheHeadsSingleLetters) {
         {"?r?s??e", {{1, 'r'}, {3, 's'}, {6, 'e'}}},
         {"un*able", {{0, 'u'}, {1, 'n'}}},
         {"*ing", {}},
-        {"[ab]c1*d", {{1, 'c'}}},
+        {"[ab]c1*d", {{0, 'a', {'b'}}, {1, 'c'}}},
+        {"[dcb]@#@*", {{0, 'b', {'c', 'd'}}}},
+        {"[a-d]?[a-e]", {{0, 'a', {'b', 'c', 'd'}}}},
+        {"[^s]x", {{1, 'x'}}},
+        {"[a']x", {{1, 'x'}}},
         {"Q?", {{0, 'q'}}},
         {"", {}},
     };
@@ -93,6 +98,9 @@ TEST(PatternScan, AnchoredLettersAreTheHeadsSingleLetters) {
     // The rarest letter is the one sought.
     EXPECT_EQ(rarestAnchor({{1, 'r'}, {3, 's'}, {6, 'e'}}), (AnchoredLetter{1, 'r'}));
     EXPECT_EQ(rarestAnchor({{0, 'e'}, {2, 'q'}}), (AnchoredLetter{2, 'q'}));
+    // A set counts as all its letters together.
+    EXPECT_EQ(rarestAnchor({{0, 'b', {'c', 'd'}}, {1, 'e'}}), (AnchoredLetter{0, 'b', {'c', 'd'}}));
+    EXPECT_EQ(rarestAnchor({{0, 'e', {'s'}}, {1, 'a'}}), (AnchoredLetter{1, 'a'}));
     EXPECT_FALSE(rarestAnchor({}));
 }
 
