@@ -1,16 +1,16 @@
 #include "cli/OptionRules.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "cli/FindArguments.h"
 #include "query/Quoted.h"
+#include "query/WholeNumber.h"
 
 namespace lettrix::cli {
 
 std::string lengthValueError(const std::string& value) {
-    static const std::regex kNumber(R"([ \t]*[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)[ \t]*)");
-    if (std::regex_match(value, kNumber)) return {};
+    // No regex: compiling one costs more than a short query's whole search.
+    if (query::isDecimalNumber(value)) return {};
     return "--length " + query::quoted(value) + ": the length must be a number, such as 5";
 }
 

@@ -107,8 +107,12 @@ class WordScan {
         } else {
             position_ += static_cast<int>(words);
         }
-        const auto ask = [this](std::string_view word) __attribute__((always_inline)) {
-            if (lengths_.contains(word.size()) && accept_(word)) found_(word);
+        // The bounds and the two callers held by value: a found word's bytes
+        // are stored through a char pointer, which may alias any member, so
+        // members read in the loop would be read again for every word.
+        const auto ask = [lengths = lengths_, &accept = accept_,
+                          &found = found_](std::string_view word) __attribute__((always_inline)) {
+            if (lengths.contains(word.size()) && accept(word)) found(word);
         };
         if (required_ == nullptr && anchor_)
             return forEachPlainWordWith(text, anchor_.offset, anchorLetters_, ask);

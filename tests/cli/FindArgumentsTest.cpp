@@ -218,7 +218,9 @@ TEST(ParseFindArguments, HelpAndVersionWinOverTheRest) {
 // The length box of the window takes any text; the command line takes a
 // number, and then keeps the window's rules for it.
 TEST(ParseFindArguments, TakesALengthThatIsANumber) {
-    for (const char* length : {"5", " 7 ", "2.9", "1", "0", "-3", "+4", ".5", "12."}) {
+    const std::string huge = "1" + std::string(400, '0');  // past a double, still a number
+    for (const std::string length :
+         {"5", " 7 ", "2.9", "1", "0", "-3", "+4", ".5", "12.", "\t6\t", "007", huge.c_str()}) {
         const FindArgumentsResult result = parseFindArguments({"--length", length});
         EXPECT_TRUE(result.ok()) << length << ": " << result.error;
         EXPECT_EQ(result.arguments.options.lengthText, length);
@@ -269,6 +271,12 @@ TEST(ParseFindArguments, RefusesBadArgumentsWithOneClearLine) {
         {{"--length", ""}, "the length must be a number"},
         {{"--length", "12abc"}, "the length must be a number"},
         {{"--length", "1e3"}, "the length must be a number"},
+        {{"--length", "."}, "the length must be a number"},
+        {{"--length", "+"}, "the length must be a number"},
+        {{"--length", "5 5"}, "the length must be a number"},
+        {{"--length", "--5"}, "the length must be a number"},
+        {{"--length", "0x10"}, "the length must be a number"},
+        {{"--length", "inf"}, "the length must be a number"},
         {{"--end", "--slot", "1=a"}, "--end needs a position lock"},
         {{"--end", "--slot", "3=_:pos"}, "--end needs a position lock"},
         {{"--shorter", "--slot", "1=a"}, "--shorter needs --length"},

@@ -70,5 +70,17 @@ TEST(WholeNumber, ReadsDigitsAloneAndCapsWhatIsTooLarge) {
     EXPECT_EQ(wholeNumber("99999999999999999999999999", 1000), 1000u);
 }
 
+// A length is written as a number: blanks around a sign and digits with a
+// fraction, however long; nothing else reads as one.
+TEST(WholeNumber, ADecimalNumberHasBlanksASignDigitsAndAFraction) {
+    const std::string huge = "1" + std::string(400, '0');
+    for (const std::string text : {"5", " 7 ", "\t6\t", "2.9", "-3", "+4", ".5", "12.", "007",
+                                   huge.c_str()})
+        EXPECT_TRUE(isDecimalNumber(text)) << text;
+    for (const char* text : {"", " ", ".", "+", "-", "+-4", "--5", "5 5", "1e3", "0x10", "inf",
+                             "nan", "12abc", "abc", "4.5.6", "٣"})
+        EXPECT_FALSE(isDecimalNumber(text)) << text;
+}
+
 }  // namespace
 }  // namespace lettrix::query
