@@ -84,7 +84,7 @@ ScanPlan CompiledQuery::scanPlan() const {
         lengths.shortest = std::max(lengths.shortest, pattern.minLength());
         lengths.longest = std::min(lengths.longest, pattern.maxLength());
     }
-    return {stretch_, std::move(run), rarestAnchor(anchors), lengths, matcher_.excludedLetters()};
+    return {stretch_, std::move(run), rarestAnchor(anchors), lengths, matcher_.letterNeeds()};
 }
 
 bool CompiledQuery::gridHasCriterion() const noexcept {

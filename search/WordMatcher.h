@@ -9,6 +9,7 @@
 #include "search/SearchCriteria.h"
 #include "search/WordSignatures.h"
 #include "wordlist/LetterCase.h"
+#include "wordlist/LetterNeeds.h"
 
 namespace lettrix {
 
@@ -54,9 +55,9 @@ class WordMatcher {
         return !readsLetters_ || lettersHold(word, signature.letters & WordSignature::kCapitals);
     }
 
-    // The letters a-z (bit i for 'a' + i) a word it takes never holds, in
-    // either case.
-    std::uint32_t excludedLetters() const noexcept { return excluded_; }
+    // The letters a-z a word it takes holds, once or twice, and those it
+    // never holds, in either case.
+    LetterNeeds letterNeeds() const noexcept { return {required_, requiredTwice_, excluded_}; }
 
     // Whether a word's length is all it tests: then shortest()..longest()
     // decides, and a scan need not call matches().

@@ -45,10 +45,10 @@ class WordScan {
     // are asked (unless a required run is sought instead).
     // `lengths`: those every word `accept` takes lies within; a plain text's
     // other words are not asked.
-    // `excluded`: the letters a-z (bit i for 'a' + i) no word `accept`
-    // takes holds; a plain text's words that hold one are not asked.
+    // `letters`: those every word `accept` takes holds (once or twice) and
+    // those none holds; a plain text's other words are not asked.
     WordScan(int letter, const Accept& accept, Found& found, const RunFinder* required = nullptr,
-             AnchoredLetter anchor = {}, WordLengths lengths = {}, std::uint32_t excluded = 0)
+             AnchoredLetter anchor = {}, WordLengths lengths = {}, LetterNeeds letters = {})
         : letter_(letter),
           accept_(accept),
           found_(found),
@@ -56,7 +56,7 @@ class WordScan {
           anchor_(anchor),
           anchorLetters_(anchor.letters()),
           lengths_(lengths),
-          excluded_(excluded),
+          letters_(letters),
           inStretch_(letter == 0) {}
 
     // The next word of the list.
@@ -110,14 +110,13 @@ class WordScan {
         // The bounds and the two callers held by value: a found word's bytes
         // are stored through a char pointer, which may alias any member, so
         // members read in the loop would be read again for every word.
-        const auto ask = [lengths = lengths_, &accept = accept_,
-                          &found = found_](std::string_view word) __attribute__((always_inline)) {
+        const auto ask = [ lengths = lengths_, &accept = accept_, &found =
+                           found_ ](std::string_view word) __attribute__((always_inline)) {
             if (lengths.contains(word.size()) && accept(word)) found(word);
         };
         if (required_ == nullptr && anchor_)
             return forEachPlainWordWith(text, anchor_.offset, anchorLetters_, ask);
-        if (required_ == nullptr && excluded_ != 0)
-            return forEachPlainWordWithout(text, excluded_, ask);
+        if (required_ == nullptr && letters_) return forEachPlainWordMeeting(text, letters_, ask);
         if (required_ == nullptr) return forEachPlainWord(text, ask);
         // The run holds no line end, so each place it is found lies inside
         // one word; the search goes on past that word's end.
@@ -187,7 +186,7 @@ class WordScan {
     AnchoredLetter anchor_;
     std::string anchorLetters_;  // those of anchor_, sought together
     WordLengths lengths_;
-    std::uint32_t excluded_;
+    LetterNeeds letters_;
     LetterIndexBuilder index_;
     bool inStretch_;
     bool stretchFound_ = false;
@@ -247,16 +246,16 @@ inline std::optional<RunFinder> finderOf(std::string_view required) {
 template <typename Accept, typename Found>
 StreamedScan scanWordText(std::string_view text, int letter, const Accept& accept, Found&& found,
                           std::string_view required = {}, AnchoredLetter anchor = {},
-                          WordLengths lengths = {}, std::uint32_t excluded = 0) {
+                          WordLengths lengths = {}, LetterNeeds letters = {}) {
     HeldWords<std::string_view, std::remove_reference_t<Found>> hold(letter, found);
     const std::optional<RunFinder> finder = finderOf(required);
-    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths, excluded);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths, letters);
     scan.feed(text);
     if (scan.needsWholeList()) {
         // The scan of the stretch read every word's order; the whole list's
         // scan reads none.
         StreamedScan whole =
-            scanWordText(text, 0, accept, found, required, anchor, lengths, excluded);
+            scanWordText(text, 0, accept, found, required, anchor, lengths, letters);
         whole.inOrder = scan.inOrder();
         return whole;
     }
@@ -271,16 +270,16 @@ template <typename Accept, typename Found>
 bool scanWordBlocks(WordBlockReader& file, int letter, const Accept& accept, Found&& found,
                     StreamedScan& scanned, std::string_view required = {},
                     AnchoredLetter anchor = {}, WordLengths lengths = {},
-                    std::uint32_t excluded = 0) {
+                    LetterNeeds letters = {}) {
     HeldWords<std::string, std::remove_reference_t<Found>> hold(letter, found);
     const std::optional<RunFinder> finder = finderOf(required);
-    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths, excluded);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths, letters);
     for (std::string_view block = file.next(); !block.empty(); block = file.next())
         scan.feed(block, file.lastShape());
     if (!file.error().empty()) return false;
     if (scan.needsWholeList()) {
         if (!file.rewind() ||
-            !scanWordBlocks(file, 0, accept, found, scanned, required, anchor, lengths, excluded))
+            !scanWordBlocks(file, 0, accept, found, scanned, required, anchor, lengths, letters))
             return false;
         scanned.inOrder = scan.inOrder();
         return true;

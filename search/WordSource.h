@@ -28,9 +28,9 @@ struct ScanPlan {
     // and the lengths they all lie within.
     AnchoredLetter anchor;
     WordLengths lengths;
-    // The letters a-z (bit i for 'a' + i) no word the query takes holds,
-    // in either case.
-    std::uint32_t excludedLetters = 0;
+    // The letters every word the query takes holds, once or twice, and
+    // those none holds, in either case.
+    LetterNeeds letters;
 };
 
 // What a query reads its words from, each source read once per run: the set
@@ -95,12 +95,12 @@ class WordSource {
         }
         if (text_) {
             warn(scanWordText(*text_, plan.stretchLetter, asWord, found, plan.requiredRun,
-                              plan.anchor, plan.lengths, plan.excludedLetters));
+                              plan.anchor, plan.lengths, plan.letters));
             return true;
         }
         StreamedScan scanned;
         if (!scanWordBlocks(file_, plan.stretchLetter, asWord, found, scanned, plan.requiredRun,
-                            plan.anchor, plan.lengths, plan.excludedLetters)) {
+                            plan.anchor, plan.lengths, plan.letters)) {
             error_ = file_.error();
             return false;
         }

@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
+
+#include "wordlist/LetterNeeds.h"
 
 namespace lettrix {
 
@@ -106,42 +109,79 @@ inline std::uint64_t letterBits(std::string_view text, std::size_t block, char l
 // Whether `word` holds none of the letters of `excluded` (bit i for 'a' + i)
 // in either case.
 inline bool holdsNoneOf(std::string_view word, std::uint32_t excluded) noexcept {
-    for (const char c : word) {
-        const unsigned folded = static_cast<unsigned char>(c) | 0x20u;
-        if (folded >= 'a' && folded <= 'z' && (excluded >> (folded - 'a') & 1u) != 0) return false;
-    }
-    return true;
+    return meetsNeeds(word, {0, 0, excluded});
 }
 
-// Hands `word` the words of a plain text, in order, that hold none of the
-// letters of `excluded` (bit i for 'a' + i, a nonzero mask) in either case.
-// The places of those letters are found as bits of each 64 bytes beside the
-// line ends, so a word within one block is judged by one AND; only a word
-// that crosses a block's edge is read byte by byte.
+// Hands `word` the words of a plain text, in order, that meet `needs`
+// (some letter asked for). The places of the letters are found as bits of
+// each 64 bytes beside the line ends, so a word is judged by an AND and a
+// test of bits for each letter it must hold, over this block's bits and the
+// last one's for a word that began there; only a word longer than a block
+// is read byte by byte.
 template <typename Word>
-void forEachPlainWordWithout(std::string_view text, std::uint32_t excluded, Word&& word) {
+void forEachPlainWordMeeting(std::string_view text, const LetterNeeds& needs, Word&& word) {
+    // The letters held, and whether each must be held twice.
+    char held[26];
+    bool twice[26];
+    int heldCount = 0;
+    for (std::uint32_t letters = needs.once | needs.twice; letters != 0; letters &= letters - 1) {
+        const int i = __builtin_ctz(letters);
+        held[heldCount] = static_cast<char>('a' + i);
+        twice[heldCount++] = (needs.twice >> i & 1u) != 0;
+    }
+    // Each letter's places in this block and in the last one.
+    std::uint64_t places[26] = {};
+    std::uint64_t lastPlaces[26] = {};
+    std::uint64_t banned = 0;
+    std::uint64_t lastBanned = 0;
+    // `last`, `now`: the word's bits in the last block and in this one.
+    const auto meets = [&](std::uint64_t last, std::uint64_t now) __attribute__((always_inline)) {
+        if (((lastBanned & last) | (banned & now)) != 0) return false;
+        for (int j = 0; j < heldCount; ++j) {
+            const std::uint64_t before = lastPlaces[j] & last;
+            const std::uint64_t here = places[j] & now;
+            // Twice: two bits in one block, or one in each.
+            const bool holds = twice[j] ? ((before & (before - 1)) | (here & (here - 1))) != 0 ||
+                                              (before != 0 && here != 0)
+                                        : (before | here) != 0;
+            if (!holds) return false;
+        }
+        return true;
+    };
     std::size_t begin = 0;
     for (std::size_t block = 0; block < text.size(); block += 64) {
-        std::uint64_t banned = 0;
-        for (std::uint32_t letters = excluded; letters != 0; letters &= letters - 1)
+        lastBanned = std::exchange(banned, 0);
+        for (std::uint32_t letters = needs.none; letters != 0; letters &= letters - 1)
             banned |= letterBits(text, block, static_cast<char>('a' + __builtin_ctz(letters)));
+        for (int j = 0; j < heldCount; ++j)
+            lastPlaces[j] = std::exchange(places[j], letterBits(text, block, held[j]));
         for (std::uint64_t bits = lineEndBits(text, block); bits != 0; bits &= bits - 1) {
             const std::size_t end = block + static_cast<std::size_t>(__builtin_ctzll(bits));
             if (end > begin) {
                 const std::string_view found = text.substr(begin, end - begin);
+                // Bits below end - block, which is at most 63, of this block.
+                const std::uint64_t belowEnd = (std::uint64_t{1} << (end - block)) - 1;
                 if (begin >= block) {
-                    // Bits begin..end-1 of the block, end - block being at most 63.
-                    const std::uint64_t span = ((std::uint64_t{1} << (end - block)) - 1) &
-                                               ~((std::uint64_t{1} << (begin - block)) - 1);
-                    if ((banned & span) == 0) word(found);
-                } else if (holdsNoneOf(found, excluded)) {
+                    if (meets(0, belowEnd & ~((std::uint64_t{1} << (begin - block)) - 1)))
+                        word(found);
+                } else if (begin + 64 >= block) {
+                    if (meets(~((std::uint64_t{1} << (begin + 64 - block)) - 1), belowEnd))
+                        word(found);
+                } else if (meetsNeeds(found, needs)) {
                     word(found);
                 }
             }
             begin = end + 1;
         }
     }
-    if (begin < text.size() && holdsNoneOf(text.substr(begin), excluded)) word(text.substr(begin));
+    if (begin < text.size() && meetsNeeds(text.substr(begin), needs)) word(text.substr(begin));
+}
+
+// Hands `word` the words of a plain text, in order, that hold none of the
+// letters of `excluded` (bit i for 'a' + i, a nonzero mask) in either case.
+template <typename Word>
+void forEachPlainWordWithout(std::string_view text, std::uint32_t excluded, Word&& word) {
+    forEachPlainWordMeeting(text, {0, 0, excluded}, word);
 }
 
 // For `count` 64-byte blocks of a plain text from `block` on: bit i of

@@ -120,6 +120,44 @@ TEST(PlainWords, ShapeWordsAndEndsAgreeWithTheFieldReader) {
                                     [&](std::string_view word) { got.emplace_back(word); });
             ASSERT_EQ(got, without) << banned << ::testing::PrintToString(text);
         }
+        // The words that hold some letters once or twice, and none of
+        // others: a letter's count, in either case, against the needs.
+        const struct {
+            const char* once;
+            const char* twice;
+            const char* none;
+        } needs[] = {{"a", "", ""},   {"", "a", ""},   {"ab", "z", ""},
+                     {"x", "", "ab"}, {"", "cz", "y"}, {"abcxyz", "", ""}};
+        for (const auto& need : needs) {
+            const auto maskOf = [](std::string_view letters) {
+                std::uint32_t mask = 0;
+                for (const char c : letters)
+                    mask |= std::uint32_t{1} << (c - 'a');
+                return mask;
+            };
+            const LetterNeeds asked{maskOf(need.once), maskOf(need.twice), maskOf(need.none)};
+            const auto count = [](const std::string& word, char letter) {
+                return std::count_if(word.begin(), word.end(),
+                                     [&](char c) { return c == letter || c == letter - 32; });
+            };
+            std::vector<std::string> meeting;
+            for (const std::string& word : expected) {
+                bool meets = true;
+                for (const char c : std::string_view(need.once))
+                    meets = meets && count(word, c) >= 1;
+                for (const char c : std::string_view(need.twice))
+                    meets = meets && count(word, c) >= 2;
+                for (const char c : std::string_view(need.none))
+                    meets = meets && count(word, c) == 0;
+                ASSERT_EQ(meetsNeeds(word, asked), meets) << word;
+                if (meets) meeting.push_back(word);
+            }
+            std::vector<std::string> got;
+            forEachPlainWordMeeting(text, asked,
+                                    [&](std::string_view word) { got.emplace_back(word); });
+            ASSERT_EQ(got, meeting) << need.once << "/" << need.twice << "/" << need.none
+                                    << ::testing::PrintToString(text);
+        }
         // The words with a letter, or one of a set, at a place, a place past
         // a register included.
         for (const std::size_t offset : {0u, 1u, 3u, 17u, 40u})

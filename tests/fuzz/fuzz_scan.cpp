@@ -7,6 +7,7 @@
 // that passes over the words holding letters the query excludes.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -101,27 +102,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lettrix::AnchoredLetter anchor =
         lettrix::rarestAnchor(compile.pattern->anchoredLetters());
     if (scan(text, *compile.pattern, {}, anchored, anchor) != expected) std::abort();
-    // Letters of the pattern's text excluded besides the pattern: the scan
-    // told of them finds what asking every word of both finds.
-    std::uint32_t excluded = 0;
-    for (const char c : run.substr(0, 2))
-        excluded |= std::uint32_t{1} << (c - 'a');
-    if (excluded == 0) return 0;
-    const auto holdsNone = [&](std::string_view word) {
+    // Letters of the pattern's text excluded besides the pattern, and others
+    // held once or twice: the scan told of them finds what asking every
+    // word of both finds.
+    const auto bitsOf = [&run](std::size_t from, std::size_t n) {
+        std::uint32_t bits = 0;
+        for (const char c : run.substr(std::min(from, run.size()), n))
+            bits |= std::uint32_t{1} << (c - 'a');
+        return bits;
+    };
+    const lettrix::LetterNeeds needs{bitsOf(2, 1), bitsOf(3, 1), bitsOf(0, 2) & ~bitsOf(2, 2)};
+    if (!needs) return 0;
+    const auto counted = [&](std::string_view word) {
+        int counts[26] = {};
         for (const char c : word) {
             const int lower = std::tolower(static_cast<unsigned char>(c));
-            if (lower >= 'a' && lower <= 'z' && (excluded >> (lower - 'a') & 1u) != 0) return false;
+            if (lower >= 'a' && lower <= 'z' && (c & 0x80) == 0) ++counts[lower - 'a'];
+        }
+        for (int i = 0; i < 26; ++i) {
+            const int need = (needs.twice >> i & 1u) != 0 ? 2 : (needs.once >> i & 1u) != 0 ? 1 : 0;
+            if (counts[i] < need || ((needs.none >> i & 1u) != 0 && counts[i] > 0)) return false;
         }
         return true;
     };
-    std::vector<std::string> without;
+    std::vector<std::string> meeting;
     for (const std::string& word : expected)
-        if (holdsNone(word)) without.push_back(word);
+        if (counted(word)) meeting.push_back(word);
     std::vector<std::string> got;
     lettrix::scanWordText(
         text, 0,
-        [&](std::string_view word) { return compile.pattern->matches(word) && holdsNone(word); },
-        [&](std::string_view word) { got.emplace_back(word); }, {}, {}, {}, excluded);
-    if (got != without) std::abort();
+        [&](std::string_view word) { return compile.pattern->matches(word) && counted(word); },
+        [&](std::string_view word) { got.emplace_back(word); }, {}, {}, {}, needs);
+    if (got != meeting) std::abort();
     return 0;
 }
