@@ -184,17 +184,19 @@ __attribute__((target("avx2"))) WantedAvx2 wantedAvx2(std::string_view letters) 
     return wanted;
 }
 
+// With one letter the other three compares are left out.
+template <bool kOne>
 __attribute__((target("avx2"))) inline std::uint64_t bitsAvx2(const char* at,
                                                               const WantedAvx2& wanted) noexcept {
     const __m256i caseBit = _mm256_set1_epi8(0x20);
     const auto half = [&](const char* from) __attribute__((target("avx2"))) {
         const __m256i v =
             _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)), caseBit);
-        const __m256i hits =
-            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, wanted.letters[0]),
-                                            _mm256_cmpeq_epi8(v, wanted.letters[1])),
-                            _mm256_or_si256(_mm256_cmpeq_epi8(v, wanted.letters[2]),
-                                            _mm256_cmpeq_epi8(v, wanted.letters[3])));
+        __m256i hits = _mm256_cmpeq_epi8(v, wanted.letters[0]);
+        if constexpr (!kOne)
+            hits = _mm256_or_si256(_mm256_or_si256(hits, _mm256_cmpeq_epi8(v, wanted.letters[1])),
+                                   _mm256_or_si256(_mm256_cmpeq_epi8(v, wanted.letters[2]),
+                                                   _mm256_cmpeq_epi8(v, wanted.letters[3])));
         return static_cast<std::uint32_t>(_mm256_movemask_epi8(hits));
     };
     return half(at) | (static_cast<std::uint64_t>(half(at + 32)) << 32);
@@ -210,6 +212,7 @@ __attribute__((target("avx2"))) inline std::uint64_t lineEndsAvx2(const char* at
     return half(at) | (static_cast<std::uint64_t>(half(at + 32)) << 32);
 }
 
+template <bool kOne>
 __attribute__((target("avx2"))) void anchoredStartsAvx2(std::string_view text, std::size_t block,
                                                         std::size_t count, std::size_t offset,
                                                         std::string_view letters,
@@ -225,7 +228,7 @@ __attribute__((target("avx2"))) void anchoredStartsAvx2(std::string_view text, s
         const std::uint64_t inWords = ~lineEnds;
         const std::uint64_t first = inWords & ~((inWords << 1) | inWord);
         inWord = inWords >> 63;
-        starts[k] = first & bitsAvx2(text.data() + block + offset, wanted);
+        starts[k] = first & bitsAvx2<kOne>(text.data() + block + offset, wanted);
         ends[k] = lineEnds;
     }
     anchoredStartsSse2(text, block, count - k, offset, letters, inWord, starts + k, ends + k);
@@ -236,8 +239,10 @@ __attribute__((target("avx2"))) void anchoredStartsAvx2(std::string_view text, s
 void anchoredStarts(std::string_view text, std::size_t block, std::size_t count, std::size_t offset,
                     std::string_view letters, std::uint64_t& inWord, std::uint64_t* starts,
                     std::uint64_t* ends, PlainPath path) noexcept {
+    if (path == PlainPath::Avx2 && letters.size() == 1)
+        return anchoredStartsAvx2<true>(text, block, count, offset, letters, inWord, starts, ends);
     if (path == PlainPath::Avx2)
-        return anchoredStartsAvx2(text, block, count, offset, letters, inWord, starts, ends);
+        return anchoredStartsAvx2<false>(text, block, count, offset, letters, inWord, starts, ends);
     anchoredStartsSse2(text, block, count, offset, letters, inWord, starts, ends);
 }
 
