@@ -131,17 +131,17 @@ class CompiledQuery {
         return matcher_.matches(letters) && filter_.matches(letters) &&
                passesBeyondLetters(spelling) && (!commonLimit_ || allowsLevel(levelOf(spelling)));
     }
-    // The enumeration and every named criterion, which read the spelling.
-    bool passesBeyondLetters(std::string_view spelling) const {
-        if (enumeration_ && !enumeration_->matches(spelling)) return false;
-        for (const auto& filter : namedFilters_)
-            if (!filter->matches(spelling)) return false;
-        return true;
+    // The enumeration and every named criterion, which read the spelling:
+    // most queries have none, which a scan's loop tells without a call.
+    __attribute__((always_inline)) bool passesBeyondLetters(std::string_view spelling) const {
+        return (!enumeration_ && namedFilters_.empty()) || passesNamedCriteria(spelling);
     }
     // Whether a word of commonness `level` passes the limit.
     bool allowsLevel(int level) const noexcept { return !commonLimit_ || level <= *commonLimit_; }
 
   private:
+    bool passesNamedCriteria(std::string_view spelling) const;
+
     PreparedOptions prepared_;
     CompiledCriteria grid_;
     WordMatcher matcher_;

@@ -84,6 +84,9 @@ class Pattern {
     // holds in that order (each in either case), or "": a scan of a list
     // looks for it first and tests only the words that hold it.
     std::string requiredRun() const;
+    // The letters, lower case, that every matching word ends with (each in
+    // either case), or "": the run a scan may seek at line ends only.
+    std::string endingRun() const;
     // The letters every matching word holds at a fixed place from its start:
     // a letter, or a set of up to four letters (any one of them).
     std::vector<AnchoredLetter> anchoredLetters() const;

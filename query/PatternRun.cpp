@@ -57,6 +57,19 @@ std::string Pattern::requiredRun() const {
     return longest;
 }
 
+std::string Pattern::endingRun() const {
+    // After the last star, or anywhere without one, a place counts from the
+    // word's end.
+    const std::size_t fixed = hasStar_ ? tailLength_ : classes_.size();
+    std::string run;
+    for (std::size_t i = classes_.size(); i > classes_.size() - fixed; --i) {
+        const char letter = singleLetter(classes_[i - 1]);
+        if (letter == 0) break;
+        run.insert(run.begin(), letter);
+    }
+    return run;
+}
+
 std::vector<AnchoredLetter> Pattern::anchoredLetters() const {
     // Before the first star, or anywhere without one, a place counts from
     // the word's start.

@@ -47,8 +47,11 @@ class WordScan {
     // other words are not asked.
     // `letters`: those every word `accept` takes holds (once or twice) and
     // those none holds; a plain text's other words are not asked.
+    // `runEndsWord`: `required` ends every word `accept` takes; a plain
+    // text's places of it that no line end follows are passed over.
     WordScan(int letter, const Accept& accept, Found& found, const RunFinder* required = nullptr,
-             AnchoredLetter anchor = {}, WordLengths lengths = {}, LetterNeeds letters = {})
+             AnchoredLetter anchor = {}, WordLengths lengths = {}, LetterNeeds letters = {},
+             bool runEndsWord = false)
         : letter_(letter),
           accept_(accept),
           found_(found),
@@ -57,6 +60,7 @@ class WordScan {
           anchorLetters_(anchor.letters()),
           lengths_(lengths),
           letters_(letters),
+          runEndsWord_(runEndsWord),
           inStretch_(letter == 0) {}
 
     // The next word of the list.
@@ -121,6 +125,13 @@ class WordScan {
         // The run holds no line end, so each place it is found lies inside
         // one word; the search goes on past that word's end.
         for (std::size_t at = required_->find(text, 0); at != std::string_view::npos;) {
+            if (runEndsWord_) {
+                const std::size_t after = at + required_->size();
+                if (after < text.size() && !isLineEnd(text[after])) {
+                    at = required_->find(text, at + 1);
+                    continue;
+                }
+            }
             const std::string_view word = plainWordAround(text, at);
             ask(word);
             at = required_->find(text,
@@ -187,6 +198,7 @@ class WordScan {
     std::string anchorLetters_;  // those of anchor_, sought together
     WordLengths lengths_;
     LetterNeeds letters_;
+    bool runEndsWord_;
     LetterIndexBuilder index_;
     bool inStretch_;
     bool stretchFound_ = false;
@@ -246,16 +258,18 @@ inline std::optional<RunFinder> finderOf(std::string_view required) {
 template <typename Accept, typename Found>
 StreamedScan scanWordText(std::string_view text, int letter, const Accept& accept, Found&& found,
                           std::string_view required = {}, AnchoredLetter anchor = {},
-                          WordLengths lengths = {}, LetterNeeds letters = {}) {
+                          WordLengths lengths = {}, LetterNeeds letters = {},
+                          bool runEndsWord = false) {
     HeldWords<std::string_view, std::remove_reference_t<Found>> hold(letter, found);
     const std::optional<RunFinder> finder = finderOf(required);
-    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths, letters);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths, letters,
+                  runEndsWord);
     scan.feed(text);
     if (scan.needsWholeList()) {
         // The scan of the stretch read every word's order; the whole list's
         // scan reads none.
         StreamedScan whole =
-            scanWordText(text, 0, accept, found, required, anchor, lengths, letters);
+            scanWordText(text, 0, accept, found, required, anchor, lengths, letters, runEndsWord);
         whole.inOrder = scan.inOrder();
         return whole;
     }
@@ -269,17 +283,18 @@ StreamedScan scanWordText(std::string_view text, int letter, const Accept& accep
 template <typename Accept, typename Found>
 bool scanWordBlocks(WordBlockReader& file, int letter, const Accept& accept, Found&& found,
                     StreamedScan& scanned, std::string_view required = {},
-                    AnchoredLetter anchor = {}, WordLengths lengths = {},
-                    LetterNeeds letters = {}) {
+                    AnchoredLetter anchor = {}, WordLengths lengths = {}, LetterNeeds letters = {},
+                    bool runEndsWord = false) {
     HeldWords<std::string, std::remove_reference_t<Found>> hold(letter, found);
     const std::optional<RunFinder> finder = finderOf(required);
-    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths, letters);
+    WordScan scan(letter, accept, hold, finder ? &*finder : nullptr, anchor, lengths, letters,
+                  runEndsWord);
     for (std::string_view block = file.next(); !block.empty(); block = file.next())
         scan.feed(block, file.lastShape());
     if (!file.error().empty()) return false;
     if (scan.needsWholeList()) {
-        if (!file.rewind() ||
-            !scanWordBlocks(file, 0, accept, found, scanned, required, anchor, lengths, letters))
+        if (!file.rewind() || !scanWordBlocks(file, 0, accept, found, scanned, required, anchor,
+                                              lengths, letters, runEndsWord))
             return false;
         scanned.inOrder = scan.inOrder();
         return true;

@@ -31,6 +31,9 @@ struct ScanPlan {
     // The letters every word the query takes holds, once or twice, and
     // those none holds, in either case.
     LetterNeeds letters;
+    // Whether requiredRun ends every word the query takes: a plain text's
+    // places of it that a line end does not follow are passed over.
+    bool runEndsWord = false;
 };
 
 // What a query reads its words from, each source read once per run: the set
@@ -95,12 +98,12 @@ class WordSource {
         }
         if (text_) {
             warn(scanWordText(*text_, plan.stretchLetter, asWord, found, plan.requiredRun,
-                              plan.anchor, plan.lengths, plan.letters));
+                              plan.anchor, plan.lengths, plan.letters, plan.runEndsWord));
             return true;
         }
         StreamedScan scanned;
         if (!scanWordBlocks(file_, plan.stretchLetter, asWord, found, scanned, plan.requiredRun,
-                            plan.anchor, plan.lengths, plan.letters)) {
+                            plan.anchor, plan.lengths, plan.letters, plan.runEndsWord)) {
             error_ = file_.error();
             return false;
         }

@@ -212,6 +212,17 @@ Scanned scanned(std::string_view text, const query::Pattern& pattern, std::strin
     return out;
 }
 
+// The same with a run that ends every word the pattern takes.
+Scanned scannedEnding(std::string_view text, const query::Pattern& pattern,
+                      std::string_view ending) {
+    Scanned out;
+    const StreamedScan scan = scanWordText(
+        text, 0, [&](std::string_view word) { return pattern.matches(word); },
+        [&](std::string_view word) { out.words.emplace_back(word); }, ending, {}, {}, {}, true);
+    out.ignored = scan.ignoredWords;
+    return out;
+}
+
 Scanned scannedInBlocks(const std::filesystem::path& file, std::size_t blockBytes,
                         const query::Pattern& pattern, std::string_view required,
                         AnchoredLetter anchor = {}) {
@@ -229,9 +240,9 @@ Scanned scannedInBlocks(const std::filesystem::path& file, std::size_t blockByte
 TEST(PlainWords, ScansFindWhatAskingEveryFieldFinds) {
     const lettrix::testing::TempDir dir;
     RandomTexts texts(1728);
-    const char* const patterns[] = {"*",    "*ab*",  "*ba",      "a*",     "??",    "*xyz*",
-                                    "*'*",  "???*z", "*a?c*",    "[ax]*",  "?b*",   "x?z",
-                                    "ab*c", "?[bz]", "[abcx]?*", "[a-z]*", "[a'x]*"};
+    const char* const patterns[] = {"*",        "*ab*",   "*ba",    "a*",  "??",   "*xyz*", "*'*",
+                                    "???*z",    "*a?c*",  "[ax]*",  "?b*", "x?z",  "ab*c",  "?[bz]",
+                                    "[abcx]?*", "[a-z]*", "[a'x]*", "*xz", "a*bc", "ab"};
     for (int round = 0; round < 600; ++round) {
         const std::string text = texts.next();
         const auto file = dir.write("words.txt", text);
@@ -249,6 +260,10 @@ TEST(PlainWords, ScansFindWhatAskingEveryFieldFinds) {
             EXPECT_EQ(scanned(text, pattern, {}, anchor), expected) << what;
             const WordLengths lengths{pattern.minLength(), pattern.maxLength()};
             EXPECT_EQ(scanned(text, pattern, required, anchor, lengths), expected) << what;
+            // The run that ends every word, sought at line ends only.
+            if (const std::string ending = pattern.endingRun(); ending.size() >= 2) {
+                EXPECT_EQ(scannedEnding(text, pattern, ending), expected) << what << ", ending";
+            }
             for (const std::size_t block :
                  {std::size_t{16}, std::size_t{33}, WordBlockReader::kWholeFile}) {
                 EXPECT_EQ(scannedInBlocks(file, block, pattern, required), expected)

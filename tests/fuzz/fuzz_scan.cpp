@@ -102,6 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lettrix::AnchoredLetter anchor =
         lettrix::rarestAnchor(compile.pattern->anchoredLetters());
     if (scan(text, *compile.pattern, {}, anchored, anchor) != expected) std::abort();
+    // And the one that seeks the run ending every word at line ends only.
+    if (const std::string ending = compile.pattern->endingRun(); ending.size() >= 2) {
+        std::vector<std::string> words;
+        lettrix::scanWordText(
+            text, 0, [&](std::string_view word) { return compile.pattern->matches(word); },
+            [&](std::string_view word) { words.emplace_back(word); }, ending, {}, {}, {}, true);
+        if (words != expected) std::abort();
+    }
     // Letters of the pattern's text excluded besides the pattern, and others
     // held once or twice: the scan told of them finds what asking every
     // word of both finds.

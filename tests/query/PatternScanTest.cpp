@@ -152,6 +152,54 @@ TEST(PatternScan, AQueryPlansItsRunAndItsLetterAtAPlace) {
     }
 }
 
+// A run that ends every word the query takes is sought at line ends only:
+// a pattern's last letters after its last star (or of a whole pattern
+// without one), or position locks that reach the last slot under --end;
+// one as long as the longest run is preferred to it.
+TEST(PatternScan, AQueryPlansWhetherItsRunEndsTheWord) {
+    struct Lock {
+        int slot;  // from 1
+        char letter;
+    };
+    const struct {
+        std::vector<Lock> locks;
+        bool toEnd;
+        const char* pattern;  // or nullptr
+        const char* run;
+        bool endsWord;
+    } cases[] = {
+        {{}, false, "*ing", "ing", true},
+        {{}, false, "un*able", "able", true},
+        {{}, false, "*tion*", "tion", false},
+        {{}, false, "*ab*cd", "cd", true},
+        {{}, false, "*abc*d", "abc", false},
+        {{}, false, "*in?", "in", false},
+        {{}, false, "c?ble", "ble", true},
+        {{}, false, "*e", "e", false},
+        {{{10, 'i'}, {11, 'n'}, {12, 'g'}}, true, nullptr, "ing", true},
+        {{{9, 'i'}, {10, 'n'}, {11, 'g'}}, true, nullptr, "ing", false},
+        {{{10, 'i'}, {11, 'n'}, {12, 'g'}}, false, nullptr, "ing", false},
+        {{{1, 'x'}, {2, 'y'}, {3, 'z'}, {11, 'e'}, {12, 'd'}}, true, nullptr, "xyz", false},
+    };
+    for (const auto& c : cases) {
+        SlotEntries slots;
+        for (const Lock& lock : c.locks) {
+            SlotEntry& slot = slots[static_cast<std::size_t>(lock.slot - 1)];
+            slot.letterText = std::string(1, lock.letter);
+            slot.positionLockFlag = true;
+        }
+        SearchOptions options;
+        options.lockToEnd = c.toEnd;
+        CompiledQuery query;
+        query.setGrid(slots, options);
+        if (c.pattern != nullptr) query.add(*Pattern::compile(c.pattern).pattern);
+        const ScanPlan plan = query.scanPlan();
+        const std::string what = c.pattern != nullptr ? c.pattern : c.run;
+        EXPECT_EQ(plan.requiredRun, c.run) << what;
+        EXPECT_EQ(plan.runEndsWord, c.endsWord) << what;
+    }
+}
+
 // The lengths a query's scan asks: those its grid and its patterns allow.
 TEST(PatternScan, AQueryPlansTheLengthsItsGridAndPatternsAllow) {
     const struct {
