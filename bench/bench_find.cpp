@@ -5,9 +5,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/BenchList.h"
+#include "query/CompiledQuery.h"
 #include "query/Pattern.h"
+#include "query/SlotText.h"
 #include "search/CriteriaCompiler.h"
 #include "search/WordMatcher.h"
 #include "search/WordScan.h"
@@ -149,7 +152,63 @@ void BM_ScanLiteral(benchmark::State& state, const char* text, bool seek) {
     state.counters["found"] = static_cast<double>(found);
 }
 
+// The queries of bench/vs-grep.sh, each scanned as lettrix-find scans it:
+// its compiled query's plan (the run, the letter at a place, the lengths,
+// the letters held and not held) and its matcher, in process.
+struct PlannedQuery {
+    const char* name;
+    std::vector<const char*> slots;  // N=L[:FLAGS]
+    bool toEnd;
+    const char* length;   // "" for none
+    const char* pattern;  // or nullptr
+};
+
+void BM_ScanPlanned(benchmark::State& state, const PlannedQuery& asked) {
+    const std::string list = bench::benchListContent();
+    SlotEntries slots;
+    for (const char* slot : asked.slots) {
+        const query::SlotText read = query::readSlot(slot, text::english(), "--slot");
+        slots[static_cast<std::size_t>(read.number - 1)] = read.entry;
+    }
+    SearchOptions options;
+    options.lockToEnd = asked.toEnd;
+    options.lengthText = asked.length;
+    query::CompiledQuery compiled;
+    compiled.setGrid(slots, options);
+    if (asked.pattern != nullptr) compiled.add(*query::Pattern::compile(asked.pattern).pattern);
+    const ScanPlan plan = compiled.scanPlan();
+    const auto accept = [&](std::string_view word) {
+        return compiled.matches(word, [](std::string_view) { return 0; });
+    };
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        scanWordText(
+            list, 0, accept, [&](std::string_view) { ++found; }, plan.requiredRun, plan.anchor,
+            plan.lengths, plan.letters, plan.runEndsWord);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+
+const PlannedQuery kPlannedQueries[] = {
+    {"position_lock", {"3=a:pos"}, false, "", nullptr},
+    {"required_counts", {"1=e", "2=e", "3=s"}, false, "", nullptr},
+    {"relative_pattern", {"2=t:rel", "4=r:rel"}, false, "", nullptr},
+    {"end_lock_ing", {"10=i:pos", "11=n:pos", "12=g:pos"}, true, "", nullptr},
+    {"not_letters", {"1=o", "2=e:not", "3=a:not"}, false, "", nullptr},
+    {"length_only", {}, false, "7", nullptr},
+    {"pattern_suffix", {}, false, "", "*ing"},
+    {"pattern_classes", {}, false, "", "[bcd]@#@*"},
+    {"pattern_inner_star", {}, false, "", "un*able"},
+    {"literal_ness", {}, false, "", "*ness"},
+};
+
 const bool registered = [] {
+    for (const PlannedQuery& asked : kPlannedQueries)
+        benchmark::RegisterBenchmark((std::string("BM_ScanPlanned/") + asked.name).c_str(),
+                                     BM_ScanPlanned, asked)
+            ->Unit(benchmark::kMicrosecond);
     for (const char* p : {"*tion*", "*ology", "un*able", "*qu*", "*ness"})
         for (const bool seek : {true, false})
             benchmark::RegisterBenchmark(
