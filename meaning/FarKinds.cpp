@@ -46,8 +46,9 @@ void addDeepKinds(const Lead& lead, std::size_t which, SynsetCache& cache, DeepK
 // that is a kind of a first sense of the head, however far down, is reached
 // from the head ("vehicle for firefighters": a fire engine carries firemen,
 // and is a truck, a motor vehicle... a vehicle).
-constexpr std::size_t kAncestry = 7;
+constexpr std::size_t kAncestry = 10;
 constexpr std::size_t kHeadSenses = 2;
+constexpr std::size_t kRareOwnPostings = 2 * kCommonGlossWord;
 
 }  // namespace
 
@@ -78,12 +79,22 @@ void reachByAncestry(const std::vector<Lead>& leads, const Definitions& definiti
             senses.insert(leads[head].senses[i]);
         for (std::size_t which = 0; which < leads.size(); ++which) {
             if (leads[which].weight >= 1.0) continue;
+            // The word's own definitions are followed when it is rare, and
+            // its synonyms' too when they are all rare together: a rare
+            // word's looser synonyms ("patterned" for striped) must not
+            // hide its own few definitions. Its own are filed under each
+            // of its base forms, some of them common words it is no form
+            // of ("strip" for striped), so they may run to twice as many.
+            const auto& groups = definitions.ofLead[which];
+            if (groups.empty() || groups.front().rarestForm > kCommonGlossWord ||
+                groups.front().postings.size() > kRareOwnPostings)
+                continue;
             std::size_t postings = 0;
-            for (const TermPostings& group : definitions.ofLead[which])
+            for (const TermPostings& group : groups)
                 postings += group.postings.size();
-            if (postings > kCommonGlossWord) continue;
-            for (const TermPostings& group : definitions.ofLead[which])
-                for (const GlossPosting& posting : group.postings)
+            const std::size_t followed = postings > kCommonGlossWord ? 1 : groups.size();
+            for (std::size_t g = 0; g < followed; ++g)
+                for (const GlossPosting& posting : groups[g].postings)
                     if (!reaches[head].best().contains(posting.synset) &&
                         descendsFrom(posting.synset, senses, cache, kAncestry))
                         reaches[head].offer(posting.synset,

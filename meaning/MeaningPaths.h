@@ -148,6 +148,9 @@ struct TermPostings {
     double weight = 1;
     std::string synonym;  // the synonym whose postings these are; empty for the lead's own
     const char* relation = "synonym of";  // how the synonym relates to the lead
+    // The postings of the rarest of the lead's own forms ("striped", not
+    // "strip", which the detachment rules also make of it).
+    std::size_t rarestForm = 0;
 };
 
 struct Definitions {

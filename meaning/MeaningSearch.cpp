@@ -175,6 +175,8 @@ Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& 
         std::vector<TermPostings> groups(1);
         for (const std::string& term : lead.glossTerms) {
             auto more = glosses.postings(term);
+            if (groups[0].postings.empty() || more.size() < groups[0].rarestForm)
+                groups[0].rarestForm = more.size();
             groups[0].postings.insert(groups[0].postings.end(), more.begin(), more.end());
         }
         groups[0].rarity = rarityOf(groups[0].postings.size());
