@@ -8,14 +8,16 @@ namespace {
 // From above: the narrowing word's definitions are checked against the
 // kinds of the head's first senses three and four levels down, and a kind
 // whose definition uses it ("large Old World boas") is reached from the
-// head, as weakly as that far a kind.
+// head. It is weaker than a kind the head names directly, but with the
+// narrowing word's confirmation it outranks the direct kinds that have none
+// ("striped animal": the zebra, far below animal, above the larva).
 constexpr std::size_t kDeepSenses = 2;
 constexpr std::size_t kDeepLevels = 4;
 // The records read to find them, at most: a broad head ("body", "thing")
 // has thousands of far kinds, and reading them all would cost more than the
 // rest of the search.
 constexpr std::size_t kMostDeepReads = 400;
-constexpr double kDeepKind = 0.35;
+constexpr double kDeepKind = 0.5;
 constexpr LinkWeight kDeepLink = {Link::Narrower, kDeepKind, "a kind of", false};
 
 using DeepKinds = std::unordered_map<SynsetId, std::size_t, SynsetHash>;  // to its lead
