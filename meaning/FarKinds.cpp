@@ -52,6 +52,45 @@ constexpr std::size_t kAncestry = 10;
 constexpr std::size_t kHeadSenses = 2;
 constexpr std::size_t kRareOwnPostings = 2 * kCommonGlossWord;
 
+// From a confirmed kind: its kinds one and two levels down, as many as
+// kMostDeepReads records give. What the narrowing word's confirmation is
+// worth to them, before the word's own weight: a confirmed definition's,
+// a step weaker.
+constexpr std::size_t kInheritedLevels = 2;
+constexpr double kInheritedConfirmation = 0.3 * 0.7;
+
+std::vector<SynsetId> kindsBelow(SynsetId id, SynsetCache& cache, std::size_t& reads) {
+    std::vector<SynsetId> kinds;
+    std::vector<SynsetId> level = {id};
+    for (std::size_t depth = 0; depth < kInheritedLevels && !level.empty(); ++depth) {
+        std::vector<SynsetId> next;
+        for (const SynsetId& at : level) {
+            if (++reads > kMostDeepReads) return kinds;
+            if (const Synset* synset = cache.get(at))
+                for (const auto& [link, target] : synset->links)
+                    if (link == Link::Narrower) next.push_back(target);
+        }
+        kinds.insert(kinds.end(), next.begin(), next.end());
+        level = std::move(next);
+    }
+    return kinds;
+}
+
+// Whether a main lead reaches a synset as a kind of it, one or two levels
+// down or far.
+bool reachedAsKind(SynsetId id, const std::vector<Lead>& leads, const std::vector<Reach>& reaches) {
+    for (std::size_t i = 0; i < leads.size(); ++i) {
+        if (leads[i].weight < 1.0) continue;
+        const auto at = reaches[i].best().find(id);
+        if (at == reaches[i].best().end()) continue;
+        const Path& path = at->second;
+        if (path.first && path.first->link == Link::Narrower &&
+            (!path.second || path.second->link == Link::Narrower))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitions,
@@ -101,6 +140,34 @@ void reachByAncestry(const std::vector<Lead>& leads, const Definitions& definiti
                         descendsFrom(posting.synset, senses, cache, kAncestry))
                         reaches[head].offer(posting.synset,
                                             Path{kDeepKind, &kDeepLink, nullptr, {}, false, {}});
+        }
+    }
+}
+
+}  // namespace lettrix::meaning::paths
+
+namespace lettrix::meaning::paths {
+
+void reachKindsOfConfirmed(const std::vector<Lead>& leads, const Definitions& definitions,
+                           SynsetCache& cache, std::vector<Reach>& reaches) {
+    std::size_t reads = 0;
+    for (std::size_t which = 0; which < leads.size(); ++which) {
+        if (leads[which].weight >= 1.0) continue;
+        const auto& groups = definitions.ofLead[which];
+        if (groups.empty() || groups.front().rarestForm > kCommonGlossWord) continue;
+        std::vector<std::pair<SynsetId, double>> inherited;
+        for (const TermPostings& group : groups)
+            for (const GlossPosting& posting : group.postings) {
+                if (!reachedAsKind(posting.synset, leads, reaches)) continue;
+                for (const SynsetId& kind : kindsBelow(posting.synset, cache, reads))
+                    inherited.emplace_back(kind, group.weight);
+            }
+        for (const auto& [kind, weight] : inherited) {
+            reaches[which].offer(
+                kind, Path{kInheritedConfirmation * weight, nullptr, nullptr, {}, true, {}});
+            for (std::size_t head = 0; head < leads.size(); ++head)
+                if (leads[head].weight == 1.0 && !reaches[head].best().contains(kind))
+                    reaches[head].offer(kind, Path{kDeepKind, &kDeepLink, nullptr, {}, false, {}});
         }
     }
 }

@@ -17,4 +17,11 @@ void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitio
 void reachByAncestry(const std::vector<Lead>& leads, const Definitions& definitions,
                      SynsetCache& cache, std::vector<Reach>& reaches);
 
+// A kind the head reaches whose definition uses a rare narrowing word
+// confirms its own kinds, a step weaker, for that word and, two levels down,
+// for the head ("crushing snake": a constrictor kills by crushing, and a
+// python is a boa, a constrictor).
+void reachKindsOfConfirmed(const std::vector<Lead>& leads, const Definitions& definitions,
+                           SynsetCache& cache, std::vector<Reach>& reaches);
+
 }  // namespace lettrix::meaning::paths

@@ -607,6 +607,7 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
         followLinks(leads[which], cache, byLinks[which]);
     if (glosses_) reachDeepKinds(leads, definitions, cache, byLinks);
     if (glosses_) reachByAncestry(leads, definitions, cache, byLinks);
+    if (glosses_) reachKindsOfConfirmed(leads, definitions, cache, byLinks);
     for (std::size_t which = 0; which < leads.size(); ++which) {
         const Lead& lead = leads[which];
         // Definitions join the links in place: a synset the head reaches by
