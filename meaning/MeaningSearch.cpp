@@ -138,6 +138,7 @@ constexpr double kConfirmedDefinition = 0.3;
 constexpr std::size_t kSynonymsLookedUp = 4;
 constexpr std::size_t kBroaderLookedUp = 3;
 constexpr std::size_t kCommonSynonym = 200;
+constexpr std::size_t kSistersLookedUp = 8;
 
 // The one-word synonyms of a lead's first sense, which definitions may use
 // in its place, each with how it relates to the lead; for a narrowing word,
@@ -165,6 +166,18 @@ std::vector<std::pair<std::string, const char*>> synonymsOf(const Lead& lead, Sy
             if (link == Link::Broader)
                 if (const Synset* broader = cache.get(target))
                     add(*broader, "broader than", synonyms.size() + kBroaderLookedUp);
+    // An adjective's close words are the others round the same head
+    // adjective ("poisonous", "venomous": both similar to toxic).
+    if (lead.weight < 1.0 && lead.senses.front().part == lexicon::PartOfSpeech::Adjective) {
+        const std::size_t most = synonyms.size() + kSistersLookedUp;
+        for (const auto& [link, target] : first->links)
+            if (link == Link::Similar)
+                if (const Synset* head = cache.get(target); head && head->links.size() <= kHubLinks)
+                    for (const auto& [link2, target2] : head->links)
+                        if (link2 == Link::Similar && target2 != lead.senses.front())
+                            if (const Synset* sister = cache.get(target2))
+                                add(*sister, "similar to", most);
+    }
     return synonyms;
 }
 
