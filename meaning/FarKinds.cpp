@@ -91,6 +91,36 @@ bool reachedAsKind(SynsetId id, const std::vector<Lead>& leads, const std::vecto
     return false;
 }
 
+// A far kind may be confirmed by what it does rather than by its
+// definition: "digging tool" is a spade, a hand shovel, whose verb (to
+// spade) is a kind of digging the narrowing word reaches. Such a kind is
+// reached from the head, and from the narrowing word through its verb.
+constexpr LinkWeight kByActionLink = {Link::Derived, 0.6, "related to", false};
+
+void reachByAction(const DeepKinds& kinds, SynsetCache& cache, Reach& narrowing,
+                   std::vector<Reach>& reaches) {
+    std::vector<std::pair<SynsetId, Path>> found;
+    for (const auto& [id, path] : narrowing.best()) {
+        if (id.part != lexicon::PartOfSpeech::Verb || !path.first) continue;
+        const Synset* verb = cache.get(id);
+        if (!verb) continue;
+        for (const auto& [link, target] : verb->links)
+            if (link == Link::Derived)
+                if (const auto at = kinds.find(target); at != kinds.end()) {
+                    reaches[at->second].offer(target,
+                                              Path{kDeepKind, &kDeepLink, nullptr, {}, false, {}});
+                    found.emplace_back(target, Path{path.strength * kByActionLink.weight,
+                                                    &kByActionLink,
+                                                    nullptr,
+                                                    {},
+                                                    false,
+                                                    {}});
+                }
+    }
+    for (const auto& [id, path] : found)
+        narrowing.offer(id, path);
+}
+
 }  // namespace
 
 void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitions,
@@ -108,6 +138,7 @@ void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitio
                 if (const auto at = kinds.find(posting.synset); at != kinds.end())
                     reaches[at->second].offer(posting.synset,
                                               Path{kDeepKind, &kDeepLink, nullptr, {}, false, {}});
+        reachByAction(kinds, cache, reaches[which], reaches);
     }
 }
 

@@ -199,6 +199,17 @@ TEST_F(FormsWordNet, AConfirmedKindConfirmsItsOwnKinds) {
     EXPECT_GT(found.at("boa").score, found.at("adder").score);
 }
 
+// A far kind is confirmed by what it does: a spade, three levels below tool,
+// is what one spades with, and to spade is a kind of digging. It outranks
+// the hammer, a direct kind of tool that does not dig.
+TEST_F(FormsWordNet, AFarKindIsConfirmedByItsVerb) {
+    const RelatedWords found = related("digging tool");
+    ASSERT_TRUE(found.contains("spade"));
+    EXPECT_EQ(found.at("spade").reason, "a kind of tool");
+    ASSERT_TRUE(found.contains("hammer"));
+    EXPECT_GT(found.at("spade").score, found.at("hammer").score);
+}
+
 // A narrowing adjective's definitions are those of the adjectives round its
 // head adjective too: a viper is venomous, and poisonous and venomous are
 // both similar to toxic. The viper and its adder outrank the constrictor
