@@ -121,6 +121,32 @@ void reachByAction(const DeepKinds& kinds, SynsetCache& cache, Reach& narrowing,
         narrowing.offer(id, path);
 }
 
+// The kinds of the head that a narrowing word's adjectives and verbs are
+// said of ("evergreen" is similar to coniferous, which is said of a conifer,
+// a kind of tree): each is confirmed as a definition using the word would
+// confirm it, and reached from the word through that adjective or verb.
+std::vector<std::pair<SynsetId, Path>> confirmedByDerivation(const std::vector<Lead>& leads,
+                                                             SynsetCache& cache,
+                                                             const std::vector<Reach>& reaches,
+                                                             std::size_t which) {
+    std::vector<std::pair<SynsetId, Path>> confirmed;
+    for (const auto& [id, path] : reaches[which].best()) {
+        if (id.part == lexicon::PartOfSpeech::Noun || path.byDefinition) continue;
+        const Synset* synset = cache.get(id);
+        if (!synset) continue;
+        for (const auto& [link, target] : synset->links)
+            if (link == Link::Derived && target.part == lexicon::PartOfSpeech::Noun &&
+                reachedAsKind(target, leads, reaches))
+                confirmed.emplace_back(target, Path{path.strength * kByActionLink.weight,
+                                                    &kByActionLink,
+                                                    nullptr,
+                                                    {},
+                                                    false,
+                                                    {}});
+    }
+    return confirmed;
+}
+
 }  // namespace
 
 void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitions,
@@ -175,24 +201,25 @@ void reachByAncestry(const std::vector<Lead>& leads, const Definitions& definiti
     }
 }
 
-}  // namespace lettrix::meaning::paths
-
-namespace lettrix::meaning::paths {
-
 void reachKindsOfConfirmed(const std::vector<Lead>& leads, const Definitions& definitions,
                            SynsetCache& cache, std::vector<Reach>& reaches) {
     std::size_t reads = 0;
     for (std::size_t which = 0; which < leads.size(); ++which) {
         if (leads[which].weight >= 1.0) continue;
-        const auto& groups = definitions.ofLead[which];
-        if (groups.empty() || groups.front().rarestForm > kCommonGlossWord) continue;
         std::vector<std::pair<SynsetId, double>> inherited;
-        for (const TermPostings& group : groups)
-            for (const GlossPosting& posting : group.postings) {
-                if (!reachedAsKind(posting.synset, leads, reaches)) continue;
-                for (const SynsetId& kind : kindsBelow(posting.synset, cache, reads))
-                    inherited.emplace_back(kind, group.weight);
-            }
+        for (const auto& [noun, path] : confirmedByDerivation(leads, cache, reaches, which)) {
+            reaches[which].offer(noun, path);
+            for (const SynsetId& kind : kindsBelow(noun, cache, reads))
+                inherited.emplace_back(kind, 1.0);
+        }
+        const auto& groups = definitions.ofLead[which];
+        if (!groups.empty() && groups.front().rarestForm <= kCommonGlossWord)
+            for (const TermPostings& group : groups)
+                for (const GlossPosting& posting : group.postings) {
+                    if (!reachedAsKind(posting.synset, leads, reaches)) continue;
+                    for (const SynsetId& kind : kindsBelow(posting.synset, cache, reads))
+                        inherited.emplace_back(kind, group.weight);
+                }
         for (const auto& [kind, weight] : inherited) {
             reaches[which].offer(
                 kind, Path{kInheritedConfirmation * weight, nullptr, nullptr, {}, true, {}});

@@ -210,6 +210,16 @@ TEST_F(FormsWordNet, AFarKindIsConfirmedByItsVerb) {
     EXPECT_GT(found.at("spade").score, found.at("hammer").score);
 }
 
+// A far kind is confirmed by what the narrowing word is said of: evergreen
+// is similar to coniferous, which is said of conifers, and the pine is a
+// conifer three levels below tree. It outranks the palm, a direct kind of
+// tree.
+TEST_F(FormsWordNet, AFarKindIsConfirmedByWhatItsKindIsSaidToBe) {
+    const RelatedWords found = related("evergreen tree");
+    ASSERT_TRUE(found.contains("pine") && found.contains("palm"));
+    EXPECT_GT(found.at("pine").score, found.at("palm").score);
+}
+
 // A narrowing adjective's definitions are those of the adjectives round its
 // head adjective too: a viper is venomous, and poisonous and venomous are
 // both similar to toxic. The viper and its adder outrank the constrictor
