@@ -1,6 +1,7 @@
 #include "meaning/FarKinds.h"
 
 #include <set>
+#include <unordered_set>
 
 namespace lettrix::meaning::paths {
 namespace {
@@ -226,6 +227,49 @@ void reachKindsOfConfirmed(const std::vector<Lead>& leads, const Definitions& de
             for (std::size_t head = 0; head < leads.size(); ++head)
                 if (leads[head].weight == 1.0 && !reaches[head].best().contains(kind))
                     reaches[head].offer(kind, Path{kDeepKind, &kDeepLink, nullptr, {}, false, {}});
+        }
+    }
+}
+
+namespace {
+
+constexpr double kKindOfDefined = 0.45;
+constexpr LinkWeight kDefinedWith = {Link::Narrower, kKindOfDefined, "its definition uses", false};
+constexpr LinkWeight kKindOfIt = {Link::Narrower, 1.0, "a kind of", false};
+
+}  // namespace
+
+void reachKindsOfDefined(const std::vector<Lead>& leads, const Definitions& definitions,
+                         SynsetCache& cache, std::vector<Reach>& reaches) {
+    std::vector<std::size_t> rare;  // the narrowing words few definitions use
+    for (std::size_t which = 0; which < leads.size(); ++which) {
+        const auto& groups = definitions.ofLead[which];
+        if (leads[which].weight < 1.0 && !groups.empty() &&
+            groups.front().rarestForm <= kCommonGlossWord &&
+            groups.front().postings.size() <= kRareOwnPostings)
+            rare.push_back(which);
+    }
+    if (rare.empty()) return;
+    for (std::size_t head = 0; head < leads.size(); ++head) {
+        if (leads[head].weight != 1.0 || definitions.ofLead[head].empty()) continue;
+        // The definitions that name what they are with the head's word.
+        std::unordered_set<SynsetId, SynsetHash> named;
+        for (const GlossPosting& posting : definitions.ofLead[head].front().postings)
+            if (posting.leading) named.insert(posting.synset);
+        if (named.empty()) continue;
+        for (const std::size_t which : rare) {
+            for (const GlossPosting& posting : definitions.ofLead[which].front().postings) {
+                if (reaches[head].best().contains(posting.synset)) continue;
+                const Synset* synset = cache.get(posting.synset);
+                if (!synset) continue;
+                for (const auto& [link, target] : synset->links)
+                    if (link == Link::Broader && named.contains(target)) {
+                        reaches[head].offer(
+                            posting.synset,
+                            Path{kKindOfDefined, &kDefinedWith, &kKindOfIt, target, false, {}});
+                        break;
+                    }
+            }
         }
     }
 }

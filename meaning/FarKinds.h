@@ -24,4 +24,11 @@ void reachByAncestry(const std::vector<Lead>& leads, const Definitions& definiti
 void reachKindsOfConfirmed(const std::vector<Lead>& leads, const Definitions& definitions,
                            SynsetCache& cache, std::vector<Reach>& reaches);
 
+// A rare narrowing word's definition whose broader term the head's
+// definitions name is a kind of what the head is part of ("room under the
+// roof": the attic, just below the roof, is a floor, a structure of rooms).
+// It is reached from the head, through that broader term.
+void reachKindsOfDefined(const std::vector<Lead>& leads, const Definitions& definitions,
+                         SynsetCache& cache, std::vector<Reach>& reaches);
+
 }  // namespace lettrix::meaning::paths

@@ -621,6 +621,7 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     if (glosses_) reachDeepKinds(leads, definitions, cache, byLinks);
     if (glosses_) reachByAncestry(leads, definitions, cache, byLinks);
     if (glosses_) reachKindsOfConfirmed(leads, definitions, cache, byLinks);
+    if (glosses_) reachKindsOfDefined(leads, definitions, cache, byLinks);
     for (std::size_t which = 0; which < leads.size(); ++which) {
         const Lead& lead = leads[which];
         // Definitions join the links in place: a synset the head reaches by

@@ -220,6 +220,16 @@ TEST_F(FormsWordNet, AFarKindIsConfirmedByWhatItsKindIsSaidToBe) {
     EXPECT_GT(found.at("pine").score, found.at("palm").score);
 }
 
+// A rare narrowing word's definition whose broader term is defined with the
+// head is a kind of it: the attic, just below the roof, is a storey, rooms
+// at one level. Without the roof nothing leads there.
+TEST_F(FormsWordNet, AKindOfWhatTheHeadDefinesIsConfirmedByTheNarrowingWord) {
+    const RelatedWords found = related("room under the roof");
+    ASSERT_TRUE(found.contains("attic"));
+    EXPECT_EQ(found.at("attic").reason, "a kind of storey (its definition uses room)");
+    EXPECT_FALSE(related("room").contains("attic"));
+}
+
 // A narrowing adjective's definitions are those of the adjectives round its
 // head adjective too: a viper is venomous, and poisonous and venomous are
 // both similar to toxic. The viper and its adder outrank the constrictor
