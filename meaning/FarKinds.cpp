@@ -188,10 +188,15 @@ void reachByAncestry(const std::vector<Lead>& leads, const Definitions& definiti
             if (groups.empty() || groups.front().rarestForm > kCommonGlossWord ||
                 groups.front().postings.size() > kRareOwnPostings)
                 continue;
+            // The words of its definition are too loose a lead for this.
             std::size_t postings = 0;
+            std::size_t leading = 0;
             for (const TermPostings& group : groups)
-                postings += group.postings.size();
-            const std::size_t followed = postings > kCommonGlossWord ? 1 : groups.size();
+                if (!group.definitionWord) {
+                    postings += group.postings.size();
+                    ++leading;
+                }
+            const std::size_t followed = postings > kCommonGlossWord ? 1 : leading;
             for (std::size_t g = 0; g < followed; ++g)
                 for (const GlossPosting& posting : groups[g].postings)
                     if (!reaches[head].best().contains(posting.synset) &&

@@ -151,6 +151,9 @@ struct TermPostings {
     // The postings of the rarest of the lead's own forms ("striped", not
     // "strip", which the detachment rules also make of it).
     std::size_t rarestForm = 0;
+    // Whether these are the postings of a word of the lead's own definition
+    // ("spines" for prickly), a looser lead than a synonym.
+    bool definitionWord = false;
 };
 
 struct Definitions {

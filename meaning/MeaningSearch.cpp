@@ -181,10 +181,38 @@ std::vector<std::pair<std::string, const char*>> synonymsOf(const Lead& lead, Sy
     return synonyms;
 }
 
-Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& glosses,
-                              SynsetCache& cache) {
+// A rare narrowing word's definitions are looked up under the words of its
+// own definition too, the rarer first: "prickly" is said of what has spines
+// or thorns, and a cactus has spines.
+constexpr std::size_t kDefiningLookedUp = 4;
+
+void addDefiningWords(const DefinitionWords& defining, const GlossIndex& glosses,
+                      std::vector<TermPostings>& groups) {
+    std::vector<std::pair<std::string, std::vector<GlossPosting>>> rare;
+    for (const auto& [word, strength] : defining) {
+        auto postings = glosses.postings(word);
+        if (!postings.empty() && postings.size() <= kCommonSynonym)
+            rare.emplace_back(word, std::move(postings));
+    }
+    std::sort(rare.begin(), rare.end(), [](const auto& a, const auto& b) {
+        return a.second.size() != b.second.size() ? a.second.size() < b.second.size()
+                                                  : a.first < b.first;
+    });
+    if (rare.size() > kDefiningLookedUp) rare.resize(kDefiningLookedUp);
+    for (auto& [word, postings] : rare) {
+        const double rarity = rarityOf(postings.size());
+        groups.push_back({std::move(postings), rarity, kSynonymDefinition, std::move(word),
+                          kDefinitionWord.phrase});
+        groups.back().definitionWord = true;
+    }
+}
+
+Definitions lookUpDefinitions(const std::vector<Lead>& leads,
+                              const std::vector<DefinitionWords>& definingOf,
+                              const GlossIndex& glosses, SynsetCache& cache) {
     Definitions found;
-    for (const Lead& lead : leads) {
+    for (std::size_t which = 0; which < leads.size(); ++which) {
+        const Lead& lead = leads[which];
         std::vector<TermPostings> groups(1);
         for (const std::string& term : lead.glossTerms) {
             auto more = glosses.postings(term);
@@ -203,6 +231,8 @@ Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& 
                 groups.push_back({std::move(postings), rarity, kSynonymDefinition,
                                   std::move(synonym), relation});
             }
+        if (lead.weight < 1.0 && groups[0].rarestForm <= kCommonGlossWord)
+            addDefiningWords(definingOf[which], glosses, groups);
         std::set<SynsetId> seen;
         for (const TermPostings& group : groups)
             for (const GlossPosting& posting : group.postings)
@@ -613,8 +643,15 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     RelatedWords total;
     std::unordered_map<std::string, double> strongest;                // the best lead's score
     std::unordered_map<std::string, std::vector<std::size_t>> hitBy;  // the leads reaching it
+    // The words of each lead's own definitions, which answer it and narrow
+    // the head down.
+    std::vector<DefinitionWords> definingOf;
+    for (std::size_t which = 0; which < leads.size(); ++which)
+        definingOf.push_back(withinAnEntry(leads, which)
+                                 ? DefinitionWords{}
+                                 : definitionWordsOf(leads[which], wordnet_, cache));
     const Definitions definitions =
-        glosses_ ? lookUpDefinitions(leads, *glosses_, cache) : Definitions{};
+        glosses_ ? lookUpDefinitions(leads, definingOf, *glosses_, cache) : Definitions{};
     std::vector<Reach> byLinks(leads.size());
     for (std::size_t which = 0; which < leads.size(); ++which)
         followLinks(leads[which], cache, byLinks[which]);
@@ -641,9 +678,7 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
         std::unordered_map<std::string, Best> words;
         // The words of the lead's own definitions, each by a path of its own.
         std::vector<Path> byDefinitionWord;
-        const DefinitionWords defining = withinAnEntry(leads, which)
-                                             ? DefinitionWords{}
-                                             : definitionWordsOf(lead, wordnet_, cache);
+        const DefinitionWords& defining = definingOf[which];
         byDefinitionWord.reserve(defining.size());
         for (const auto& [word, strength] : defining) {
             const Path& path = byDefinitionWord.emplace_back(

@@ -230,6 +230,15 @@ TEST_F(FormsWordNet, AKindOfWhatTheHeadDefinesIsConfirmedByTheNarrowingWord) {
     EXPECT_FALSE(related("room").contains("attic"));
 }
 
+// A rare narrowing word confirms the kinds whose definitions use the words
+// of its own: prickly is said of spines, and the cactus has them; the fern,
+// as near a kind of plant, does not.
+TEST_F(FormsWordNet, ANarrowingWordsOwnDefinitionConfirmsAKind) {
+    const RelatedWords found = related("prickly plant");
+    ASSERT_TRUE(found.contains("cactus") && found.contains("fern"));
+    EXPECT_GT(found.at("cactus").score, found.at("fern").score);
+}
+
 // A narrowing adjective's definitions are those of the adjectives round its
 // head adjective too: a viper is venomous, and poisonous and venomous are
 // both similar to toxic. The viper and its adder outrank the constrictor
