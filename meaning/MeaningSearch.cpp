@@ -135,6 +135,9 @@ constexpr double kSynonymDefinition = 0.45;
 // What a narrowing word's definition that the head confirms is worth at
 // least, before the narrowing word's own weight.
 constexpr double kConfirmedDefinition = 0.3;
+// What a definition that names the head as what it is, and uses a narrowing
+// word too, is worth at least.
+constexpr double kNamedKind = 0.6;
 constexpr std::size_t kSynonymsLookedUp = 4;
 constexpr std::size_t kBroaderLookedUp = 3;
 constexpr std::size_t kCommonSynonym = 200;
@@ -276,8 +279,14 @@ void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
             // however many other definitions use the word, and wherever it
             // stands in this one.
             const double plain = 0.6 * group.weight * group.rarity * (posting.leading ? 1.0 : 0.6);
-            const double strength =
-                confirms ? std::max(plain, kConfirmedDefinition * group.weight) : plain;
+            // A definition that says it is the head ("any tree or shrub")
+            // and uses a narrowing word as well is as good as a kind of the
+            // head, whatever else many definitions say it is.
+            const bool namedKind = !narrowing && posting.leading && group.synonym.empty() &&
+                                   definitions.leadsUsing.at(posting.synset) > 1;
+            const double strength = confirms ? std::max(plain, kConfirmedDefinition * group.weight)
+                                    : namedKind ? std::max(plain, kNamedKind)
+                                                : plain;
             reach.offer(posting.synset,
                         Path{strength, nullptr, nullptr, {}, true, group.synonym, group.relation});
         }

@@ -239,6 +239,16 @@ TEST_F(FormsWordNet, ANarrowingWordsOwnDefinitionConfirmsAKind) {
     EXPECT_GT(found.at("cactus").score, found.at("fern").score);
 }
 
+// A definition that says it is the head ("a tree or shrub") and uses the
+// narrowing word is as good as a kind of the head, however many other
+// definitions use the head's word: the holly outranks the broom, a kind of
+// shrub that is not said to be evergreen.
+TEST_F(FormsWordNet, ADefinitionNamingTheHeadAndTheNarrowingWordIsAKind) {
+    const RelatedWords found = related("evergreen shrub");
+    ASSERT_TRUE(found.contains("holly") && found.contains("broom"));
+    EXPECT_GT(found.at("holly").score, found.at("broom").score);
+}
+
 // A narrowing adjective's definitions are those of the adjectives round its
 // head adjective too: a viper is venomous, and poisonous and venomous are
 // both similar to toxic. The viper and its adder outrank the constrictor
