@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "lexicon/WordNet.h"
@@ -159,6 +160,9 @@ struct TermPostings {
 struct Definitions {
     std::vector<std::vector<TermPostings>> ofLead;  // per lead: its own terms, then synonyms
     std::unordered_map<SynsetId, std::size_t, SynsetHash> leadsUsing;
+    // The definitions that a narrowing word uses which few definitions use
+    // ("evergreen", not "having").
+    std::unordered_set<SynsetId, SynsetHash> usedByRareNarrowing;
 };
 
 inline double rarityOf(std::size_t postings) {

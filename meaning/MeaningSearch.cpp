@@ -138,6 +138,9 @@ constexpr double kConfirmedDefinition = 0.3;
 // What a definition that names the head as what it is, and uses a narrowing
 // word too, is worth at least.
 constexpr double kNamedKind = 0.6;
+// A narrowing word used by more definitions than this ("having") confirms
+// too little for that.
+constexpr std::size_t kFewDefinitions = 2 * kCommonGlossWord;
 constexpr std::size_t kSynonymsLookedUp = 4;
 constexpr std::size_t kBroaderLookedUp = 3;
 constexpr std::size_t kCommonSynonym = 200;
@@ -237,9 +240,12 @@ Definitions lookUpDefinitions(const std::vector<Lead>& leads,
         if (lead.weight < 1.0 && groups[0].rarestForm <= kCommonGlossWord)
             addDefiningWords(definingOf[which], glosses, groups);
         std::set<SynsetId> seen;
+        const bool rareNarrowing = lead.weight < 1.0 && groups[0].rarestForm <= kFewDefinitions;
         for (const TermPostings& group : groups)
-            for (const GlossPosting& posting : group.postings)
+            for (const GlossPosting& posting : group.postings) {
                 if (seen.insert(posting.synset).second) ++found.leadsUsing[posting.synset];
+                if (rareNarrowing) found.usedByRareNarrowing.insert(posting.synset);
+            }
         found.ofLead.push_back(std::move(groups));
     }
     return found;
@@ -280,10 +286,10 @@ void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
             // stands in this one.
             const double plain = 0.6 * group.weight * group.rarity * (posting.leading ? 1.0 : 0.6);
             // A definition that says it is the head ("any tree or shrub")
-            // and uses a narrowing word as well is as good as a kind of the
-            // head, whatever else many definitions say it is.
+            // and uses a rare narrowing word as well is as good as a kind of
+            // the head, whatever else many definitions say it is.
             const bool namedKind = !narrowing && posting.leading && group.synonym.empty() &&
-                                   definitions.leadsUsing.at(posting.synset) > 1;
+                                   definitions.usedByRareNarrowing.contains(posting.synset);
             const double strength = confirms ? std::max(plain, kConfirmedDefinition * group.weight)
                                     : namedKind ? std::max(plain, kNamedKind)
                                                 : plain;
