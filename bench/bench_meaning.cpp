@@ -144,11 +144,24 @@ void BM_MeansNarrowedClues(benchmark::State& state) {
 }
 BENCHMARK(BM_MeansNarrowedClues)->Unit(benchmark::kMillisecond);
 
+// Clues whose answer is a kind far below the head, confirmed by a rare
+// narrowing word: however far down its definitions are ("striped animal"),
+// through a kind it confirms ("crushing snake"), an adjective beside it
+// ("poisonous snake"), a verb ("digging tool"), or a broader term the head's
+// definitions name ("room under the roof").
+void BM_MeansFarKindClues(benchmark::State& state) {
+    const char* const clues[] = {"striped animal", "crushing snake", "poisonous snake",
+                                 "digging tool", "room under the roof"};
+    searchClues(state, clues);
+}
+BENCHMARK(BM_MeansFarKindClues)->Unit(benchmark::kMillisecond);
+
 // Clues that ask for a dweller's home: the dweller's broader kinds are
 // looked up in the definitions, and each definition that names one is
 // followed up its own broader terms.
 void BM_MeansHomes(benchmark::State& state) {
-    const char* const clues[] = {"bird's home", "home of a bee", "pig's home", "monk's home"};
+    const char* const clues[] = {"bird's home", "home of a bee", "pig's home", "monk's home",
+                                 "rabbit's home"};
     searchClues(state, clues);
 }
 BENCHMARK(BM_MeansHomes)->Unit(benchmark::kMillisecond);

@@ -17,4 +17,18 @@ void reachDeepKinds(const std::vector<Lead>& leads, const Definitions& definitio
 void reachByAncestry(const std::vector<Lead>& leads, const Definitions& definitions,
                      SynsetCache& cache, std::vector<Reach>& reaches);
 
+// A kind the head reaches whose definition uses a rare narrowing word
+// confirms its own kinds, a step weaker, for that word and, two levels down,
+// for the head ("crushing snake": a constrictor kills by crushing, and a
+// python is a boa, a constrictor).
+void reachKindsOfConfirmed(const std::vector<Lead>& leads, const Definitions& definitions,
+                           SynsetCache& cache, std::vector<Reach>& reaches);
+
+// A rare narrowing word's definition whose broader term the head's
+// definitions name is a kind of what the head is part of ("room under the
+// roof": the attic, just below the roof, is a floor, a structure of rooms).
+// It is reached from the head, through that broader term.
+void reachKindsOfDefined(const std::vector<Lead>& leads, const Definitions& definitions,
+                         SynsetCache& cache, std::vector<Reach>& reaches);
+
 }  // namespace lettrix::meaning::paths

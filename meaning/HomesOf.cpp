@@ -1,5 +1,6 @@
 #include "meaning/HomesOf.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -93,6 +94,18 @@ void homeKinds(const lexicon::WordNet& wordnet, SynsetCache& cache, std::set<Syn
     }
 }
 
+// Whether a synset's broader term is among `synsets`: a warren, "tunnels
+// occupied by rabbits", is a burrow, "a hole made by an animal, usually for
+// shelter".
+bool aKindOfOneOf(SynsetId id, const std::unordered_set<SynsetId, SynsetHash>& synsets,
+                  SynsetCache& cache) {
+    const Synset* synset = cache.get(id);
+    if (!synset) return false;
+    return std::any_of(synset->links.begin(), synset->links.end(), [&](const auto& link) {
+        return link.link == Link::Broader && synsets.contains(link.target);
+    });
+}
+
 }  // namespace
 
 RelatedWords homesOf(const std::string& dweller, const lexicon::WordNet& wordnet,
@@ -108,6 +121,12 @@ RelatedWords homesOf(const std::string& dweller, const lexicon::WordNet& wordnet
     for (const std::string& word : kindWords)
         for (const GlossPosting& posting : glosses.postings(word))
             saidToBeAHome.insert(posting.synset);
+    // Only the words for a home itself, not those of its broader terms
+    // (structure), say so of a broader term of the dweller's synset.
+    std::unordered_set<SynsetId, SynsetHash> saidToShelter;
+    for (const char* word : kHomeWords)
+        for (const GlossPosting& posting : glosses.postings(word))
+            saidToShelter.insert(posting.synset);
     const auto offer = [&](const Synset& synset, double strength, const std::string& reason) {
         for (const std::string& lemma : synset.words) {
             const std::string shown = displayed(lemma);
@@ -119,20 +138,27 @@ RelatedWords homesOf(const std::string& dweller, const lexicon::WordNet& wordnet
             related.reason = reason;
         }
     };
-    std::unordered_map<SynsetId, bool, SynsetHash> isKind;  // climbed once each
+    // How much of a home each synset whose definition names the dweller is,
+    // found once each.
+    std::unordered_map<SynsetId, double, SynsetHash> homeness;
     std::size_t climbs = 0;
     for (const Term& term : terms)
         for (const GlossPosting& posting : glosses.postings(term.word)) {
             if (posting.synset.part != PartOfSpeech::Noun || dwellerSenses.contains(posting.synset))
                 continue;
-            auto [at, added] = isKind.try_emplace(posting.synset, false);
-            if (added && climbs++ < kMostClimbs)
-                at->second = descendsFrom(posting.synset, kinds, cache, kAncestry) &&
-                             !descendsFrom(posting.synset, dwellerSenses, cache, kAncestry);
-            const double strength =
-                term.strength * (at->second                               ? 1.0
-                                 : saidToBeAHome.contains(posting.synset) ? kSaidToBeAHome
-                                                                          : 0.0);
+            auto [at, added] = homeness.try_emplace(posting.synset, 0.0);
+            if (added && climbs++ < kMostClimbs) {
+                if (descendsFrom(posting.synset, kinds, cache, kAncestry))
+                    at->second =
+                        descendsFrom(posting.synset, dwellerSenses, cache, kAncestry) ? 0.0 : 1.0;
+                else if (saidToBeAHome.contains(posting.synset))
+                    at->second = kSaidToBeAHome;
+                else if (aKindOfOneOf(posting.synset, saidToShelter, cache))
+                    at->second = kSaidToBeAHome * kKindOfAHome;
+            } else if (added && saidToBeAHome.contains(posting.synset)) {
+                at->second = kSaidToBeAHome;
+            }
+            const double strength = term.strength * at->second;
             if (strength == 0) continue;
             const Synset* synset = cache.get(posting.synset);
             if (!synset) continue;

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "lexicon/WordNet.h"
@@ -148,11 +149,20 @@ struct TermPostings {
     double weight = 1;
     std::string synonym;  // the synonym whose postings these are; empty for the lead's own
     const char* relation = "synonym of";  // how the synonym relates to the lead
+    // The postings of the rarest of the lead's own forms ("striped", not
+    // "strip", which the detachment rules also make of it).
+    std::size_t rarestForm = 0;
+    // Whether these are the postings of a word of the lead's own definition
+    // ("spines" for prickly), a looser lead than a synonym.
+    bool definitionWord = false;
 };
 
 struct Definitions {
     std::vector<std::vector<TermPostings>> ofLead;  // per lead: its own terms, then synonyms
     std::unordered_map<SynsetId, std::size_t, SynsetHash> leadsUsing;
+    // The definitions that a narrowing word uses which few definitions use
+    // ("evergreen", not "having").
+    std::unordered_set<SynsetId, SynsetHash> usedByRareNarrowing;
 };
 
 inline double rarityOf(std::size_t postings) {

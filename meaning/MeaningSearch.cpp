@@ -135,9 +135,16 @@ constexpr double kSynonymDefinition = 0.45;
 // What a narrowing word's definition that the head confirms is worth at
 // least, before the narrowing word's own weight.
 constexpr double kConfirmedDefinition = 0.3;
+// What a definition that names the head as what it is, and uses a narrowing
+// word too, is worth at least.
+constexpr double kNamedKind = 0.6;
+// A narrowing word used by more definitions than this ("having") confirms
+// too little for that.
+constexpr std::size_t kFewDefinitions = 2 * kCommonGlossWord;
 constexpr std::size_t kSynonymsLookedUp = 4;
 constexpr std::size_t kBroaderLookedUp = 3;
 constexpr std::size_t kCommonSynonym = 200;
+constexpr std::size_t kSistersLookedUp = 8;
 
 // The one-word synonyms of a lead's first sense, which definitions may use
 // in its place, each with how it relates to the lead; for a narrowing word,
@@ -165,16 +172,58 @@ std::vector<std::pair<std::string, const char*>> synonymsOf(const Lead& lead, Sy
             if (link == Link::Broader)
                 if (const Synset* broader = cache.get(target))
                     add(*broader, "broader than", synonyms.size() + kBroaderLookedUp);
+    // An adjective's close words are the others round the same head
+    // adjective ("poisonous", "venomous": both similar to toxic).
+    if (lead.weight < 1.0 && lead.senses.front().part == lexicon::PartOfSpeech::Adjective) {
+        const std::size_t most = synonyms.size() + kSistersLookedUp;
+        for (const auto& [link, target] : first->links)
+            if (link == Link::Similar)
+                if (const Synset* head = cache.get(target); head && head->links.size() <= kHubLinks)
+                    for (const auto& [link2, target2] : head->links)
+                        if (link2 == Link::Similar && target2 != lead.senses.front())
+                            if (const Synset* sister = cache.get(target2))
+                                add(*sister, "similar to", most);
+    }
     return synonyms;
 }
 
-Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& glosses,
-                              SynsetCache& cache) {
+// A rare narrowing word's definitions are looked up under the words of its
+// own definition too, the rarer first: "prickly" is said of what has spines
+// or thorns, and a cactus has spines.
+constexpr std::size_t kDefiningLookedUp = 4;
+
+void addDefiningWords(const DefinitionWords& defining, const GlossIndex& glosses,
+                      std::vector<TermPostings>& groups) {
+    std::vector<std::pair<std::string, std::vector<GlossPosting>>> rare;
+    for (const auto& [word, strength] : defining) {
+        auto postings = glosses.postings(word);
+        if (!postings.empty() && postings.size() <= kCommonSynonym)
+            rare.emplace_back(word, std::move(postings));
+    }
+    std::sort(rare.begin(), rare.end(), [](const auto& a, const auto& b) {
+        return a.second.size() != b.second.size() ? a.second.size() < b.second.size()
+                                                  : a.first < b.first;
+    });
+    if (rare.size() > kDefiningLookedUp) rare.resize(kDefiningLookedUp);
+    for (auto& [word, postings] : rare) {
+        const double rarity = rarityOf(postings.size());
+        groups.push_back({std::move(postings), rarity, kSynonymDefinition, std::move(word),
+                          kDefinitionWord.phrase});
+        groups.back().definitionWord = true;
+    }
+}
+
+Definitions lookUpDefinitions(const std::vector<Lead>& leads,
+                              const std::vector<DefinitionWords>& definingOf,
+                              const GlossIndex& glosses, SynsetCache& cache) {
     Definitions found;
-    for (const Lead& lead : leads) {
+    for (std::size_t which = 0; which < leads.size(); ++which) {
+        const Lead& lead = leads[which];
         std::vector<TermPostings> groups(1);
         for (const std::string& term : lead.glossTerms) {
             auto more = glosses.postings(term);
+            if (groups[0].postings.empty() || more.size() < groups[0].rarestForm)
+                groups[0].rarestForm = more.size();
             groups[0].postings.insert(groups[0].postings.end(), more.begin(), more.end());
         }
         groups[0].rarity = rarityOf(groups[0].postings.size());
@@ -188,10 +237,15 @@ Definitions lookUpDefinitions(const std::vector<Lead>& leads, const GlossIndex& 
                 groups.push_back({std::move(postings), rarity, kSynonymDefinition,
                                   std::move(synonym), relation});
             }
+        if (lead.weight < 1.0 && groups[0].rarestForm <= kCommonGlossWord)
+            addDefiningWords(definingOf[which], glosses, groups);
         std::set<SynsetId> seen;
+        const bool rareNarrowing = lead.weight < 1.0 && groups[0].rarestForm <= kFewDefinitions;
         for (const TermPostings& group : groups)
-            for (const GlossPosting& posting : group.postings)
+            for (const GlossPosting& posting : group.postings) {
                 if (seen.insert(posting.synset).second) ++found.leadsUsing[posting.synset];
+                if (rareNarrowing) found.usedByRareNarrowing.insert(posting.synset);
+            }
         found.ofLead.push_back(std::move(groups));
     }
     return found;
@@ -231,8 +285,14 @@ void searchDefinitions(const std::vector<Lead>& leads, std::size_t which,
             // however many other definitions use the word, and wherever it
             // stands in this one.
             const double plain = 0.6 * group.weight * group.rarity * (posting.leading ? 1.0 : 0.6);
-            const double strength =
-                confirms ? std::max(plain, kConfirmedDefinition * group.weight) : plain;
+            // A definition that says it is the head ("any tree or shrub")
+            // and uses a rare narrowing word as well is as good as a kind of
+            // the head, whatever else many definitions say it is.
+            const bool namedKind = !narrowing && posting.leading && group.synonym.empty() &&
+                                   definitions.usedByRareNarrowing.contains(posting.synset);
+            const double strength = confirms ? std::max(plain, kConfirmedDefinition * group.weight)
+                                    : namedKind ? std::max(plain, kNamedKind)
+                                                : plain;
             reach.offer(posting.synset,
                         Path{strength, nullptr, nullptr, {}, true, group.synonym, group.relation});
         }
@@ -598,13 +658,22 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     RelatedWords total;
     std::unordered_map<std::string, double> strongest;                // the best lead's score
     std::unordered_map<std::string, std::vector<std::size_t>> hitBy;  // the leads reaching it
+    // The words of each lead's own definitions, which answer it and narrow
+    // the head down.
+    std::vector<DefinitionWords> definingOf;
+    for (std::size_t which = 0; which < leads.size(); ++which)
+        definingOf.push_back(withinAnEntry(leads, which)
+                                 ? DefinitionWords{}
+                                 : definitionWordsOf(leads[which], wordnet_, cache));
     const Definitions definitions =
-        glosses_ ? lookUpDefinitions(leads, *glosses_, cache) : Definitions{};
+        glosses_ ? lookUpDefinitions(leads, definingOf, *glosses_, cache) : Definitions{};
     std::vector<Reach> byLinks(leads.size());
     for (std::size_t which = 0; which < leads.size(); ++which)
         followLinks(leads[which], cache, byLinks[which]);
     if (glosses_) reachDeepKinds(leads, definitions, cache, byLinks);
     if (glosses_) reachByAncestry(leads, definitions, cache, byLinks);
+    if (glosses_) reachKindsOfConfirmed(leads, definitions, cache, byLinks);
+    if (glosses_) reachKindsOfDefined(leads, definitions, cache, byLinks);
     for (std::size_t which = 0; which < leads.size(); ++which) {
         const Lead& lead = leads[which];
         // Definitions join the links in place: a synset the head reaches by
@@ -624,9 +693,7 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
         std::unordered_map<std::string, Best> words;
         // The words of the lead's own definitions, each by a path of its own.
         std::vector<Path> byDefinitionWord;
-        const DefinitionWords defining = withinAnEntry(leads, which)
-                                             ? DefinitionWords{}
-                                             : definitionWordsOf(lead, wordnet_, cache);
+        const DefinitionWords& defining = definingOf[which];
         byDefinitionWord.reserve(defining.size());
         for (const auto& [word, strength] : defining) {
             const Path& path = byDefinitionWord.emplace_back(

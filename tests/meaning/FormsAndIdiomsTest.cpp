@@ -134,6 +134,10 @@ const Case kIdioms[] = {
      "its definition uses animal (broader than bird)", "feather"},
     {"AKindOfAHome", "bird's home", "dovecote", "a kind of henhouse (its definition uses bird)",
      "feather"},
+    // A warren names rabbits and is a burrow, which a definition says
+    // shelters; a pelt names them too, but a hide is merely described with
+    // a broader word of homes.
+    {"AKindOfWhatShelters", "rabbit's home", "warren", "its definition uses rabbit", "pelt"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Idioms, Links, ::testing::ValuesIn(kIdioms),
@@ -166,6 +170,95 @@ TEST_F(FormsWordNet, ARareNarrowingWordConfirmsAKindHoweverFarDown) {
     ASSERT_TRUE(found.contains("fire engine"));
     EXPECT_EQ(found.at("fire engine").reason, "a kind of vehicle");
     EXPECT_FALSE(found.contains("dump truck"));
+}
+
+// A rare narrowing word is followed however far below the head its
+// definitions are (the zebra, eight levels below creature), and is rare by
+// its rarest form: "striped" is also cut down to "strip", which many
+// definitions use. Confirmed, the far kind outranks a direct kind that
+// nothing confirms.
+TEST_F(FormsWordNet, ARareWordConfirmsAKindEightLevelsDownAboveUnconfirmedKinds) {
+    EXPECT_FALSE(related("creature").contains("zebra"));
+    const RelatedWords found = related("striped creature");
+    ASSERT_TRUE(found.contains("zebra"));
+    EXPECT_EQ(found.at("zebra").reason, "a kind of creature");
+    ASSERT_TRUE(found.contains("larva"));
+    EXPECT_GT(found.at("zebra").score, found.at("larva").score);
+}
+
+// A kind whose definition the narrowing word confirms passes that on to its
+// own kinds: a constrictor crushes its prey, so the boa, the python and
+// the anaconda below it are confirmed; the adder, a viper, is not.
+TEST_F(FormsWordNet, AConfirmedKindConfirmsItsOwnKinds) {
+    const RelatedWords found = related("crushing snake");
+    for (const char* kind : {"python", "anaconda"}) {
+        ASSERT_TRUE(found.contains(kind)) << kind;
+        EXPECT_EQ(found.at(kind).reason, "a kind of snake") << kind;
+    }
+    ASSERT_TRUE(found.contains("boa") && found.contains("adder"));
+    EXPECT_GT(found.at("boa").score, found.at("adder").score);
+}
+
+// A far kind is confirmed by what it does: a spade, three levels below tool,
+// is what one spades with, and to spade is a kind of digging. It outranks
+// the hammer, a direct kind of tool that does not dig.
+TEST_F(FormsWordNet, AFarKindIsConfirmedByItsVerb) {
+    const RelatedWords found = related("digging tool");
+    ASSERT_TRUE(found.contains("spade"));
+    EXPECT_EQ(found.at("spade").reason, "a kind of tool");
+    ASSERT_TRUE(found.contains("hammer"));
+    EXPECT_GT(found.at("spade").score, found.at("hammer").score);
+}
+
+// A far kind is confirmed by what the narrowing word is said of: evergreen
+// is similar to coniferous, which is said of conifers, and the pine is a
+// conifer three levels below tree. It outranks the palm, a direct kind of
+// tree.
+TEST_F(FormsWordNet, AFarKindIsConfirmedByWhatItsKindIsSaidToBe) {
+    const RelatedWords found = related("evergreen tree");
+    ASSERT_TRUE(found.contains("pine") && found.contains("palm"));
+    EXPECT_GT(found.at("pine").score, found.at("palm").score);
+}
+
+// A rare narrowing word's definition whose broader term is defined with the
+// head is a kind of it: the attic, just below the roof, is a storey, rooms
+// at one level. Without the roof nothing leads there.
+TEST_F(FormsWordNet, AKindOfWhatTheHeadDefinesIsConfirmedByTheNarrowingWord) {
+    const RelatedWords found = related("room under the roof");
+    ASSERT_TRUE(found.contains("attic"));
+    EXPECT_EQ(found.at("attic").reason, "a kind of storey (its definition uses room)");
+    EXPECT_FALSE(related("room").contains("attic"));
+}
+
+// A rare narrowing word confirms the kinds whose definitions use the words
+// of its own: prickly is said of spines, and the cactus has them; the fern,
+// as near a kind of plant, does not.
+TEST_F(FormsWordNet, ANarrowingWordsOwnDefinitionConfirmsAKind) {
+    const RelatedWords found = related("prickly plant");
+    ASSERT_TRUE(found.contains("cactus") && found.contains("fern"));
+    EXPECT_GT(found.at("cactus").score, found.at("fern").score);
+}
+
+// A definition that says it is the head ("a tree or shrub") and uses the
+// narrowing word is as good as a kind of the head, however many other
+// definitions use the head's word: the holly outranks the broom, a kind of
+// shrub that is not said to be evergreen.
+TEST_F(FormsWordNet, ADefinitionNamingTheHeadAndTheNarrowingWordIsAKind) {
+    const RelatedWords found = related("evergreen shrub");
+    ASSERT_TRUE(found.contains("holly") && found.contains("broom"));
+    EXPECT_GT(found.at("holly").score, found.at("broom").score);
+}
+
+// A narrowing adjective's definitions are those of the adjectives round its
+// head adjective too: a viper is venomous, and poisonous and venomous are
+// both similar to toxic. The viper and its adder outrank the constrictor
+// and its boa.
+TEST_F(FormsWordNet, AnAdjectivesSistersNarrowTheHeadDown) {
+    const RelatedWords found = related("poisonous snake");
+    for (const char* word : {"viper", "constrictor", "adder", "boa"})
+        ASSERT_TRUE(found.contains(word)) << word;
+    EXPECT_GT(found.at("viper").score, found.at("constrictor").score);
+    EXPECT_GT(found.at("adder").score, found.at("boa").score);
 }
 
 // A narrowing word in the definition of a kind the head reaches confirms
