@@ -107,6 +107,10 @@ TEST(PatternScan, AnchoredLettersAreTheHeadsLettersAndSmallSets) {
 // What a query's scan seeks first: the longest run its patterns or its grid
 // spell (neighbouring position locks, from the start or locked to the end,
 // and the letters of the relative locks), and its rarest letter at a place.
+// A run that ends every word is sought at line ends only: a pattern's last
+// letters after its last star (or of a whole pattern without one), or
+// position locks that reach the last slot under --end; one as long as the
+// longest run is preferred to it.
 TEST(PatternScan, AQueryPlansItsRunAndItsLetterAtAPlace) {
     struct Lock {
         int slot;  // from 1
@@ -119,9 +123,24 @@ TEST(PatternScan, AQueryPlansItsRunAndItsLetterAtAPlace) {
         const char* pattern;  // or nullptr
         const char* run;
         AnchoredLetter anchor;
+        bool endsWord = false;
     } cases[] = {
         {{{3, 'a', true}}, false, nullptr, "a", {2, 'a'}},
-        {{{10, 'i', true}, {11, 'n', true}, {12, 'g', true}}, true, nullptr, "ing", {}},
+        {{{10, 'i', true}, {11, 'n', true}, {12, 'g', true}}, true, nullptr, "ing", {}, true},
+        {{{9, 'i', true}, {10, 'n', true}, {11, 'g', true}}, true, nullptr, "ing", {}},
+        {{{10, 'i', true}, {11, 'n', true}, {12, 'g', true}}, false, nullptr, "ing", {11, 'g'}},
+        {{{1, 'x', true}, {2, 'y', true}, {3, 'z', true}, {11, 'e', true}, {12, 'd', true}},
+         true,
+         nullptr,
+         "xyz",
+         {}},
+        {{}, false, "*ing", "ing", {}, true},
+        {{}, false, "un*able", "able", {0, 'u'}, true},
+        {{}, false, "*ab*cd", "cd", {}, true},
+        {{}, false, "*abc*d", "abc", {}},
+        {{}, false, "*in?", "in", {}},
+        {{}, false, "c?ble", "ble", {2, 'b'}, true},
+        {{}, false, "*e", "e", {}},
         {{{2, 'r', true}, {3, 's', true}, {5, 'q', true}}, false, nullptr, "rs", {4, 'q'}},
         {{{2, 't', false}, {3, 'r', false}}, false, nullptr, "tr", {}},
         {{{2, 't', false}, {4, 'r', false}}, false, nullptr, "t?r", {}},
@@ -147,55 +166,9 @@ TEST(PatternScan, AQueryPlansItsRunAndItsLetterAtAPlace) {
         query.setGrid(slots, options);
         if (c.pattern != nullptr) query.add(*Pattern::compile(c.pattern).pattern);
         const ScanPlan plan = query.scanPlan();
-        EXPECT_EQ(plan.requiredRun, c.run) << c.run;
-        EXPECT_EQ(plan.anchor, c.anchor) << c.run;
-    }
-}
-
-// A run that ends every word the query takes is sought at line ends only:
-// a pattern's last letters after its last star (or of a whole pattern
-// without one), or position locks that reach the last slot under --end;
-// one as long as the longest run is preferred to it.
-TEST(PatternScan, AQueryPlansWhetherItsRunEndsTheWord) {
-    struct Lock {
-        int slot;  // from 1
-        char letter;
-    };
-    const struct {
-        std::vector<Lock> locks;
-        bool toEnd;
-        const char* pattern;  // or nullptr
-        const char* run;
-        bool endsWord;
-    } cases[] = {
-        {{}, false, "*ing", "ing", true},
-        {{}, false, "un*able", "able", true},
-        {{}, false, "*tion*", "tion", false},
-        {{}, false, "*ab*cd", "cd", true},
-        {{}, false, "*abc*d", "abc", false},
-        {{}, false, "*in?", "in", false},
-        {{}, false, "c?ble", "ble", true},
-        {{}, false, "*e", "e", false},
-        {{{10, 'i'}, {11, 'n'}, {12, 'g'}}, true, nullptr, "ing", true},
-        {{{9, 'i'}, {10, 'n'}, {11, 'g'}}, true, nullptr, "ing", false},
-        {{{10, 'i'}, {11, 'n'}, {12, 'g'}}, false, nullptr, "ing", false},
-        {{{1, 'x'}, {2, 'y'}, {3, 'z'}, {11, 'e'}, {12, 'd'}}, true, nullptr, "xyz", false},
-    };
-    for (const auto& c : cases) {
-        SlotEntries slots;
-        for (const Lock& lock : c.locks) {
-            SlotEntry& slot = slots[static_cast<std::size_t>(lock.slot - 1)];
-            slot.letterText = std::string(1, lock.letter);
-            slot.positionLockFlag = true;
-        }
-        SearchOptions options;
-        options.lockToEnd = c.toEnd;
-        CompiledQuery query;
-        query.setGrid(slots, options);
-        if (c.pattern != nullptr) query.add(*Pattern::compile(c.pattern).pattern);
-        const ScanPlan plan = query.scanPlan();
         const std::string what = c.pattern != nullptr ? c.pattern : c.run;
         EXPECT_EQ(plan.requiredRun, c.run) << what;
+        EXPECT_EQ(plan.anchor, c.anchor) << what;
         EXPECT_EQ(plan.runEndsWord, c.endsWord) << what;
     }
 }
