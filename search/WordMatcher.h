@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "search/SearchCriteria.h"
+#include "search/WordPrefilter.h"
 #include "search/WordSignatures.h"
 #include "wordlist/LetterCase.h"
 
@@ -57,6 +58,10 @@ class WordMatcher {
     // The letters a-z (bit i for 'a' + i) a word it takes never holds, in
     // either case.
     std::uint32_t excludedLetters() const noexcept { return excluded_; }
+
+    // What every word it takes passes of a loaded list's per-word data:
+    // its lengths, letter masks and a lock on the first or the last letter.
+    WordPrefilter prefilter() const noexcept;
 
     // Whether a word's length is all it tests: then shortest()..longest()
     // decides, and a scan need not call matches().

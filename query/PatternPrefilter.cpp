@@ -1,0 +1,65 @@
+// What a pattern asks of a loaded list's per-word data before its words are
+// read: the tests of WordPrefilter that every word it takes passes.
+#include <algorithm>
+#include <bit>
+
+#include "query/Pattern.h"
+
+namespace lettrix::query {
+namespace {
+
+// The kinds (WordSignature::kindOf) of the bytes a position takes.
+std::uint32_t kindsOf(const ByteClass& position) noexcept {
+    std::uint32_t kinds = 0;
+    for (unsigned byte = 0; byte < 256; ++byte)
+        if (position.contains(static_cast<unsigned char>(byte)))
+            kinds |= WordSignature::kindOf(static_cast<unsigned char>(byte));
+    return kinds;
+}
+
+}  // namespace
+
+WordPrefilter Pattern::prefilter() const {
+    WordPrefilter filter;
+    filter.setLengths(lengths_.min(), lengths_.max());
+    // A position that takes one letter only (in either case) puts that
+    // letter in every word at a place of its own.
+    std::array<std::uint32_t, 26> held{};
+    bool anyOnly = true;
+    for (const ByteClass& position : classes_) {
+        const std::uint32_t kinds = kindsOf(position);
+        anyOnly &= position == ByteClass::any();
+        if (std::has_single_bit(kinds) && (kinds & WordSignature::kAtoZ) != 0)
+            ++held[static_cast<std::size_t>(std::countr_zero(kinds))];
+    }
+    for (std::size_t letter = 0; letter < held.size(); ++letter) {
+        const std::uint32_t bit = std::uint32_t{1} << letter;
+        if (held[letter] >= 1) filter.need |= bit;
+        if (held[letter] >= 2) filter.needTwice |= bit;
+        if (held[letter] >= 3) filter.needThrice |= bit;
+    }
+    if (!classes_.empty() && (!hasStar_ || headLength_ > 0))
+        filter.firstIn = kindsOf(classes_.front());
+    if (!classes_.empty() && (!hasStar_ || tailLength_ > 0))
+        filter.lastIn = kindsOf(classes_.back());
+    // Each variable stands for a letter of its own, held as often as the
+    // variable occurs.
+    const auto often = [this](std::uint32_t times) {
+        return static_cast<std::uint32_t>(
+            std::count_if(variableCounts_.begin(), variableCounts_.end(),
+                          [times](std::uint32_t count) { return count >= times; }));
+    };
+    if (hasVariables_) {
+        filter.onceSome = filter.twiceSome = filter.thriceSome = variableLetters_;
+        filter.leastOnce = often(1);
+        filter.leastTwice = often(2);
+        filter.leastThrice = often(3);
+    }
+    const bool lengthsExact = lengths_.min() < 255 && (!hasStar_ || lengths_.max() == kUnbounded);
+    const bool countsExact =
+        countsDecide_ && !variableCounts_.empty() && variableCounts_.front() <= 3;
+    filter.decides = lengthsExact && ((anyOnly && !hasVariables_) || countsExact);
+    return filter;
+}
+
+}  // namespace lettrix::query
