@@ -20,8 +20,7 @@ void scanLoaded(const WordList& words, const WordSignatures& signatures, const M
     const WordPrefilter filter = matcher.prefilter();
     const int last = std::min(words.count(), signatures.count());
     if (filter.decides) {
-        forEachCandidate(signatures, 1, last, filter,
-                         [&](int i) { found(words.wordWithin(i)); });
+        forEachCandidate(signatures, 1, last, filter, [&](int i) { found(words.wordWithin(i)); });
         return;
     }
     // The matcher runs over a block's candidates in a loop of its own, its

@@ -84,11 +84,9 @@ void flagPlain(const WordSignatures& s, int first, int count, const WordPrefilte
 
 template <bool... kReads>
 __attribute__((target("avx2"))) void flagAvx2(const WordSignatures& s, int first, int count,
-                                               const WordPrefilter& f,
-                                               std::uint8_t* out) noexcept {
+                                              const WordPrefilter& f, std::uint8_t* out) noexcept {
     flagWords<kReads...>(s, first, count, f, out);
 }
-
 
 // Every variant of one path, indexed by the arrays read (twice 1, thrice 2,
 // the ends 4, the counts 8).
@@ -99,19 +97,21 @@ constexpr std::array<FlagWords, 16> variants() {
         ((table[i] = kAvx2 ? &flagAvx2<(i & 1) != 0, (i & 2) != 0, (i & 4) != 0, (i & 8) != 0>
                            : &flagPlain<(i & 1) != 0, (i & 2) != 0, (i & 4) != 0, (i & 8) != 0>),
          ...);
-    }(std::make_index_sequence<16>{});
+    }
+    (std::make_index_sequence<16>{});
     return table;
 }
 
-const std::array<FlagWords, 16>& bestVariants() noexcept {
-    static const std::array<FlagWords, 16> table =
-        __builtin_cpu_supports("avx2") ? variants<true>() : variants<false>();
-    return table;
+const std::array<FlagWords, 16>& variantsFor(bool plain) noexcept {
+    static const std::array<FlagWords, 16> plainTable = variants<false>();
+    static const std::array<FlagWords, 16> bestTable =
+        __builtin_cpu_supports("avx2") ? variants<true>() : plainTable;
+    return plain ? plainTable : bestTable;
 }
 
 std::size_t variantOf(const WordPrefilter& f) noexcept {
-    const bool counts = f.mostOutside < 32 || f.leastOnce > 0 || f.leastTwice > 0 ||
-                        f.leastThrice > 0;
+    const bool counts =
+        f.mostOutside < 32 || f.leastOnce > 0 || f.leastTwice > 0 || f.leastThrice > 0;
     const bool twice = f.needTwice != 0 || f.refuseTwice != 0 || f.leastTwice > 0;
     const bool thrice = f.needThrice != 0 || f.refuseThrice != 0 || f.leastThrice > 0;
     const bool ends = f.firstIn != ~std::uint32_t{0} || f.lastIn != ~std::uint32_t{0};
@@ -172,11 +172,11 @@ WordPrefilter WordPrefilter::both(const WordPrefilter& o) const noexcept {
     return b;
 }
 
-void testBlock(const WordSignatures& signatures, int first, int count,
-               const WordPrefilter& filter,
+void testBlock(const WordSignatures& signatures, int first, int count, const WordPrefilter& filter,
                std::array<std::uint64_t, kCandidateBlock / 64>& passed) noexcept {
     alignas(16) std::array<std::uint8_t, kCandidateBlock> flags{};
-    bestVariants()[variantOf(filter)](signatures, first, count, filter, flags.data());
+    variantsFor(filter.plainPath)[variantOf(filter)](signatures, first, count, filter,
+                                                     flags.data());
     for (std::size_t w = 0; w < passed.size(); ++w) {
         std::uint64_t bits = 0;
         for (std::size_t q = 0; q < 4; ++q) {

@@ -49,6 +49,9 @@ struct WordPrefilter {
     std::uint32_t thriceSome = 0;
     std::uint32_t leastThrice = 0;
     bool decides = false;
+    // The compiler's plain vector code even where the processor has AVX2,
+    // for tests that hold the one to the other.
+    bool plainPath = false;
 
     // The lengths min..max of a query, saturated to what the data records.
     void setLengths(std::size_t min, std::size_t max) noexcept {
@@ -74,8 +77,7 @@ inline constexpr int kCandidateBlock = 512;
 
 // The positions of one block, from `first`, `count` words: bit k of
 // passed[k / 64] for position first + k.
-void testBlock(const WordSignatures& signatures, int first, int count,
-               const WordPrefilter& filter,
+void testBlock(const WordSignatures& signatures, int first, int count, const WordPrefilter& filter,
                std::array<std::uint64_t, kCandidateBlock / 64>& passed) noexcept;
 
 // The same, a block at a time: visitBlock(positions, count) with the
@@ -100,10 +102,11 @@ void forEachCandidateBlock(const WordSignatures& signatures, int first, int last
 template <typename Visit>
 void forEachCandidate(const WordSignatures& signatures, int first, int last,
                       const WordPrefilter& filter, Visit&& visit) {
-    forEachCandidateBlock(signatures, first, last, filter, [&visit](const int* positions, int count) {
-        for (int k = 0; k < count; ++k)
-            visit(positions[k]);
-    });
+    forEachCandidateBlock(signatures, first, last, filter,
+                          [&visit](const int* positions, int count) {
+                              for (int k = 0; k < count; ++k)
+                                  visit(positions[k]);
+                          });
 }
 
 }  // namespace lettrix
