@@ -52,24 +52,30 @@ __attribute__((always_inline)) inline void flagWords(const WordSignatures& signa
     const std::uint32_t leastTwice = f.leastTwice;
     const std::uint32_t thriceSome = f.thriceSome;
     const std::uint32_t leastThrice = f.leastThrice;
+    // Each test a 0 or 1, and'ed without a branch.
+    const auto one = [](bool test) __attribute__((always_inline)) {
+        return static_cast<std::uint32_t>(test);
+    };
     for (int k = 0; k < count; ++k) {
         const std::uint32_t l = letters[k];
-        bool ok = (static_cast<std::uint32_t>(lengths[k]) - shortest <= span) | ((l & escape) != 0);
-        ok &= ((l & need) == need) & ((l & refuse) == 0);
+        std::uint32_t ok =
+            one(static_cast<std::uint32_t>(lengths[k]) - shortest <= span) | one((l & escape) != 0);
+        ok &= one((l & need) == need) & one((l & refuse) == 0);
         if constexpr (kTwice) {
             const std::uint32_t t = twice[k];
-            ok &= ((t & needTwice) == needTwice) & ((t & refuseTwice) == 0);
-            if constexpr (kCounts) ok &= bitCount(t & twiceSome) >= leastTwice;
+            ok &= one((t & needTwice) == needTwice) & one((t & refuseTwice) == 0);
+            if constexpr (kCounts) ok &= one(bitCount(t & twiceSome) >= leastTwice);
         }
         if constexpr (kThrice) {
             const std::uint32_t h = thrice[k];
-            ok &= ((h & needThrice) == needThrice) & ((h & refuseThrice) == 0);
-            if constexpr (kCounts) ok &= bitCount(h & thriceSome) >= leastThrice;
+            ok &= one((h & needThrice) == needThrice) & one((h & refuseThrice) == 0);
+            if constexpr (kCounts) ok &= one(bitCount(h & thriceSome) >= leastThrice);
         }
-        if constexpr (kEnds) ok &= ((firsts[k] & firstIn) != 0) & ((lasts[k] & lastIn) != 0);
+        if constexpr (kEnds) ok &= one((firsts[k] & firstIn) != 0) & one((lasts[k] & lastIn) != 0);
         if constexpr (kCounts)
-            ok &= (bitCount(l & outside) <= mostOutside) & (bitCount(l & onceSome) >= leastOnce);
-        out[k] = ok ? 0xFF : 0;
+            ok &= one(bitCount(l & outside) <= mostOutside) &
+                  one(bitCount(l & onceSome) >= leastOnce);
+        out[k] = static_cast<std::uint8_t>(0u - ok);
     }
 }
 
