@@ -49,6 +49,11 @@ WordPrefilter Pattern::prefilter() const {
             std::count_if(variableCounts_.begin(), variableCounts_.end(),
                           [times](std::uint32_t count) { return count >= times; }));
     };
+    // One variable first and last: both ends hold one letter.
+    const auto lastPlace = static_cast<std::int32_t>(classes_.size()) - 1;
+    for (const FixedCheck& check : fixedChecks_)
+        filter.endsAlike |= check.equal && check.first == 0 &&
+                            (check.second == -1 || (!hasStar_ && check.second == lastPlace));
     if (hasVariables_) {
         filter.onceSome = filter.twiceSome = filter.thriceSome = variableLetters_;
         filter.leastOnce = often(1);

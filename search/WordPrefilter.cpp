@@ -44,6 +44,7 @@ __attribute__((always_inline)) inline void flagWords(const WordSignatures& signa
     const std::uint32_t refuseThrice = f.refuseThrice;
     const std::uint32_t firstIn = f.firstIn;
     const std::uint32_t lastIn = f.lastIn;
+    const std::uint32_t alike = f.endsAlike ? WordSignature::kAtoZ : 0;
     const std::uint32_t outside = f.outside;
     const std::uint32_t mostOutside = f.mostOutside;
     const std::uint32_t onceSome = f.onceSome;
@@ -71,7 +72,9 @@ __attribute__((always_inline)) inline void flagWords(const WordSignatures& signa
             ok &= one((h & needThrice) == needThrice) & one((h & refuseThrice) == 0);
             if constexpr (kCounts) ok &= one(bitCount(h & thriceSome) >= leastThrice);
         }
-        if constexpr (kEnds) ok &= one((firsts[k] & firstIn) != 0) & one((lasts[k] & lastIn) != 0);
+        if constexpr (kEnds)
+            ok &= one((firsts[k] & firstIn) != 0) & one((lasts[k] & lastIn) != 0) &
+                  one(((firsts[k] & lasts[k] & alike) != 0) | (alike == 0));
         if constexpr (kCounts)
             ok &= one(bitCount(l & outside) <= mostOutside) &
                   one(bitCount(l & onceSome) >= leastOnce);
@@ -120,7 +123,8 @@ std::size_t variantOf(const WordPrefilter& f) noexcept {
         f.mostOutside < 32 || f.leastOnce > 0 || f.leastTwice > 0 || f.leastThrice > 0;
     const bool twice = f.needTwice != 0 || f.refuseTwice != 0 || f.leastTwice > 0;
     const bool thrice = f.needThrice != 0 || f.refuseThrice != 0 || f.leastThrice > 0;
-    const bool ends = f.firstIn != ~std::uint32_t{0} || f.lastIn != ~std::uint32_t{0};
+    const bool ends =
+        f.firstIn != ~std::uint32_t{0} || f.lastIn != ~std::uint32_t{0} || f.endsAlike;
     return (twice ? 1u : 0u) | (thrice ? 2u : 0u) | (ends ? 4u : 0u) | (counts ? 8u : 0u);
 }
 
@@ -155,6 +159,7 @@ WordPrefilter WordPrefilter::both(const WordPrefilter& o) const noexcept {
     b.refuseThrice |= o.refuseThrice;
     b.firstIn &= o.firstIn;
     b.lastIn &= o.lastIn;
+    b.endsAlike |= o.endsAlike;
     const auto keep = [&dropped](std::uint32_t& mask, std::uint32_t& least, std::uint32_t otherMask,
                                  std::uint32_t otherLeast) {
         if (otherLeast == 0) return;
