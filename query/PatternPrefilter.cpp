@@ -17,6 +17,17 @@ std::uint32_t kindsOf(const ByteClass& position) noexcept {
     return kinds;
 }
 
+// Whether the position takes every byte of each kind it takes any of: then
+// the kind of a word's byte tells whether the position takes the byte.
+bool exactInKinds(const ByteClass& position) noexcept {
+    const std::uint32_t kinds = kindsOf(position);
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (position.contains(b) != ((WordSignature::kindOf(b) & kinds) != 0)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 WordPrefilter Pattern::prefilter() const {
@@ -38,10 +49,20 @@ WordPrefilter Pattern::prefilter() const {
         if (held[letter] >= 2) filter.needTwice |= bit;
         if (held[letter] >= 3) filter.needThrice |= bit;
     }
-    if (!classes_.empty() && (!hasStar_ || headLength_ > 0))
-        filter.firstIn = kindsOf(classes_.front());
-    if (!classes_.empty() && (!hasStar_ || tailLength_ > 0))
-        filter.lastIn = kindsOf(classes_.back());
+    // The places the data records: the first two from the start, the last
+    // two from the end, each where the pattern fixes it.
+    const std::size_t size = classes_.size();
+    const std::size_t head = hasStar_ ? headLength_ : size;
+    const std::size_t tail = hasStar_ ? tailLength_ : size;
+    if (head >= 1) filter.firstIn = kindsOf(classes_[0]);
+    if (head >= 2) filter.secondIn = kindsOf(classes_[1]);
+    if (tail >= 2) filter.penultIn = kindsOf(classes_[size - 2]);
+    if (tail >= 1) filter.lastIn = kindsOf(classes_[size - 1]);
+    // Every position one of those places and told by kinds alone: the data
+    // decides.
+    const bool placesDecide = !hasVariables_ && middle_.empty() &&
+                              (hasStar_ ? head <= 2 && tail <= 2 : size <= 4) &&
+                              std::all_of(classes_.begin(), classes_.end(), exactInKinds);
     // Each variable stands for a letter of its own, held as often as the
     // variable occurs.
     const auto often = [this](std::uint32_t times) {
@@ -63,7 +84,7 @@ WordPrefilter Pattern::prefilter() const {
     const bool lengthsExact = lengths_.min() < 255 && (!hasStar_ || lengths_.max() == kUnbounded);
     const bool countsExact =
         countsDecide_ && !variableCounts_.empty() && variableCounts_.front() <= 3;
-    filter.decides = lengthsExact && ((anyOnly && !hasVariables_) || countsExact);
+    filter.decides = lengthsExact && ((anyOnly && !hasVariables_) || countsExact || placesDecide);
     return filter;
 }
 

@@ -22,7 +22,7 @@ __attribute__((always_inline)) inline std::uint32_t bitCount(std::uint32_t x) no
 // no table, which the compiler turns into vector code. Only the arrays a
 // filter asks of are read, so that a test of lengths and letters reads five
 // bytes a word.
-template <bool kTwice, bool kThrice, bool kEnds, bool kCounts>
+template <bool kTwice, bool kThrice, bool kEnds, bool kCounts, bool kInner>
 __attribute__((always_inline)) inline void flagWords(const WordSignatures& signatures, int first,
                                                      int count, const WordPrefilter& f,
                                                      std::uint8_t* out) noexcept {
@@ -33,6 +33,10 @@ __attribute__((always_inline)) inline void flagWords(const WordSignatures& signa
     const std::uint32_t* const thrice = signatures.thrice() + at;
     const std::uint32_t* const firsts = signatures.firsts() + at;
     const std::uint32_t* const lasts = signatures.lasts() + at;
+    const std::uint32_t* const seconds = signatures.seconds() + at;
+    const std::uint32_t* const penults = signatures.penults() + at;
+    const std::uint32_t secondIn = f.secondIn;
+    const std::uint32_t penultIn = f.penultIn;
     const std::uint32_t shortest = f.shortest;
     const std::uint32_t span = f.longest - f.shortest;
     const std::uint32_t escape = f.lengthEscape;
@@ -75,6 +79,8 @@ __attribute__((always_inline)) inline void flagWords(const WordSignatures& signa
         if constexpr (kEnds)
             ok &= one((firsts[k] & firstIn) != 0) & one((lasts[k] & lastIn) != 0) &
                   one(((firsts[k] & lasts[k] & alike) != 0) | (alike == 0));
+        if constexpr (kInner)
+            ok &= one((seconds[k] & secondIn) != 0) & one((penults[k] & penultIn) != 0);
         if constexpr (kCounts)
             ok &= one(bitCount(l & outside) <= mostOutside) &
                   one(bitCount(l & onceSome) >= leastOnce);
@@ -98,22 +104,25 @@ __attribute__((target("avx2"))) void flagAvx2(const WordSignatures& s, int first
 }
 
 // Every variant of one path, indexed by the arrays read (twice 1, thrice 2,
-// the ends 4, the counts 8).
+// the ends 4, the counts 8, the second byte and the last but one 16).
 template <bool kAvx2>
-constexpr std::array<FlagWords, 16> variants() {
-    std::array<FlagWords, 16> table{};
+constexpr std::array<FlagWords, 32> variants() {
+    std::array<FlagWords, 32> table{};
     [&]<std::size_t... i>(std::index_sequence<i...>) {
-        ((table[i] = kAvx2 ? &flagAvx2<(i & 1) != 0, (i & 2) != 0, (i & 4) != 0, (i & 8) != 0>
-                           : &flagPlain<(i & 1) != 0, (i & 2) != 0, (i & 4) != 0, (i & 8) != 0>),
+        ((table[i] =
+              kAvx2
+                  ? &flagAvx2<(i & 1) != 0, (i & 2) != 0, (i & 4) != 0, (i & 8) != 0, (i & 16) != 0>
+                  : &flagPlain<(i & 1) != 0, (i & 2) != 0, (i & 4) != 0, (i & 8) != 0,
+                               (i & 16) != 0>),
          ...);
     }
-    (std::make_index_sequence<16>{});
+    (std::make_index_sequence<32>{});
     return table;
 }
 
-const std::array<FlagWords, 16>& variantsFor(bool plain) noexcept {
-    static const std::array<FlagWords, 16> plainTable = variants<false>();
-    static const std::array<FlagWords, 16> bestTable =
+const std::array<FlagWords, 32>& variantsFor(bool plain) noexcept {
+    static const std::array<FlagWords, 32> plainTable = variants<false>();
+    static const std::array<FlagWords, 32> bestTable =
         __builtin_cpu_supports("avx2") ? variants<true>() : plainTable;
     return plain ? plainTable : bestTable;
 }
@@ -125,7 +134,9 @@ std::size_t variantOf(const WordPrefilter& f) noexcept {
     const bool thrice = f.needThrice != 0 || f.refuseThrice != 0 || f.leastThrice > 0;
     const bool ends =
         f.firstIn != ~std::uint32_t{0} || f.lastIn != ~std::uint32_t{0} || f.endsAlike;
-    return (twice ? 1u : 0u) | (thrice ? 2u : 0u) | (ends ? 4u : 0u) | (counts ? 8u : 0u);
+    const bool inner = f.secondIn != ~std::uint32_t{0} || f.penultIn != ~std::uint32_t{0};
+    return (twice ? 1u : 0u) | (thrice ? 2u : 0u) | (ends ? 4u : 0u) | (counts ? 8u : 0u) |
+           (inner ? 16u : 0u);
 }
 
 }  // namespace
@@ -159,6 +170,8 @@ WordPrefilter WordPrefilter::both(const WordPrefilter& o) const noexcept {
     b.refuseThrice |= o.refuseThrice;
     b.firstIn &= o.firstIn;
     b.lastIn &= o.lastIn;
+    b.secondIn &= o.secondIn;
+    b.penultIn &= o.penultIn;
     b.endsAlike |= o.endsAlike;
     const auto keep = [&dropped](std::uint32_t& mask, std::uint32_t& least, std::uint32_t otherMask,
                                  std::uint32_t otherLeast) {

@@ -21,8 +21,9 @@ namespace lettrix {
 //   one of `lengthEscape` (tiles count letters, not the bytes they skip);
 // - its letters hold all of `need` and none of `refuse`; the same of twice
 //   and of thrice;
-// - the kind of its first and of its last byte are among `firstIn`, `lastIn`,
-//   and with `endsAlike` they are one letter a-z;
+// - the kind of its first, second, last but one and last byte are among
+//   `firstIn`, `secondIn`, `penultIn`, `lastIn`, and with `endsAlike` the
+//   first and the last are one letter a-z;
 // - it holds at most `mostOutside` of the letters `outside` (a blank tile
 //   covers one), and at least `leastOnce` of `onceSome`, `leastTwice` of
 //   `twiceSome` twice, `leastThrice` of `thriceSome` three times (letter
@@ -41,6 +42,8 @@ struct WordPrefilter {
     std::uint32_t refuseThrice = 0;
     std::uint32_t firstIn = ~std::uint32_t{0};
     std::uint32_t lastIn = ~std::uint32_t{0};
+    std::uint32_t secondIn = ~std::uint32_t{0};
+    std::uint32_t penultIn = ~std::uint32_t{0};
     bool endsAlike = false;
     std::uint32_t outside = 0;
     std::uint32_t mostOutside = 32;

@@ -20,7 +20,7 @@ WordSignatures::WordSignatures() {
 
 WordSignatures::WordSignatures(const WordList& words) {
     const auto size = static_cast<std::size_t>(words.count()) + 1;
-    for (auto* array : {&letters_, &twice_, &thrice_, &firsts_, &lasts_})
+    for (auto* array : {&letters_, &twice_, &thrice_, &firsts_, &lasts_, &seconds_, &penults_})
         array->reserve(size);
     lengths_.reserve(size);
     for (int position = 0; position <= words.count(); ++position)
@@ -43,12 +43,18 @@ void WordSignatures::add(std::string_view word) {
     letters_.push_back(signature.letters | (kinds & ~kLetters));
     twice_.push_back(signature.repeated);
     thrice_.push_back(thrice & kLetters);
-    const auto kindAt = [&word](std::size_t at) {
-        return word.empty() ? ~std::uint32_t{0}
-                            : WordSignature::kindOf(static_cast<unsigned char>(word[at]));
+    const std::size_t n = word.size();
+    // The byte at a place from the start (0 the first) or, with fromEnd,
+    // from the end (1 the last).
+    const auto kindAt = [&word, n](std::size_t fromStart, std::size_t fromEnd) {
+        if (n < (fromEnd > 0 ? fromEnd : fromStart + 1)) return ~std::uint32_t{0};
+        const std::size_t at = fromEnd > 0 ? n - fromEnd : fromStart;
+        return WordSignature::kindOf(static_cast<unsigned char>(word[at]));
     };
-    firsts_.push_back(kindAt(0));
-    lasts_.push_back(kindAt(word.empty() ? 0 : word.size() - 1));
+    firsts_.push_back(kindAt(0, 0));
+    seconds_.push_back(kindAt(1, 0));
+    penults_.push_back(kindAt(0, 2));
+    lasts_.push_back(kindAt(0, 1));
 }
 
 }  // namespace lettrix

@@ -71,8 +71,8 @@ struct WordSignature {
 // - the length in bytes, 255 for any longer;
 // - the letters held (a signature's, with kSkipped and kForeign), at least
 //   twice and at least three times;
-// - the bit (kindOf) of the first and of the last byte; all bits for the
-//   empty word, which has neither.
+// - the bit (kindOf) of the first, the second, the last but one and the
+//   last byte; all bits where the word is too short to have one.
 class WordSignatures {
   public:
     WordSignatures();
@@ -91,6 +91,8 @@ class WordSignatures {
     const std::uint32_t* thrice() const noexcept { return thrice_.data(); }
     const std::uint32_t* firsts() const noexcept { return firsts_.data(); }
     const std::uint32_t* lasts() const noexcept { return lasts_.data(); }
+    const std::uint32_t* seconds() const noexcept { return seconds_.data(); }
+    const std::uint32_t* penults() const noexcept { return penults_.data(); }
 
   private:
     void add(std::string_view word);
@@ -101,6 +103,8 @@ class WordSignatures {
     std::vector<std::uint32_t> thrice_;
     std::vector<std::uint32_t> firsts_;
     std::vector<std::uint32_t> lasts_;
+    std::vector<std::uint32_t> seconds_;
+    std::vector<std::uint32_t> penults_;
 };
 
 }  // namespace lettrix

@@ -41,11 +41,11 @@ class Random {
 // A list whose words are mostly of a few letters, so that patterns and
 // tiles find some, with odd words among them.
 WordList randomList(Random& random) {
-    static const char* const pieces[] = {"a", "e", "i", "o", "s", "t", "r", "n", "l", "e",
-                                         "s", "g", "u", "b", "z", "A", "E", "S", "T", "'",
-                                         "-", " ", "\xc3\xa9", "\xc3\xb1", "\xf1", "3", "e"};
-    static const char* const odd[] = {"", "x", "listen", "Silent", "en'list", "tin-sel",
-                                      "ee", "eee", "\xf1o\xf1", "ca\xc3\xb1on"};
+    static const char* const pieces[] = {
+        "a", "e", "i", "o", "s", "t", "r", "n", "l",        "e",        "s",    "g", "u", "b",
+        "z", "A", "E", "S", "T", "'", "-", " ", "\xc3\xa9", "\xc3\xb1", "\xf1", "3", "e"};
+    static const char* const odd[] = {"",        "x",  "listen", "Silent",    "en'list",
+                                      "tin-sel", "ee", "eee",    "\xf1o\xf1", "ca\xc3\xb1on"};
     WordList list;
     // Sizes around the blocks of 512 words the data is tested in.
     const int count = random.among({1, 2, 511, 512, 513, 1023, 1500, random.pick(0, 2000)});
@@ -69,10 +69,9 @@ WordList randomList(Random& random) {
 }
 
 std::string randomPattern(Random& random) {
-    static const char* const pieces[] = {"a", "e",  "s",      "t",     "r",   "n",   "?",
-                                         "*", "*",  "@",      "#",     "[ae]", "[^s]", "[a-e]",
-                                         "E", "'",  "\xc3\xa9", "e",   "s",   "1",   "2",
-                                         "1", "3",  "*",      "[!t]",  "-"};
+    static const char* const pieces[] = {
+        "a",     "e", "s", "t",        "r", "n", "?", "*", "*", "@", "#", "[ae]", "[^s]",
+        "[a-e]", "E", "'", "\xc3\xa9", "e", "s", "1", "2", "1", "3", "*", "[!t]", "-"};
     std::string pattern;
     const int length = random.pick(1, 7);
     for (int k = 0; k < length; ++k)
@@ -119,7 +118,8 @@ template <typename Matcher>
 Words scanned(const WordList& list, const Matcher& matcher) {
     const WordSignatures signatures(list);
     Words found;
-    scanLoaded(list, signatures, matcher, [&found](std::string_view word) { found.push_back(word); });
+    scanLoaded(list, signatures, matcher,
+               [&found](std::string_view word) { found.push_back(word); });
     WordPrefilter filter = matcher.prefilter();
     std::vector<int> best;
     forEachCandidate(signatures, 0, list.count(), filter, [&best](int i) { best.push_back(i); });
@@ -200,18 +200,18 @@ TEST(LoadedScan, EdgeWordsOfTheShortcuts) {
     const struct {
         TileRule rule;
         const char* letters;
-    } rules[] = {{TileRule::Anagram, "dont"},   {TileRule::Anagram, "listen"},
-                 {TileRule::Anagram, "list?n"}, {TileRule::Rack, "listen"},
-                 {TileRule::Rack, "s?"},        {TileRule::With, "eee"},
-                 {TileRule::With, ""},          {TileRule::Without, "s"},
-                 {TileRule::Only, "se"},        {TileRule::Most, "e"},
-                 {TileRule::Most, "ees"}};
+    } rules[] = {
+        {TileRule::Anagram, "dont"}, {TileRule::Anagram, "listen"}, {TileRule::Anagram, "list?n"},
+        {TileRule::Rack, "listen"},  {TileRule::Rack, "s?"},        {TileRule::With, "eee"},
+        {TileRule::With, ""},        {TileRule::Without, "s"},      {TileRule::Only, "se"},
+        {TileRule::Most, "e"},       {TileRule::Most, "ees"}};
     for (const auto& rule : rules) {
         const LetterTiles tiles = *LetterTiles::parse(rule.rule, rule.letters).tiles;
         EXPECT_EQ(scanned(list, tiles), everyWord(list, tiles))
             << tileOptionName(rule.rule) << " " << rule.letters;
     }
-    for (const char* text : {"*", "?*", "*1*1*1*", "*1*1*", "*12*21*", "e*", "*e", "???", "*'*"}) {
+    for (const char* text : {"*", "?*", "*1*1*1*", "*1*1*", "*12*21*", "e*", "*e", "???", "*'*",
+                             "[^s]*[aeiou]#", "s?", "?s", "e?*?s", "[^e]e*"}) {
         const Pattern pattern = *Pattern::compile(text).pattern;
         EXPECT_EQ(scanned(list, pattern), everyWord(list, pattern)) << "pattern " << text;
     }
