@@ -23,6 +23,12 @@ void scanLoaded(const WordList& words, const WordSignatures& signatures, const M
         forEachCandidate(signatures, 1, last, filter, [&](int i) { found(words.wordWithin(i)); });
         return;
     }
+    if (filter.testsShortestOnly()) {
+        for (int i = 1; i <= last; ++i)
+            if (const std::string_view word = words.wordWithin(i); matcher.matches(word))
+                found(word);
+        return;
+    }
     // The matcher runs over a block's candidates in a loop of its own, its
     // answers gathered without a branch: one that calls `found` in between
     // would have the matcher's fields read again after every call.

@@ -20,7 +20,7 @@ __attribute__((always_inline)) inline std::uint32_t bitCount(std::uint32_t x) no
 
 // One flag byte per word, 0xFF when it passes: a loop with no branch and
 // no table, which the compiler turns into vector code. Only the arrays a
-// filter asks of are read, so that a test of lengths and letters reads five
+// filter asks of are read, so that a test of lengths and letters reads nine
 // bytes a word.
 template <bool kTwice, bool kThrice, bool kEnds, bool kCounts, bool kInner>
 __attribute__((always_inline)) inline void flagWords(const WordSignatures& signatures, int first,
@@ -28,8 +28,7 @@ __attribute__((always_inline)) inline void flagWords(const WordSignatures& signa
                                                      std::uint8_t* out) noexcept {
     const auto at = static_cast<std::size_t>(first);
     const std::uint8_t* const lengths = signatures.lengths() + at;
-    const std::uint32_t* const letters = signatures.letters() + at;
-    const std::uint32_t* const twice = signatures.twice() + at;
+    const WordSignature* const both = signatures.signatures() + at;
     const std::uint32_t* const thrice = signatures.thrice() + at;
     const std::uint32_t* const firsts = signatures.firsts() + at;
     const std::uint32_t* const lasts = signatures.lasts() + at;
@@ -62,12 +61,12 @@ __attribute__((always_inline)) inline void flagWords(const WordSignatures& signa
         return static_cast<std::uint32_t>(test);
     };
     for (int k = 0; k < count; ++k) {
-        const std::uint32_t l = letters[k];
+        const std::uint32_t l = both[k].letters;
         std::uint32_t ok =
             one(static_cast<std::uint32_t>(lengths[k]) - shortest <= span) | one((l & escape) != 0);
         ok &= one((l & need) == need) & one((l & refuse) == 0);
         if constexpr (kTwice) {
-            const std::uint32_t t = twice[k];
+            const std::uint32_t t = both[k].repeated;
             ok &= one((t & needTwice) == needTwice) & one((t & refuseTwice) == 0);
             if constexpr (kCounts) ok &= one(bitCount(t & twiceSome) >= leastTwice);
         }
@@ -141,8 +140,8 @@ std::size_t variantOf(const WordPrefilter& f) noexcept {
 
 }  // namespace
 
-bool WordPrefilter::passesAll() const noexcept {
-    return shortest == 0 && longest == 255 && need == 0 && refuse == 0 && variantOf(*this) == 0;
+bool WordPrefilter::testsShortestOnly() const noexcept {
+    return longest == 255 && lengthEscape == 0 && need == 0 && refuse == 0 && variantOf(*this) == 0;
 }
 
 WordPrefilter WordPrefilter::both(const WordPrefilter& o) const noexcept {

@@ -65,8 +65,9 @@ struct WordPrefilter {
         if (max < min) shortest = longest = 255;
     }
 
-    // Whether it turns no word away.
-    bool passesAll() const noexcept;
+    // Whether it tests nothing but a shortest length: then it turns few
+    // words away, and asking every word costs less than finding those.
+    bool testsShortestOnly() const noexcept;
 
     // What a word that both take passes: every test of each. A count test
     // of each kind is kept from one of them, so the two together decide

@@ -20,7 +20,8 @@ WordSignatures::WordSignatures() {
 
 WordSignatures::WordSignatures(const WordList& words) {
     const auto size = static_cast<std::size_t>(words.count()) + 1;
-    for (auto* array : {&letters_, &twice_, &thrice_, &firsts_, &lasts_, &seconds_, &penults_})
+    signatures_.reserve(size);
+    for (auto* array : {&thrice_, &firsts_, &lasts_, &seconds_, &penults_})
         array->reserve(size);
     lengths_.reserve(size);
     for (int position = 0; position <= words.count(); ++position)
@@ -28,20 +29,23 @@ WordSignatures::WordSignatures(const WordList& words) {
 }
 
 void WordSignatures::add(std::string_view word) {
-    const WordSignature signature = WordSignature::of(word);
+    // One pass: the kinds of the bytes, seen once, twice, three times, and
+    // whether a capital is among them.
     std::uint32_t kinds = 0;
     std::uint32_t twice = 0;
     std::uint32_t thrice = 0;
+    bool capitals = false;
     for (const char c : word) {
-        const std::uint32_t bit = WordSignature::kindOf(static_cast<unsigned char>(c));
+        const auto byte = static_cast<unsigned char>(c);
+        const std::uint32_t bit = WordSignature::kindOf(byte);
         thrice |= twice & bit;
         twice |= kinds & bit;
         kinds |= bit;
+        capitals |= byte >= 'A' && byte <= 'Z';
     }
     constexpr std::uint32_t kLetters = WordSignature::kAtoZ;
     lengths_.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(word.size(), 255)));
-    letters_.push_back(signature.letters | (kinds & ~kLetters));
-    twice_.push_back(signature.repeated);
+    signatures_.push_back({kinds | (capitals ? WordSignature::kCapitals : 0), twice & kLetters});
     thrice_.push_back(thrice & kLetters);
     const std::size_t n = word.size();
     // The byte at a place from the start (0 the first) or, with fromEnd,

@@ -69,8 +69,8 @@ struct WordSignature {
 // lies in an array of its own, so that a query that asks one or two of them
 // of every word (WordPrefilter) reads only those, contiguously:
 // - the length in bytes, 255 for any longer;
-// - the letters held (a signature's, with kSkipped and kForeign), at least
-//   twice and at least three times;
+// - the signature (its letters with kSkipped and kForeign too), and the
+//   letters held at least three times;
 // - the bit (kindOf) of the first, the second, the last but one and the
 //   last byte; all bits where the word is too short to have one.
 class WordSignatures {
@@ -79,15 +79,14 @@ class WordSignatures {
     explicit WordSignatures(const WordList& words);
 
     // Signature at position 0..count of the list it was built from.
-    WordSignature operator[](int position) const noexcept {
-        const auto at = static_cast<std::size_t>(position);
-        return {letters_[at], twice_[at]};
+    const WordSignature& operator[](int position) const noexcept {
+        return signatures_[static_cast<std::size_t>(position)];
     }
-    int count() const noexcept { return static_cast<int>(letters_.size()) - 1; }
+    int count() const noexcept { return static_cast<int>(signatures_.size()) - 1; }
 
+    // The signatures side by side, as the matcher reads both of a word.
+    const WordSignature* signatures() const noexcept { return signatures_.data(); }
     const std::uint8_t* lengths() const noexcept { return lengths_.data(); }
-    const std::uint32_t* letters() const noexcept { return letters_.data(); }
-    const std::uint32_t* twice() const noexcept { return twice_.data(); }
     const std::uint32_t* thrice() const noexcept { return thrice_.data(); }
     const std::uint32_t* firsts() const noexcept { return firsts_.data(); }
     const std::uint32_t* lasts() const noexcept { return lasts_.data(); }
@@ -98,8 +97,7 @@ class WordSignatures {
     void add(std::string_view word);
 
     std::vector<std::uint8_t> lengths_;
-    std::vector<std::uint32_t> letters_;
-    std::vector<std::uint32_t> twice_;
+    std::vector<WordSignature> signatures_;
     std::vector<std::uint32_t> thrice_;
     std::vector<std::uint32_t> firsts_;
     std::vector<std::uint32_t> lasts_;
