@@ -8,6 +8,7 @@
 
 #include "bench/BenchList.h"
 #include "search/CriteriaCompiler.h"
+#include "search/RunScan.h"
 #include "search/WordMatcher.h"
 #include "search/WordSignatures.h"
 #include "wordlist/WordListLoader.h"
@@ -100,6 +101,36 @@ void BM_FullScan(benchmark::State& state, const Grid& grid) {
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The run's own scan of the list (scanCandidates): the matcher asked only of
+// the words the grid's prefilter lets through, with its progress points.
+void BM_RunScan(benchmark::State& state, const Grid& grid) {
+    const WordList words = benchWords();
+    const WordSignatures signatures(words);
+    const WordMatcher matcher(criteriaOf(grid));
+    const ScanRange range{ScanSource::WordList, 1, words.count()};
+    int found = 0;
+    int points = 0;
+    for (auto _ : state) {
+        found = 0;
+        points = 0;
+        scanCandidates(
+            range, words, words, signatures, matcher,
+            [&found](std::string_view) {
+                ++found;
+                return true;
+            },
+            [&points](int) {
+                ++points;
+                return true;
+            });
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = found;
+    state.counters["points"] = points;
+    state.counters["words_per_s"] = benchmark::Counter(
+        static_cast<double>(words.count()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 // The floor under every scan: reading each word of the list and nothing else.
 void BM_ReadEveryWord(benchmark::State& state) {
     const WordList words = benchWords();
@@ -137,6 +168,9 @@ const bool registered = [] {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((std::string("BM_FullScanNoSignatures/") + grid.name).c_str(),
                                      BM_FullScanNoSignatures, grid)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("BM_RunScan/") + grid.name).c_str(), BM_RunScan,
+                                     grid)
             ->Unit(benchmark::kMicrosecond);
     }
     return true;

@@ -9,45 +9,49 @@
 
 #include "bench/BenchList.h"
 #include "query/LetterTiles.h"
+#include "query/LoadedScan.h"
 #include "query/Pattern.h"
 #include "query/PhraseAnagrams.h"
 #include "query/QueryFilter.h"
 #include "query/WordOrder.h"
+#include "search/WordSignatures.h"
 #include "wordlist/WordListLoader.h"
 
 namespace lettrix::query {
 namespace {
 
 // The words as the program holds them after reading the list in place: views
-// into one buffer.
+// into one buffer, and the per-word data made once when the list is loaded.
 struct BenchWords {
     WordList list;
     std::vector<std::string_view> views;
+    WordSignatures signatures;
 };
 
 const BenchWords& benchWords() {
     static const BenchWords words = [] {
-        BenchWords out{parseWordList(bench::benchListContent()).words, {}};
+        BenchWords out{parseWordList(bench::benchListContent()).words, {}, {}};
         for (int i = 1; i <= out.list.count(); ++i)
             out.views.push_back(out.list[i]);
+        out.signatures = WordSignatures(out.list);
         return out;
     }();
     return words;
 }
 
+// One scan of the loaded list, as a search over it runs (scanLoaded).
 template <typename Matcher>
 void scan(benchmark::State& state, const Matcher& matcher) {
-    const std::vector<std::string_view> words = benchWords().views;
+    const BenchWords& words = benchWords();
     int found = 0;
     for (auto _ : state) {
         found = 0;
-        for (const std::string_view word : words)
-            found += matcher.matches(word);
+        scanLoaded(words.list, words.signatures, matcher, [&found](std::string_view) { ++found; });
         benchmark::DoNotOptimize(found);
     }
     state.counters["found"] = found;
     state.counters["words_per_s"] = benchmark::Counter(
-        static_cast<double>(words.size()), benchmark::Counter::kIsIterationInvariantRate);
+        static_cast<double>(words.views.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // The floors under every scan: visiting each word and looking at its length

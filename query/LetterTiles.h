@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "query/LengthBounds.h"
+#include "search/WordPrefilter.h"
 #include "text/Language.h"
 #include "wordlist/ShortWord.h"
 
@@ -96,6 +97,11 @@ class LetterTiles {
     const std::array<std::uint32_t, kTileLetters>& letterCounts() const noexcept { return counts_; }
     std::size_t blanks() const noexcept { return blanks_; }
     TileAlphabet alphabet() const noexcept { return alphabet_; }
+
+    // What every matching word's per-word data passes (WordPrefilter). In
+    // the alphabet with ñ it passes every word, as the data records ñ as
+    // no letter.
+    WordPrefilter prefilter() const;
 
     // The letters of this alphabet a word holds, counted as tileLetters()
     // counts them, ñ in entry 26.

@@ -14,6 +14,7 @@
 #include "query/LengthBounds.h"
 #include "query/ShortClass.h"
 #include "search/AnchoredLetter.h"
+#include "search/WordPrefilter.h"
 #include "wordlist/ShortWord.h"
 
 namespace lettrix::query {
@@ -90,6 +91,9 @@ class Pattern {
     // The letters every matching word holds at a fixed place from its start:
     // a letter, or a set of up to four letters (any one of them).
     std::vector<AnchoredLetter> anchoredLetters() const;
+    // What every matching word's per-word data passes (WordPrefilter): the
+    // letters it writes out and where, the variables' repeats, the lengths.
+    WordPrefilter prefilter() const;
 
     // A position whose place in a matching word is fixed: before the first
     // star it counts from the word's start, after the last one from its end

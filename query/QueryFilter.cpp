@@ -29,6 +29,21 @@ int tileCost(TileRule rule) {
 
 }  // namespace
 
+WordPrefilter QueryFilter::prefilter() const {
+    WordPrefilter filter;
+    filter.decides = true;  // nothing added: every word
+    bool first = true;
+    const auto join = [&](const WordPrefilter& part) {
+        filter = first ? part : filter.both(part);
+        first = false;
+    };
+    for (const Pattern& pattern : patterns_)
+        join(pattern.prefilter());
+    for (const LetterTiles& tiles : tiles_)
+        join(tiles.prefilter());
+    return filter;
+}
+
 void QueryFilter::add(Pattern pattern) {
     lengths_ = lengths_.within(LengthBounds(pattern.minLength(), pattern.maxLength()));
     patterns_.push_back(std::move(pattern));

@@ -31,6 +31,9 @@ class QueryFilter {
     // The lengths every part allows: all it tests when empty().
     const LengthBounds& lengths() const noexcept { return lengths_; }
 
+    // The tests of every part's prefilter() at once.
+    WordPrefilter prefilter() const;
+
     bool matches(std::string_view word) const noexcept {
         if (!lengths_.contains(word.size())) return false;
         for (const Pattern& pattern : patterns_)

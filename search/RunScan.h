@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "search/RunLimits.h"
 #include "search/ScanChoice.h"
 #include "search/WordMatcher.h"
+#include "search/WordPrefilter.h"
 #include "search/WordScan.h"
 #include "search/WordSignatures.h"
 #include "text/Fold.h"
@@ -13,6 +16,29 @@
 #include "wordlist/WordList.h"
 
 namespace lettrix {
+
+// scanPositions over the list's positions in `range`, asking the matcher
+// only of the words its prefilter lets through, found in the per-word data
+// one stretch between two progress points at a time: the same words stored
+// in the same order, the same progress points, and the same stop.
+template <typename Store, typename Checkpoint>
+void scanCandidates(const ScanRange& range, const WordList& words, const WordList& letters,
+                    const WordSignatures& signatures, const WordMatcher& matcher,
+                    const Store& store, const Checkpoint& checkpoint) {
+    const WordPrefilter filter = matcher.prefilter();
+    const int last = std::min({range.last, words.count(), signatures.count()});
+    bool stopped = false;
+    for (int from = std::max(range.first, 0); from <= last && !stopped;) {
+        if (from % kProgressInterval == 0 && !checkpoint(from)) return;
+        const int to = std::min(last, (from / kProgressInterval + 1) * kProgressInterval - 1);
+        forEachCandidate(signatures, from, to, filter, [&](int i) {
+            if (stopped) return;
+            if (filter.decides || matcher.matches(letters[i], signatures[i]))
+                stopped = !store(words[i]);
+        });
+        from = to + 1;
+    }
+}
 
 // The scan of a GO run over `range`: the previous set, read live (a run
 // within the set filters it in place, and position i is read before it can
@@ -37,11 +63,7 @@ void scanRun(const ScanRange& range, const WordList& words, const WordList& lett
             checkpoint);
         return;
     }
-    const WordSignatures& signatures = signaturesOf();
-    scanPositions(
-        range, words.count(), [&](int i) { return words[i]; },
-        [&](std::string_view, int i) { return matcher.matches(letters[i], signatures[i]); }, store,
-        checkpoint);
+    scanCandidates(range, words, letters, signaturesOf(), matcher, store, checkpoint);
 }
 
 // The words a GO run over `range` finds, in the order it stores them, by

@@ -69,6 +69,21 @@ WordMatcher::WordMatcher(const SearchCriteria& criteria)
                     !excludedOthers_.empty() || patternInForce_;
 }
 
+WordPrefilter WordMatcher::prefilter() const noexcept {
+    WordPrefilter filter;
+    filter.setLengths(shortest_, longest_);
+    filter.need = required_ & WordSignature::kAtoZ;
+    filter.needTwice = requiredTwice_ & WordSignature::kAtoZ;
+    filter.refuse = excluded_ & WordSignature::kAtoZ;
+    for (const LetterAtPosition& lock : locks_) {
+        const std::uint32_t kind = WordSignature::kindOf(static_cast<unsigned char>(lock.letter));
+        if (!lockToEnd_ && lock.position == 1) filter.firstIn &= kind;
+        if (lockToEnd_ && lock.position == endSpan_) filter.lastIn &= kind;
+    }
+    filter.decides = !readsLetters_ && shortest_ < 255 && (longest_ < 255 || longest_ == kNoLimit);
+    return filter;
+}
+
 void WordMatcher::setLengthBounds(const SearchCriteria& criteria) {
     shortest_ = 0;
     longest_ = kNoLimit;

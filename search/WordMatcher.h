@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "search/SearchCriteria.h"
+#include "search/WordPrefilter.h"
 #include "search/WordSignatures.h"
 #include "wordlist/LetterCase.h"
 #include "wordlist/LetterNeeds.h"
@@ -58,6 +59,10 @@ class WordMatcher {
     // The letters a-z a word it takes holds, once or twice, and those it
     // never holds, in either case.
     LetterNeeds letterNeeds() const noexcept { return {required_, requiredTwice_, excluded_}; }
+
+    // What every word it takes passes of a loaded list's per-word data:
+    // its lengths, letter masks and a lock on the first or the last letter.
+    WordPrefilter prefilter() const noexcept;
 
     // Whether a word's length is all it tests: then shortest()..longest()
     // decides, and a scan need not call matches().

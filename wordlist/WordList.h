@@ -41,6 +41,12 @@ class WordList {
         return {bytes_.data() + begin, starts_[position + 1] - begin};
     }
     std::string_view operator[](int position) const noexcept { return word(position); }
+    // The same for a position known to lie in 1..count(), without the test:
+    // a scan that walks the positions asks it of every word it reads.
+    std::string_view wordWithin(int position) const noexcept {
+        const auto at = static_cast<std::size_t>(position);
+        return {bytes_.data() + starts_[at], starts_[at + 1] - starts_[at]};
+    }
 
     // Appends a word at position count() + 1. Returns false, storing nothing,
     // once the list holds kCapacity words.

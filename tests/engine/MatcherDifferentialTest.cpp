@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../support/LiteralMatcher.h"
 #include "search/CriteriaCompiler.h"
+#include "search/RunScan.h"
 #include "search/WordMatcher.h"
 #include "search/WordSignatures.h"
 #include "wordlist/WordListLoader.h"
@@ -172,6 +174,56 @@ TEST(MatcherDifferential, AgreesOnSampledWordsForThousandsOfGrids) {
     for (int grid = 0; grid < 10000; ++grid) {
         compareOn(criteriaFor(maker), grid % 97, 97, grid);
         if (HasFailure()) return;
+    }
+}
+
+// The run's scan, which asks the matcher only of the words its prefilter
+// lets through, against asking it of every word: the same words stored in
+// the same order, the same progress points, and the same stop when the
+// store refuses a word; over random ranges, some past the list's ends.
+TEST(MatcherDifferential, PrefilteredRunScanStoresWhatEveryWordScanStores) {
+    const WordList& words = listWords();
+    static const WordSignatures signatures(words);
+    GridMaker maker(515);
+    std::mt19937 random(99);
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int grid = 0; grid < 300; ++grid) {
+        const SearchCriteria criteria = criteriaFor(maker);
+        const WordMatcher matcher(criteria);
+        const ScanRange range{ScanSource::WordList, pick(-3, 1) == 1 ? pick(0, 5000) : pick(-3, 1),
+                              pick(0, 4) == 0 ? pick(0, 9000) : words.count() + pick(0, 3)};
+        // Now and then the store stops the scan after a few words.
+        const int stopAfter = pick(0, 3) == 0 ? pick(1, 50) : -1;
+        struct Trace {
+            std::vector<std::string_view> stored;
+            std::vector<int> checkpoints;
+        };
+        const auto traced = [&](auto scan) {
+            Trace trace;
+            const auto store = [&](std::string_view word) {
+                trace.stored.push_back(word);
+                return static_cast<int>(trace.stored.size()) != stopAfter;
+            };
+            const auto checkpoint = [&](int position) {
+                trace.checkpoints.push_back(position);
+                return true;
+            };
+            scan(store, checkpoint);
+            return trace;
+        };
+        const Trace expected = traced([&](const auto& store, const auto& checkpoint) {
+            scanPositions(
+                range, words.count(), [&](int i) { return words[i]; },
+                [&](std::string_view word, int) { return matcher.matches(word); }, store,
+                checkpoint);
+        });
+        const Trace actual = traced([&](const auto& store, const auto& checkpoint) {
+            scanCandidates(range, words, words, signatures, matcher, store, checkpoint);
+        });
+        ASSERT_EQ(actual.stored, expected.stored) << "grid " << grid;
+        ASSERT_EQ(actual.checkpoints, expected.checkpoints) << "grid " << grid;
     }
 }
 
