@@ -115,6 +115,8 @@ class Pattern {
     Pattern keepingOnly(std::size_t kept) const;
 
   private:
+    // The runs of vowels and of other letters every matching word holds.
+    void addLetterRuns(WordPrefilter& filter) const;
     // For each byte, bit i is set when position i of a segment accepts it.
     using SegmentTable = std::array<std::uint64_t, 256>;
     static constexpr std::uint32_t kNoTable = std::numeric_limits<std::uint32_t>::max();

@@ -2,6 +2,9 @@
 // read: the tests of WordPrefilter that every word it takes passes.
 #include <algorithm>
 #include <bit>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "query/Pattern.h"
 
@@ -28,7 +31,53 @@ bool exactInKinds(const ByteClass& position) noexcept {
     return true;
 }
 
+// Whether a position takes some byte, and only bytes `inside` holds.
+template <typename Inside>
+bool takesOnly(const ByteClass& position, Inside&& inside) noexcept {
+    bool any = false;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (!position.contains(b)) continue;
+        if (!inside(b)) return false;
+        any = true;
+    }
+    return any;
+}
+
+bool isVowel(unsigned char b) noexcept {
+    return kVowels.find(static_cast<char>(b | 0x20)) != std::string_view::npos &&
+           ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'));
+}
+
+bool isOtherLetter(unsigned char b) noexcept {
+    return ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z')) && !isVowel(b);
+}
+
 }  // namespace
+
+// The longest run of neighbouring places that every matching word holds
+// where each takes only vowels (and, apart, only other letters): within the
+// head, a middle segment or the tail, which lie whole in the word.
+void Pattern::addLetterRuns(WordPrefilter& filter) const {
+    std::vector<std::pair<std::size_t, std::size_t>> stretches = {{0, headLength_}};
+    for (const Segment& segment : middle_)
+        stretches.emplace_back(segment.begin, segment.length);
+    if (hasStar_) stretches.emplace_back(classes_.size() - tailLength_, tailLength_);
+    std::size_t mostVowels = 0;
+    std::size_t mostOthers = 0;
+    for (const auto& [begin, length] : stretches) {
+        std::size_t vowels = 0;
+        std::size_t others = 0;
+        for (std::size_t i = begin; i < begin + length; ++i) {
+            vowels = takesOnly(classes_[i], isVowel) ? vowels + 1 : 0;
+            others = takesOnly(classes_[i], isOtherLetter) ? others + 1 : 0;
+            mostVowels = std::max(mostVowels, vowels);
+            mostOthers = std::max(mostOthers, others);
+        }
+    }
+    filter.leastVowelRun = static_cast<std::uint32_t>(std::min<std::size_t>(mostVowels, 15));
+    filter.leastOtherRun = static_cast<std::uint32_t>(std::min<std::size_t>(mostOthers, 15));
+}
 
 WordPrefilter Pattern::prefilter() const {
     WordPrefilter filter;
@@ -81,6 +130,7 @@ WordPrefilter Pattern::prefilter() const {
         filter.leastTwice = often(2);
         filter.leastThrice = often(3);
     }
+    addLetterRuns(filter);
     const bool lengthsExact = lengths_.min() < 255 && (!hasStar_ || lengths_.max() == kUnbounded);
     const bool countsExact =
         countsDecide_ && !variableCounts_.empty() && variableCounts_.front() <= 3;

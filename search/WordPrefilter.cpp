@@ -2,6 +2,7 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace lettrix {
@@ -34,6 +35,7 @@ __attribute__((always_inline)) inline void flagWords(const WordSignatures& signa
     const std::uint32_t* const lasts = signatures.lasts() + at;
     const std::uint32_t* const seconds = signatures.seconds() + at;
     const std::uint32_t* const penults = signatures.penults() + at;
+    const std::uint8_t* const runs = signatures.runs() + at;
     const std::uint32_t secondIn = f.secondIn;
     const std::uint32_t penultIn = f.penultIn;
     const std::uint32_t shortest = f.shortest;
@@ -56,6 +58,8 @@ __attribute__((always_inline)) inline void flagWords(const WordSignatures& signa
     const std::uint32_t leastTwice = f.leastTwice;
     const std::uint32_t thriceSome = f.thriceSome;
     const std::uint32_t leastThrice = f.leastThrice;
+    const std::uint32_t leastVowelRun = f.leastVowelRun;
+    const std::uint32_t leastOtherRun = f.leastOtherRun;
     // Each test a 0 or 1, and'ed without a branch.
     const auto one = [](bool test) __attribute__((always_inline)) {
         return static_cast<std::uint32_t>(test);
@@ -79,7 +83,8 @@ __attribute__((always_inline)) inline void flagWords(const WordSignatures& signa
             ok &= one((firsts[k] & firstIn) != 0) & one((lasts[k] & lastIn) != 0) &
                   one(((firsts[k] & lasts[k] & alike) != 0) | (alike == 0));
         if constexpr (kInner)
-            ok &= one((seconds[k] & secondIn) != 0) & one((penults[k] & penultIn) != 0);
+            ok &= one((seconds[k] & secondIn) != 0) & one((penults[k] & penultIn) != 0) &
+                  one((runs[k] & 15u) >= leastVowelRun) & one((runs[k] >> 4) >= leastOtherRun);
         if constexpr (kCounts)
             ok &= one(bitCount(l & outside) <= mostOutside) &
                   one(bitCount(l & onceSome) >= leastOnce);
@@ -103,7 +108,8 @@ __attribute__((target("avx2"))) void flagAvx2(const WordSignatures& s, int first
 }
 
 // Every variant of one path, indexed by the arrays read (twice 1, thrice 2,
-// the ends 4, the counts 8, the second byte and the last but one 16).
+// the ends 4, the counts 8, the second byte, the last but one and the runs
+// 16).
 template <bool kAvx2>
 constexpr std::array<FlagWords, 32> variants() {
     std::array<FlagWords, 32> table{};
@@ -133,7 +139,8 @@ std::size_t variantOf(const WordPrefilter& f) noexcept {
     const bool thrice = f.needThrice != 0 || f.refuseThrice != 0 || f.leastThrice > 0;
     const bool ends =
         f.firstIn != ~std::uint32_t{0} || f.lastIn != ~std::uint32_t{0} || f.endsAlike;
-    const bool inner = f.secondIn != ~std::uint32_t{0} || f.penultIn != ~std::uint32_t{0};
+    const bool inner = f.secondIn != ~std::uint32_t{0} || f.penultIn != ~std::uint32_t{0} ||
+                       f.leastVowelRun > 0 || f.leastOtherRun > 0;
     return (twice ? 1u : 0u) | (thrice ? 2u : 0u) | (ends ? 4u : 0u) | (counts ? 8u : 0u) |
            (inner ? 16u : 0u);
 }
@@ -172,6 +179,8 @@ WordPrefilter WordPrefilter::both(const WordPrefilter& o) const noexcept {
     b.secondIn &= o.secondIn;
     b.penultIn &= o.penultIn;
     b.endsAlike |= o.endsAlike;
+    b.leastVowelRun = std::max(leastVowelRun, o.leastVowelRun);
+    b.leastOtherRun = std::max(leastOtherRun, o.leastOtherRun);
     const auto keep = [&dropped](std::uint32_t& mask, std::uint32_t& least, std::uint32_t otherMask,
                                  std::uint32_t otherLeast) {
         if (otherLeast == 0) return;

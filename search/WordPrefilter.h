@@ -24,6 +24,9 @@ namespace lettrix {
 // - the kind of its first, second, last but one and last byte are among
 //   `firstIn`, `secondIn`, `penultIn`, `lastIn`, and with `endsAlike` the
 //   first and the last are one letter a-z;
+// - it holds a run of at least `leastVowelRun` of a e i o u and one of at
+//   least `leastOtherRun` of the other letters a-z (either case, at most
+//   15 each, as the data records them);
 // - it holds at most `mostOutside` of the letters `outside` (a blank tile
 //   covers one), and at least `leastOnce` of `onceSome`, `leastTwice` of
 //   `twiceSome` twice, `leastThrice` of `thriceSome` three times (letter
@@ -53,6 +56,8 @@ struct WordPrefilter {
     std::uint32_t leastTwice = 0;
     std::uint32_t thriceSome = 0;
     std::uint32_t leastThrice = 0;
+    std::uint32_t leastVowelRun = 0;
+    std::uint32_t leastOtherRun = 0;
     bool decides = false;
     // The compiler's plain vector code even where the processor has AVX2,
     // for tests that hold the one to the other.

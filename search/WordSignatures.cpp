@@ -24,6 +24,7 @@ WordSignatures::WordSignatures(const WordList& words) {
     for (auto* array : {&thrice_, &firsts_, &lasts_, &seconds_, &penults_})
         array->reserve(size);
     lengths_.reserve(size);
+    runs_.reserve(size);
     for (int position = 0; position <= words.count(); ++position)
         add(words[position]);
 }
@@ -35,6 +36,13 @@ void WordSignatures::add(std::string_view word) {
     std::uint32_t twice = 0;
     std::uint32_t thrice = 0;
     bool capitals = false;
+    // And the runs of vowels and of the other letters: the current and the
+    // longest of each.
+    std::size_t vowels = 0;
+    std::size_t others = 0;
+    std::size_t mostVowels = 0;
+    std::size_t mostOthers = 0;
+    constexpr std::uint32_t kVowels = 1u << 0 | 1u << 4 | 1u << 8 | 1u << 14 | 1u << 20;
     for (const char c : word) {
         const auto byte = static_cast<unsigned char>(c);
         const std::uint32_t bit = WordSignature::kindOf(byte);
@@ -42,7 +50,15 @@ void WordSignatures::add(std::string_view word) {
         twice |= kinds & bit;
         kinds |= bit;
         capitals |= byte >= 'A' && byte <= 'Z';
+        const bool letter = (bit & WordSignature::kAtoZ) != 0;
+        const bool vowel = (bit & kVowels) != 0;
+        vowels = vowel ? vowels + 1 : 0;
+        others = letter && !vowel ? others + 1 : 0;
+        mostVowels = std::max(mostVowels, vowels);
+        mostOthers = std::max(mostOthers, others);
     }
+    runs_.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(mostVowels, 15) |
+                                              std::min<std::size_t>(mostOthers, 15) << 4));
     constexpr std::uint32_t kLetters = WordSignature::kAtoZ;
     lengths_.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(word.size(), 255)));
     signatures_.push_back({kinds | (capitals ? WordSignature::kCapitals : 0), twice & kLetters});

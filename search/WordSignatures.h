@@ -73,6 +73,8 @@ struct WordSignature {
 //   letters held at least three times;
 // - the bit (kindOf) of the first, the second, the last but one and the
 //   last byte; all bits where the word is too short to have one.
+// - its longest run of vowels a e i o u and of the other letters a-z (either
+//   case), each at most 15: the low and the high four bits of a byte.
 class WordSignatures {
   public:
     WordSignatures();
@@ -92,6 +94,7 @@ class WordSignatures {
     const std::uint32_t* lasts() const noexcept { return lasts_.data(); }
     const std::uint32_t* seconds() const noexcept { return seconds_.data(); }
     const std::uint32_t* penults() const noexcept { return penults_.data(); }
+    const std::uint8_t* runs() const noexcept { return runs_.data(); }
 
   private:
     void add(std::string_view word);
@@ -103,6 +106,7 @@ class WordSignatures {
     std::vector<std::uint32_t> lasts_;
     std::vector<std::uint32_t> seconds_;
     std::vector<std::uint32_t> penults_;
+    std::vector<std::uint8_t> runs_;
 };
 
 }  // namespace lettrix

@@ -197,6 +197,13 @@ TEST(LoadedScan, EdgeWordsOfTheShortcuts) {
     list.append(std::string(255, 'e'));
     list.append(std::string(256, 'e'));
     list.append(std::string(300, 's'));
+    // Runs of vowels and of other letters, around the 15 the data records.
+    for (const char* word :
+         {"queueing", "QUEUE", "strengths", "rhythms", "aiee", "a'e", "b-c", "beau", "yay", "y"})
+        list.append(word);
+    list.append(std::string(15, 'a'));
+    list.append(std::string(16, 'a') + "b");
+    list.append(std::string(20, 't'));
     const struct {
         TileRule rule;
         const char* letters;
@@ -210,8 +217,33 @@ TEST(LoadedScan, EdgeWordsOfTheShortcuts) {
         EXPECT_EQ(scanned(list, tiles), everyWord(list, tiles))
             << tileOptionName(rule.rule) << " " << rule.letters;
     }
-    for (const char* text : {"*", "?*", "*1*1*1*", "*1*1*", "*12*21*", "e*", "*e", "???", "*'*",
-                             "[^s]*[aeiou]#", "s?", "?s", "e?*?s", "[^e]e*"}) {
+    for (const char* text : {"*",
+                             "?*",
+                             "*1*1*1*",
+                             "*1*1*",
+                             "*12*21*",
+                             "e*",
+                             "*e",
+                             "???",
+                             "*'*",
+                             "[^s]*[aeiou]#",
+                             "s?",
+                             "?s",
+                             "e?*?s",
+                             "[^e]e*",
+                             "*@@@*",
+                             "*@@@@@*",
+                             "*###*",
+                             "*#####*",
+                             "*@#@*",
+                             "*[ae]@*",
+                             "?@@*",
+                             "*@@",
+                             "@@@@@@@@@@@@@@@",
+                             "*@@@@@@@@@@@@@@@@*",
+                             "*##############*",
+                             "*yy*",
+                             "*#y*"}) {
         const Pattern pattern = *Pattern::compile(text).pattern;
         EXPECT_EQ(scanned(list, pattern), everyWord(list, pattern)) << "pattern " << text;
     }
