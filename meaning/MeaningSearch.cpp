@@ -145,6 +145,7 @@ constexpr std::size_t kSynonymsLookedUp = 4;
 constexpr std::size_t kBroaderLookedUp = 3;
 constexpr std::size_t kCommonSynonym = 200;
 constexpr std::size_t kSistersLookedUp = 8;
+constexpr std::size_t kDerivedLookedUp = 3;
 
 // The one-word synonyms of a lead's first sense, which definitions may use
 // in its place, each with how it relates to the lead; for a narrowing word,
@@ -167,6 +168,14 @@ std::vector<std::pair<std::string, const char*>> synonymsOf(const Lead& lead, Sy
         }
     };
     add(*first, "synonym of", kSynonymsLookedUp);
+    // A definition may say what a thing does with the word's verb or noun
+    // ("a clock that wakes a sleeper": waker; "cleans by suction": sucks).
+    {
+        const std::size_t most = synonyms.size() + kDerivedLookedUp;
+        for (const auto& [link, target] : first->links)
+            if (link == Link::Derived)
+                if (const Synset* derived = cache.get(target)) add(*derived, "related to", most);
+    }
     if (lead.weight < 1.0)
         for (const auto& [link, target] : first->links)
             if (link == Link::Broader)
@@ -432,7 +441,10 @@ std::vector<Lead> leadsOf(const MeaningText& text, const lexicon::WordNet& wordn
     // Runs of words, longest first, that start and end with a content word.
     for (std::size_t length = std::min(kLongestEntry, text.words.size()); length >= 2; --length) {
         for (std::size_t start = 0; start + length <= text.words.size(); ++start) {
-            if (!text.content[start] || !text.content[start + length - 1]) continue;
+            // The whole text may begin or end with a small word: WordNet
+            // has idioms so ("on the whole", "at odds").
+            const bool whole = length == text.words.size();
+            if (!whole && (!text.content[start] || !text.content[start + length - 1])) continue;
             std::string entry = text.words[start];
             for (std::size_t i = start + 1; i < start + length; ++i)
                 entry += " " + text.words[i];
@@ -562,6 +574,22 @@ RelatedWords oppositesOf(const std::string& word, const lexicon::WordNet& wordne
 // keep the thesaurus's own order (closeness, summed over the leads as
 // WordNet's are) below the weakest of WordNet's words.
 using ThesaurusLinks = std::vector<std::vector<std::pair<std::string, double>>>;
+
+// The leads the thesaurus is asked about: WordNet's, and the whole text
+// where the thesaurus has it as a term of its own and WordNet does not
+// ("take care of": look after).
+std::vector<Lead> thesaurusLeadsOf(const MeaningText& text, const std::vector<Lead>& leads,
+                                   const Thesaurus& thesaurus) {
+    std::vector<Lead> asked = leads;
+    if (text.words.size() < 2) return asked;
+    std::string whole = text.words.front();
+    for (std::size_t i = 1; i < text.words.size(); ++i)
+        whole += " " + text.words[i];
+    const bool led = std::any_of(leads.begin(), leads.end(),
+                                 [&whole](const Lead& lead) { return lead.word == whole; });
+    if (!led && thesaurus.has(whole)) asked.push_back({whole, whole, {}, {}, kEntryWeight});
+    return asked;
+}
 
 ThesaurusLinks thesaurusLinksOf(const std::vector<Lead>& leads, const Thesaurus& thesaurus) {
     ThesaurusLinks links;
@@ -738,9 +766,11 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
             }
         }
     }
+    const std::vector<Lead> asked =
+        thesaurus_ ? thesaurusLeadsOf(parsed, leads, *thesaurus_) : std::vector<Lead>{};
     const ThesaurusLinks links =
-        thesaurus_ ? thesaurusLinksOf(leads, *thesaurus_) : ThesaurusLinks{};
-    if (thesaurus_) confirmByThesaurus(leads, links, hitBy, total);
+        thesaurus_ ? thesaurusLinksOf(asked, *thesaurus_) : ThesaurusLinks{};
+    if (thesaurus_) confirmByThesaurus(asked, links, hitBy, total);
     // A word that several parts of the text lead to is closer than the sum
     // of its parts: "ocean" is large, a body, and water.
     for (auto& [word, related] : total)
@@ -748,7 +778,7 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     const std::optional<Agreement> agreement = agreementOf(parsed, wordnet_);
     if (agreement)
         agreeWithForm(total, agreement->form, agreement->keepBases, agreement->inflections, own);
-    if (thesaurus_) addThesaurusWords(leads, links, own, agreement, total);
+    if (thesaurus_) addThesaurusWords(asked, links, own, agreement, total);
     return total;
 }
 

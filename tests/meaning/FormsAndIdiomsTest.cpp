@@ -95,6 +95,9 @@ const Case kLinks[] = {
     // kitten's definition says "felid" where the text says "feline".
     {"ADefinitionUsingASynonym", "feline", "kitten",
      "its definition uses felid (synonym of feline)", ""},
+    // An alarm clock is said to wake a sleeper: the verb of "waker".
+    {"ADefinitionUsingADerivedWord", "bedside waker", "alarm clock",
+     "its definition uses wake (related to waker)", ""},
 };
 
 class Links : public FormsWordNet, public ::testing::WithParamInterface<Case> {};
@@ -120,6 +123,8 @@ const Case kIdioms[] = {
     {"HyphenAsABlank", "run-down", "shabby", "synonym of run down", ""},
     {"HyphenAsNothing", "any-more", "any longer", "synonym of anymore", ""},
     {"TwoWordsWordNetJoins", "any more", "any longer", "synonym of anymore", "anymore"},
+    // A whole text that WordNet has as an entry, small words and all.
+    {"AnEntryBeginningWithSmallWords", "on the whole", "all in all", "synonym of on the whole", ""},
     // A part asked for is among WordNet's parts of the whole, never a kind of it.
     {"WholeThenPart", "flower part", "perianth", "part of flower", "rose"},
     {"PartOfAWhole", "part of a flower", "floral leaf", "part of flower", "rose"},
