@@ -528,9 +528,14 @@ RelatedWords oppositesOf(const std::string& word, const lexicon::WordNet& wordne
         at.strength = strength;
         at.reason = why();
     };
+    // Ranked within each part: the adjective "present", whose opposite is
+    // absent, comes after sixteen senses of the noun and the verb.
     const auto senses = wordnet.sensesAsListed(word);
-    for (std::size_t rank = 0; rank < senses.size() && rank < kMainSenses; ++rank) {
-        const Synset* sense = cache.get(senses[rank]);
+    std::array<std::size_t, 4> ranks{};
+    for (const SynsetId& id : senses) {
+        const std::size_t rank = ranks[static_cast<std::size_t>(id.part)]++;
+        if (rank >= kMainSenses) continue;
+        const Synset* sense = cache.get(id);
         if (!sense) continue;
         std::vector<std::pair<const Synset*, double>> starts = {{sense, senseWeight(rank)}};
         for (const auto& [link, target] : sense->links)

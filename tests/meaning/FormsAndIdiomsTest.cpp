@@ -120,6 +120,8 @@ const Case kIdioms[] = {
     {"OppositeOf", "opposite of happy", "unhappy", "similar to sad (opposite of happy)", "glad"},
     {"PossessiveOpposite", "happy's opposite", "sad", "opposite of happy", "glad"},
     {"OppositeThroughASimilarWord", "not glad", "sad", "opposite of happy", "happy"},
+    // The adjective's opposite, though ten senses of the noun come first.
+    {"OppositeOfALaterPart", "not present", "absent", "opposite of present", ""},
     {"HyphenAsABlank", "run-down", "shabby", "synonym of run down", ""},
     {"HyphenAsNothing", "any-more", "any longer", "synonym of anymore", ""},
     {"TwoWordsWordNetJoins", "any more", "any longer", "synonym of anymore", "anymore"},
