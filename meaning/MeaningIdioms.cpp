@@ -25,6 +25,9 @@ constexpr std::array<std::string_view, 6> kNamedPlaces = {"capital", "city",  "t
 constexpr std::array<std::string_view, 6> kHomes = {"home",      "house",      "dwelling",
                                                     "residence", "habitation", "abode"};
 
+// "in a X way": words that name a manner.
+constexpr std::array<std::string_view, 3> kManners = {"way", "manner", "fashion"};
+
 bool isOneOf(std::string_view word, auto const& words) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
@@ -73,6 +76,14 @@ std::optional<std::string> dwellerAskedFor(const MeaningText& text) {
         if (from + 1 == n) return text.words[from];
     }
     return std::nullopt;
+}
+
+std::optional<std::string> mannerAskedFor(const MeaningText& text) {
+    const std::size_t n = text.words.size();
+    if (n != 4 || text.words[0] != "in" || (text.words[1] != "a" && text.words[1] != "an") ||
+        !isOneOf(text.words[3], kManners))
+        return std::nullopt;
+    return text.words[2];
 }
 
 bool nameAskedFor(const MeaningText& text) {

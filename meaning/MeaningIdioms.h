@@ -22,6 +22,10 @@ std::optional<std::string> wholeAskedFor(const MeaningText& text);
 // bee", "house for pigs". Nothing for any other text.
 std::optional<std::string> dwellerAskedFor(const MeaningText& text);
 
+// The adjective a definition asks the adverb of: "in a happy way", "in an
+// angry manner", "in a gentle fashion". Nothing for any other text.
+std::optional<std::string> mannerAskedFor(const MeaningText& text);
+
 // Whether a definition asks for a proper name, as crosswords ask for one:
 // "capital of Norway", "France's capital", "city in Italy", "river of
 // Spain". WordNet's names are then answers, with or without --names.

@@ -13,6 +13,7 @@
 #include "meaning/FormAgreement.h"
 #include "meaning/HomesOf.h"
 #include "meaning/Inflection.h"
+#include "meaning/MannerAdverbs.h"
 #include "meaning/MeaningIdioms.h"
 #include "meaning/MeaningPaths.h"
 #include "meaning/MeaningText.h"
@@ -675,6 +676,11 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     if (const auto opposed = oppositeAskedFor(parsed))
         if (RelatedWords opposites = oppositesOf(*opposed, wordnet_, cache); !opposites.empty())
             return opposites;
+    // "in a happy way" asks for the adverb of happy; where WordNet has
+    // none, the words are searched as they are.
+    if (const auto manner = mannerAskedFor(parsed))
+        if (RelatedWords adverbs = adverbsOf(*manner, wordnet_, cache); !adverbs.empty())
+            return adverbs;
     // "flower part" asks for the parts of a flower, which WordNet lists as
     // such; where it lists none, or has the text as an entry of its own
     // ("chess piece"), the words are searched as they are.

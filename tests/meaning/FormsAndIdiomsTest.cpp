@@ -122,6 +122,14 @@ const Case kIdioms[] = {
     {"OppositeThroughASimilarWord", "not glad", "sad", "opposite of happy", "happy"},
     // The adjective's opposite, though ten senses of the noun come first.
     {"OppositeOfALaterPart", "not present", "absent", "opposite of present", ""},
+    // An adverb the adjective's "-ly" spells and WordNet derives from it,
+    // then the adverbs of the adjectives similar to it.
+    {"InAWay", "in a happy way", "happily", "adverb of happy", "happy"},
+    {"InAManner", "in a glad manner", "gladly", "adverb of glad", "glad"},
+    {"InAWayOfASimilarWord", "in a happy fashion", "gladly", "adverb of glad", ""},
+    // WordNet has "sadly", but not as said of sadness: the words are
+    // searched as they are.
+    {"NoAdverbFallsBackToTheWords", "in a sad way", "unhappy", "similar to sad", "sadly"},
     {"HyphenAsABlank", "run-down", "shabby", "synonym of run down", ""},
     {"HyphenAsNothing", "any-more", "any longer", "synonym of anymore", ""},
     {"TwoWordsWordNetJoins", "any more", "any longer", "synonym of anymore", "anymore"},
