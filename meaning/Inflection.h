@@ -34,7 +34,9 @@ class Inflections {
 
     // The spellings of `base` (lower case, blanks between words; the last
     // word is inflected) in `form`, as a word of `part`; the irregular ones
-    // alone when WordNet lists some.
+    // alone when WordNet lists some, but for a verb's past and -ing form,
+    // whose regular spellings are kept too where they are no verb of their
+    // own.
     std::vector<std::string> spell(std::string_view base, Form form,
                                    lexicon::PartOfSpeech part) const;
 
