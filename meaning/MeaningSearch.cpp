@@ -147,6 +147,7 @@ constexpr std::size_t kBroaderLookedUp = 3;
 constexpr std::size_t kCommonSynonym = 200;
 constexpr std::size_t kSistersLookedUp = 8;
 constexpr std::size_t kDerivedLookedUp = 3;
+constexpr std::size_t kNarrowerLookedUp = 4;
 
 // The one-word synonyms of a lead's first sense, which definitions may use
 // in its place, each with how it relates to the lead; for a narrowing word,
@@ -176,6 +177,12 @@ std::vector<std::pair<std::string, const char*>> synonymsOf(const Lead& lead, Sy
         for (const auto& [link, target] : first->links)
             if (link == Link::Derived)
                 if (const Synset* derived = cache.get(target)) add(*derived, "related to", most);
+    }
+    if (lead.weight >= 1.0) {
+        const std::size_t most = synonyms.size() + kNarrowerLookedUp;
+        for (const auto& [link, target] : first->links)
+            if (link == Link::Narrower)
+                if (const Synset* narrower = cache.get(target)) add(*narrower, "a kind of", most);
     }
     if (lead.weight < 1.0)
         for (const auto& [link, target] : first->links)

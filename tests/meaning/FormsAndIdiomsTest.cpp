@@ -98,6 +98,9 @@ const Case kLinks[] = {
     // kitten's definition says "felid" where the text says "feline".
     {"ADefinitionUsingASynonym", "feline", "kitten",
      "its definition uses felid (synonym of feline)", ""},
+    // A sleeping bag rolls up like a bedroll, a kind of bedding.
+    {"ADefinitionUsingANarrowerWord", "camper's bedding", "sleeping bag",
+     "its definition uses bedroll (a kind of bedding)", ""},
     // An alarm clock is said to wake a sleeper: the verb of "waker".
     {"ADefinitionUsingADerivedWord", "bedside waker", "alarm clock",
      "its definition uses wake (related to waker)", ""},
