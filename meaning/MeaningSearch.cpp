@@ -152,7 +152,8 @@ constexpr std::size_t kNarrowerLookedUp = 4;
 // The one-word synonyms of a lead's first sense, which definitions may use
 // in its place, each with how it relates to the lead; for a narrowing word,
 // the words of its broader terms too ("a pen for swine" answers "pig's
-// home").
+// home"); for the head, a few of its narrower terms (a sleeping bag "rolls up
+// like a bedroll", a kind of bedding); for any, a few words derived from it.
 std::vector<std::pair<std::string, const char*>> synonymsOf(const Lead& lead, SynsetCache& cache) {
     std::vector<std::pair<std::string, const char*>> synonyms;
     if (lead.senses.empty()) return synonyms;
