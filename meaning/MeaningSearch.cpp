@@ -515,6 +515,11 @@ std::optional<Agreement> agreementOf(const MeaningText& text, const lexicon::Wor
     const auto listing = wordnet.partsListing(word);
     agreement.keepBases = std::any_of(listing.begin(), listing.end(),
                                       [&](auto part) { return takesForm(agreement.form, part); });
+    // Things named together ("knives and forks") are as often answered by
+    // what they make up (cutlery) as by more things.
+    if (agreement.form == Form::Plural &&
+        std::find(text.words.begin(), text.words.end(), "and") != text.words.end())
+        agreement.keepBases = true;
     return agreement;
 }
 

@@ -350,6 +350,19 @@ TEST_F(FormsWordNet, ABaseOfAnotherPartYieldsToTheDefinitionsForms) {
 }
 
 // The definition's own words, in any form, are no answer to it.
+// "forks" asks for plurals, and cutlery falls behind its own plural; things
+// named together ("knives and forks") are answered as well by what they
+// make up.
+TEST_F(FormsWordNet, ThingsNamedTogetherKeepWhatTheyMakeUp) {
+    const RelatedWords forks = related("forks");
+    ASSERT_TRUE(forks.contains("cutlery") && forks.contains("cutleries"));
+    EXPECT_LT(forks.at("cutlery").score, forks.at("cutleries").score);
+    const RelatedWords both = related("knives and forks");
+    ASSERT_TRUE(both.contains("cutlery") && both.contains("cutleries"));
+    EXPECT_GE(both.at("cutlery").score, both.at("cutleries").score);
+    EXPECT_EQ(both.at("cutlery").reason, "broader than fork");
+}
+
 TEST_F(FormsWordNet, TheTextsOwnFormsAreNoAnswer) {
     EXPECT_FALSE(related("big cats").contains("cats"));
     EXPECT_FALSE(related("strolled").contains("strolled"));
