@@ -100,6 +100,12 @@ void addSuffixed(std::string_view word, Form form, std::vector<std::string>& out
 
 }  // namespace
 
+std::vector<std::string> regularSpellings(std::string_view word, Form form) {
+    std::vector<std::string> spellings;
+    if (form != Form::Base) addSuffixed(word, form, spellings);
+    return spellings;
+}
+
 std::string_view formPhrase(Form form, PartOfSpeech part) {
     switch (form) {
         case Form::Base:

@@ -18,6 +18,7 @@
 #include "meaning/MeaningPaths.h"
 #include "meaning/MeaningText.h"
 #include "meaning/PartsOfAWhole.h"
+#include "meaning/UsualPlurals.h"
 #include "text/Letter.h"
 
 namespace lettrix::meaning {
@@ -802,6 +803,8 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     const std::optional<Agreement> agreement = agreementOf(parsed, wordnet_);
     if (agreement)
         agreeWithForm(total, agreement->form, agreement->keepBases, agreement->inflections, own);
+    else if (glosses_)
+        addUsualPlurals(total, byLinks, *glosses_, wordnet_, cache);
     if (thesaurus_) addThesaurusWords(asked, links, own, agreement, total);
     return total;
 }

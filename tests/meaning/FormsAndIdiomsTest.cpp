@@ -51,6 +51,9 @@ struct Case {
 const Case kForms[] = {
     {"RegularPlural", "big cats", "lions", "plural of lion, a kind of big cat", "lion's"},
     {"IrregularPlural", "birds", "geese", "plural of goose, a kind of bird", "gooses"},
+    // Oats are spoken of in the plural, whatever the definition's number;
+    // rice in either.
+    {"UsuallyPlural", "grain", "oats", "plural of oat, a kind of grain", "rices"},
     {"IrregularPluralOfAnother", "rodents", "mice", "plural of mouse, a kind of rodent", "mouses"},
     {"RegularPast", "strolled", "sauntered", "past of saunter, synonym of stroll", ""},
     {"PastOfABroaderTerm", "marched", "walked", "past of walk, broader than march", ""},
