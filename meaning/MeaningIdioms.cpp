@@ -28,6 +28,9 @@ constexpr std::array<std::string_view, 6> kHomes = {"home",      "house",      "
 // "in a X way": words that name a manner.
 constexpr std::array<std::string_view, 3> kManners = {"way", "manner", "fashion"};
 
+// "one who X": words that stand for a person.
+constexpr std::array<std::string_view, 4> kPeople = {"one", "person", "someone", "somebody"};
+
 bool isOneOf(std::string_view word, auto const& words) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
@@ -82,6 +85,12 @@ std::optional<std::string> mannerAskedFor(const MeaningText& text) {
     const std::size_t n = text.words.size();
     if (n != 4 || text.words[0] != "in" || (text.words[1] != "a" && text.words[1] != "an") ||
         !isOneOf(text.words[3], kManners))
+        return std::nullopt;
+    return text.words[2];
+}
+
+std::optional<std::string> agentAskedFor(const MeaningText& text) {
+    if (text.words.size() != 3 || !isOneOf(text.words[0], kPeople) || text.words[1] != "who")
         return std::nullopt;
     return text.words[2];
 }

@@ -26,6 +26,10 @@ std::optional<std::string> dwellerAskedFor(const MeaningText& text);
 // angry manner", "in a gentle fashion". Nothing for any other text.
 std::optional<std::string> mannerAskedFor(const MeaningText& text);
 
+// The verb a definition asks the doer of: "one who sings", "person who
+// teaches", "someone who steals". Nothing for any other text.
+std::optional<std::string> agentAskedFor(const MeaningText& text);
+
 // Whether a definition asks for a proper name, as crosswords ask for one:
 // "capital of Norway", "France's capital", "city in Italy", "river of
 // Spain". WordNet's names are then answers, with or without --names.

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "meaning/AgentNouns.h"
 #include "meaning/DefinitionWords.h"
 #include "meaning/FarKinds.h"
 #include "meaning/FormAgreement.h"
@@ -695,6 +696,10 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     if (const auto manner = mannerAskedFor(parsed))
         if (RelatedWords adverbs = adverbsOf(*manner, wordnet_, cache); !adverbs.empty())
             return adverbs;
+    // "one who sings" asks for a singer; where WordNet derives no person
+    // from the verb, the words are searched as they are.
+    if (const auto verb = agentAskedFor(parsed))
+        if (RelatedWords agents = agentsOf(*verb, wordnet_, cache); !agents.empty()) return agents;
     // "flower part" asks for the parts of a flower, which WordNet lists as
     // such; where it lists none, or has the text as an entry of its own
     // ("chess piece"), the words are searched as they are.

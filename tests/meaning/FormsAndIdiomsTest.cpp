@@ -139,6 +139,10 @@ const Case kIdioms[] = {
     // WordNet has "sadly", but not as said of sadness: the words are
     // searched as they are.
     {"NoAdverbFallsBackToTheWords", "in a sad way", "unhappy", "similar to sad", "sadly"},
+    // The doer WordNet derives from the verb, a kind of person; the song is
+    // derived from it too, but is no person.
+    {"OneWho", "one who sings", "singer", "one who sings", "song"},
+    {"PersonWho", "person who sings", "vocalist", "one who sings", "song"},
     {"HyphenAsABlank", "run-down", "shabby", "synonym of run down", ""},
     {"HyphenAsNothing", "any-more", "any longer", "synonym of anymore", ""},
     {"TwoWordsWordNetJoins", "any more", "any longer", "synonym of anymore", "anymore"},
