@@ -95,6 +95,15 @@ std::optional<std::string> agentAskedFor(const MeaningText& text) {
     return text.words[2];
 }
 
+std::optional<std::string> lackAskedFor(const MeaningText& text) {
+    const std::size_t n = text.words.size();
+    if (n == 2 && (text.words[0] == "without" || text.words[0] == "lacking") && text.content[1])
+        return text.words[1];
+    if (n == 3 && text.words[0] == "devoid" && text.words[1] == "of" && text.content[2])
+        return text.words[2];
+    return std::nullopt;
+}
+
 bool nameAskedFor(const MeaningText& text) {
     const std::size_t n = text.words.size();
     // The text keeps no possessive ("France's capital" reads "france capital").

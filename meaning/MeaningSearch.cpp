@@ -14,6 +14,7 @@
 #include "meaning/FormAgreement.h"
 #include "meaning/HomesOf.h"
 #include "meaning/Inflection.h"
+#include "meaning/LackingOf.h"
 #include "meaning/MannerAdverbs.h"
 #include "meaning/MeaningIdioms.h"
 #include "meaning/MeaningPaths.h"
@@ -681,6 +682,23 @@ void addThesaurusWords(const std::vector<Lead>& leads, const ThesaurusLinks& lin
     }
 }
 
+// Words a definition says lack the thing rank a little above the strongest
+// the words find, where the thing leads the definition.
+void joinLacking(RelatedWords lacking, RelatedWords& total) {
+    constexpr double kAboveTheWords = 1.2;
+    double strongest = 0;
+    for (const auto& [word, related] : total)
+        strongest = std::max(strongest, related.score);
+    strongest = strongest == 0 ? 1 : strongest * kAboveTheWords;
+    for (auto& [word, related] : lacking) {
+        Relatedness& known = total[word];
+        known.parts |= related.parts;
+        if (known.score >= related.score * strongest) continue;
+        known.score = related.score * strongest;
+        known.reason = std::move(related.reason);
+    }
+}
+
 }  // namespace
 
 RelatedWords MeaningSearch::related(std::string_view text) const {
@@ -810,6 +828,10 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
         agreeWithForm(total, agreement->form, agreement->keepBases, agreement->inflections, own);
     else if (glosses_)
         addUsualPlurals(total, byLinks, *glosses_, wordnet_, cache);
+    // "without hair" asks for what its definition says lacks hair, beside
+    // what the words find (fearless is an antonym of fear's adjective).
+    if (const auto thing = lackAskedFor(parsed); thing && glosses_)
+        joinLacking(lackingOf(*thing, wordnet_, *glosses_, cache), total);
     if (thesaurus_) addThesaurusWords(asked, links, own, agreement, total);
     return total;
 }

@@ -370,6 +370,20 @@ TEST_F(FormsWordNet, ThingsNamedTogetherKeepWhatTheyMakeUp) {
     EXPECT_EQ(both.at("cutlery").reason, "broader than fork");
 }
 
+// "without hair" asks for what lacks hair: the adjective whose definition
+// says so ranks with the strongest words, above one that merely uses hair.
+TEST_F(FormsWordNet, WithoutAThingFindsWhatLacksIt) {
+    for (const char* text : {"without hair", "lacking hair", "devoid of hair"}) {
+        SCOPED_TRACE(text);
+        const RelatedWords found = related(text);
+        ASSERT_TRUE(found.contains("bald") && found.contains("hairless"));
+        EXPECT_EQ(found.at("bald").reason, "its definition says lacking hair");
+        if (found.contains("hairy")) {
+            EXPECT_GT(found.at("bald").score, found.at("hairy").score);
+        }
+    }
+}
+
 TEST_F(FormsWordNet, TheTextsOwnFormsAreNoAnswer) {
     EXPECT_FALSE(related("big cats").contains("cats"));
     EXPECT_FALSE(related("strolled").contains("strolled"));
