@@ -104,6 +104,13 @@ std::optional<std::string> lackAskedFor(const MeaningText& text) {
     return std::nullopt;
 }
 
+std::optional<std::string> fullnessAskedFor(const MeaningText& text) {
+    if (text.words.size() == 3 && text.words[0] == "full" && text.words[1] == "of" &&
+        text.content[2])
+        return text.words[2];
+    return std::nullopt;
+}
+
 bool nameAskedFor(const MeaningText& text) {
     const std::size_t n = text.words.size();
     // The text keeps no possessive ("France's capital" reads "france capital").

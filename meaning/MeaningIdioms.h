@@ -34,6 +34,10 @@ std::optional<std::string> agentAskedFor(const MeaningText& text);
 // colour", "devoid of life". Nothing for any other text.
 std::optional<std::string> lackAskedFor(const MeaningText& text);
 
+// The thing a definition asks what is full of: "full of joy", "full of
+// danger". Nothing for any other text.
+std::optional<std::string> fullnessAskedFor(const MeaningText& text);
+
 // Whether a definition asks for a proper name, as crosswords ask for one:
 // "capital of Norway", "France's capital", "city in Italy", "river of
 // Spain". WordNet's names are then answers, with or without --names.

@@ -12,6 +12,7 @@
 #include "meaning/DefinitionWords.h"
 #include "meaning/FarKinds.h"
 #include "meaning/FormAgreement.h"
+#include "meaning/FullOf.h"
 #include "meaning/HomesOf.h"
 #include "meaning/Inflection.h"
 #include "meaning/LackingOf.h"
@@ -682,9 +683,9 @@ void addThesaurusWords(const std::vector<Lead>& leads, const ThesaurusLinks& lin
     }
 }
 
-// Words a definition says lack the thing rank a little above the strongest
-// the words find, where the thing leads the definition.
-void joinLacking(RelatedWords lacking, RelatedWords& total) {
+// Words an idiom asks for ("without hair": bald) rank a little above the strongest
+// the words find, where they are strongest themselves.
+void joinIdiomWords(RelatedWords lacking, RelatedWords& total) {
     constexpr double kAboveTheWords = 1.2;
     double strongest = 0;
     for (const auto& [word, related] : total)
@@ -831,7 +832,10 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     // "without hair" asks for what its definition says lacks hair, beside
     // what the words find (fearless is an antonym of fear's adjective).
     if (const auto thing = lackAskedFor(parsed); thing && glosses_)
-        joinLacking(lackingOf(*thing, wordnet_, *glosses_, cache), total);
+        joinIdiomWords(lackingOf(*thing, wordnet_, *glosses_, cache), total);
+    // "full of joy" asks for the adjectives of joy (joyful), the same way.
+    if (const auto thing = fullnessAskedFor(parsed))
+        joinIdiomWords(fullOf(*thing, wordnet_, cache), total);
     if (thesaurus_) addThesaurusWords(asked, links, own, agreement, total);
     return total;
 }

@@ -384,6 +384,19 @@ TEST_F(FormsWordNet, WithoutAThingFindsWhatLacksIt) {
     }
 }
 
+// "full of joy" asks for joy's adjective and those similar to it, above
+// whatever else the words find.
+TEST_F(FormsWordNet, FullOfAThingFindsItsAdjectives) {
+    const RelatedWords found = related("full of joy");
+    ASSERT_TRUE(found.contains("joyful") && found.contains("jubilant"));
+    EXPECT_EQ(found.at("joyful").reason, "related to joy");
+    EXPECT_EQ(found.at("jubilant").reason, "similar to joyful (related to joy)");
+    for (const auto& [word, relatedness] : found)
+        if (word != "joyful" && word != "jubilant") {
+            EXPECT_GT(found.at("jubilant").score, relatedness.score) << word;
+        }
+}
+
 TEST_F(FormsWordNet, TheTextsOwnFormsAreNoAnswer) {
     EXPECT_FALSE(related("big cats").contains("cats"));
     EXPECT_FALSE(related("strolled").contains("strolled"));
