@@ -151,7 +151,7 @@ constexpr std::size_t kBroaderLookedUp = 3;
 constexpr std::size_t kCommonSynonym = 200;
 constexpr std::size_t kSistersLookedUp = 8;
 constexpr std::size_t kDerivedLookedUp = 3;
-constexpr std::size_t kNarrowerLookedUp = 4;
+constexpr std::size_t kNarrowerLookedUp = 2;
 
 // The one-word synonyms of a lead's first sense, which definitions may use
 // in its place, each with how it relates to the lead; for a narrowing word,
