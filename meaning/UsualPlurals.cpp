@@ -33,10 +33,27 @@ bool reached(SynsetId id, const std::vector<Reach>& reaches) {
 void addUsualPlurals(RelatedWords& related, const std::vector<Reach>& reaches,
                      const GlossIndex& glosses, const lexicon::WordNet& wordnet,
                      SynsetCache& cache) {
-    RelatedWords plurals;
+    // Only the strongest of the synsets reached whose definitions use the
+    // word have their definitions read: a weak word's plural would rank
+    // too low to matter, and each read is one more of the data file.
+    constexpr std::size_t kMostRead = 12;
+    std::vector<std::pair<double, SynsetId>> candidates;
     for (const GlossPosting& posting : glosses.postings("plural")) {
         const SynsetId id = posting.synset;
         if (id.part != lexicon::PartOfSpeech::Noun || !reached(id, reaches)) continue;
+        const Synset* synset = cache.get(id);
+        if (!synset) continue;
+        double best = 0;
+        for (const std::string& lemma : synset->words)
+            if (const auto found = related.find(displayed(lemma)); found != related.end())
+                best = std::max(best, found->second.score);
+        if (best > 0) candidates.emplace_back(best, id);
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (candidates.size() > kMostRead) candidates.resize(kMostRead);
+    RelatedWords plurals;
+    for (const auto& [score, id] : candidates) {
         const std::optional<Synset> full = wordnet.synset(id);
         if (!full || !saysPlural(full->definition)) continue;
         const Synset* synset = cache.get(id);
