@@ -166,6 +166,18 @@ void BM_MeansHomes(benchmark::State& state) {
 }
 BENCHMARK(BM_MeansHomes)->Unit(benchmark::kMillisecond);
 
+// Clues read as idioms or whole: an adverb asked for ("in a happy way"), an
+// entry that begins with small words ("on the whole"), a text only the
+// thesaurus has whole ("take care of"), a head whose narrower words'
+// definitions are searched ("camper's bedding"), and a thing spoken of in
+// the plural ("porridge grain").
+void BM_MeansIdiomsAndWholeTexts(benchmark::State& state) {
+    const char* const clues[] = {"in a happy way", "on the whole", "take care of",
+                                 "camper's bedding", "porridge grain"};
+    searchClues(state, clues);
+}
+BENCHMARK(BM_MeansIdiomsAndWholeTexts)->Unit(benchmark::kMillisecond);
+
 // Reading and checking the installed thesaurus, which a search by meaning
 // does once.
 void BM_OpenThesaurus(benchmark::State& state) {

@@ -100,6 +100,12 @@ void addSuffixed(std::string_view word, Form form, std::vector<std::string>& out
 
 }  // namespace
 
+std::vector<std::string> regularSpellings(std::string_view word, Form form) {
+    std::vector<std::string> spellings;
+    if (form != Form::Base) addSuffixed(word, form, spellings);
+    return spellings;
+}
+
 std::string_view formPhrase(Form form, PartOfSpeech part) {
     switch (form) {
         case Form::Base:
@@ -171,11 +177,16 @@ std::vector<std::string> Inflections::spell(std::string_view base, Form form,
         for (const Irregular& irregular : found->second)
             if (irregular.part == part && irregular.kind == form)
                 spellings.push_back(head + irregular.form);
-    if (!spellings.empty()) return spellings;
+    // A verb WordNet lists irregular pasts of may have a regular one too, in
+    // another sense ("lie": lay, and lied), unless that spelling is a verb of
+    // its own ("see": saw, never seed).
+    const bool regularToo = !spellings.empty() && part == PartOfSpeech::Verb &&
+                            (form == Form::Past || form == Form::Ing);
+    if (!spellings.empty() && !regularToo) return spellings;
     std::vector<std::string> regular;
     addSuffixed(last, form, regular);
     for (std::string& spelling : regular)
-        spellings.push_back(head + spelling);
+        if (!regularToo || !wordnet_.lists(part, spelling)) spellings.push_back(head + spelling);
     return spellings;
 }
 

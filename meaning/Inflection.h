@@ -20,6 +20,10 @@ std::string_view formPhrase(Form form, lexicon::PartOfSpeech part);
 // The parts of speech whose words take a form.
 bool takesForm(Form form, lexicon::PartOfSpeech part);
 
+// The regular spellings of `word` (one word, lower case) in `form`, by the
+// suffix rules alone: candidates, as Inflections::spell gives them.
+std::vector<std::string> regularSpellings(std::string_view word, Form form);
+
 // WordNet's irregular forms (its exception lists) both ways, and the
 // regular suffix rules: which form a word of a definition is, and how a base
 // word is spelt in a form. The spellings are candidates: a word list keeps
@@ -34,7 +38,9 @@ class Inflections {
 
     // The spellings of `base` (lower case, blanks between words; the last
     // word is inflected) in `form`, as a word of `part`; the irregular ones
-    // alone when WordNet lists some.
+    // alone when WordNet lists some, but for a verb's past and -ing form,
+    // whose regular spellings are kept too where they are no verb of their
+    // own.
     std::vector<std::string> spell(std::string_view base, Form form,
                                    lexicon::PartOfSpeech part) const;
 

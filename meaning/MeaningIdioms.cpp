@@ -25,6 +25,12 @@ constexpr std::array<std::string_view, 6> kNamedPlaces = {"capital", "city",  "t
 constexpr std::array<std::string_view, 6> kHomes = {"home",      "house",      "dwelling",
                                                     "residence", "habitation", "abode"};
 
+// "in a X way": words that name a manner.
+constexpr std::array<std::string_view, 3> kManners = {"way", "manner", "fashion"};
+
+// "one who X": words that stand for a person.
+constexpr std::array<std::string_view, 4> kPeople = {"one", "person", "someone", "somebody"};
+
 bool isOneOf(std::string_view word, auto const& words) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
@@ -72,6 +78,36 @@ std::optional<std::string> dwellerAskedFor(const MeaningText& text) {
         const std::size_t from = isOneOf(text.words[2], kArticles) ? 3 : 2;
         if (from + 1 == n) return text.words[from];
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> mannerAskedFor(const MeaningText& text) {
+    const std::size_t n = text.words.size();
+    if (n != 4 || text.words[0] != "in" || (text.words[1] != "a" && text.words[1] != "an") ||
+        !isOneOf(text.words[3], kManners))
+        return std::nullopt;
+    return text.words[2];
+}
+
+std::optional<std::string> agentAskedFor(const MeaningText& text) {
+    if (text.words.size() != 3 || !isOneOf(text.words[0], kPeople) || text.words[1] != "who")
+        return std::nullopt;
+    return text.words[2];
+}
+
+std::optional<std::string> lackAskedFor(const MeaningText& text) {
+    const std::size_t n = text.words.size();
+    if (n == 2 && (text.words[0] == "without" || text.words[0] == "lacking") && text.content[1])
+        return text.words[1];
+    if (n == 3 && text.words[0] == "devoid" && text.words[1] == "of" && text.content[2])
+        return text.words[2];
+    return std::nullopt;
+}
+
+std::optional<std::string> fullnessAskedFor(const MeaningText& text) {
+    if (text.words.size() == 3 && text.words[0] == "full" && text.words[1] == "of" &&
+        text.content[2])
+        return text.words[2];
     return std::nullopt;
 }
 

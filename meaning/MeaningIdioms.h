@@ -22,6 +22,22 @@ std::optional<std::string> wholeAskedFor(const MeaningText& text);
 // bee", "house for pigs". Nothing for any other text.
 std::optional<std::string> dwellerAskedFor(const MeaningText& text);
 
+// The adjective a definition asks the adverb of: "in a happy way", "in an
+// angry manner", "in a gentle fashion". Nothing for any other text.
+std::optional<std::string> mannerAskedFor(const MeaningText& text);
+
+// The verb a definition asks the doer of: "one who sings", "person who
+// teaches", "someone who steals". Nothing for any other text.
+std::optional<std::string> agentAskedFor(const MeaningText& text);
+
+// The thing a definition asks what lacks: "without hair", "lacking
+// colour", "devoid of life". Nothing for any other text.
+std::optional<std::string> lackAskedFor(const MeaningText& text);
+
+// The thing a definition asks what is full of: "full of joy", "full of
+// danger". Nothing for any other text.
+std::optional<std::string> fullnessAskedFor(const MeaningText& text);
+
 // Whether a definition asks for a proper name, as crosswords ask for one:
 // "capital of Norway", "France's capital", "city in Italy", "river of
 // Spain". WordNet's names are then answers, with or without --names.

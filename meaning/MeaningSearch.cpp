@@ -8,15 +8,20 @@
 #include <set>
 #include <vector>
 
+#include "meaning/AgentNouns.h"
 #include "meaning/DefinitionWords.h"
 #include "meaning/FarKinds.h"
 #include "meaning/FormAgreement.h"
+#include "meaning/FullOf.h"
 #include "meaning/HomesOf.h"
 #include "meaning/Inflection.h"
+#include "meaning/LackingOf.h"
+#include "meaning/MannerAdverbs.h"
 #include "meaning/MeaningIdioms.h"
 #include "meaning/MeaningPaths.h"
 #include "meaning/MeaningText.h"
 #include "meaning/PartsOfAWhole.h"
+#include "meaning/UsualPlurals.h"
 #include "text/Letter.h"
 
 namespace lettrix::meaning {
@@ -145,11 +150,14 @@ constexpr std::size_t kSynonymsLookedUp = 4;
 constexpr std::size_t kBroaderLookedUp = 3;
 constexpr std::size_t kCommonSynonym = 200;
 constexpr std::size_t kSistersLookedUp = 8;
+constexpr std::size_t kDerivedLookedUp = 3;
+constexpr std::size_t kNarrowerLookedUp = 2;
 
 // The one-word synonyms of a lead's first sense, which definitions may use
 // in its place, each with how it relates to the lead; for a narrowing word,
 // the words of its broader terms too ("a pen for swine" answers "pig's
-// home").
+// home"); for the head, a few of its narrower terms (a sleeping bag "rolls up
+// like a bedroll", a kind of bedding); for any, a few words derived from it.
 std::vector<std::pair<std::string, const char*>> synonymsOf(const Lead& lead, SynsetCache& cache) {
     std::vector<std::pair<std::string, const char*>> synonyms;
     if (lead.senses.empty()) return synonyms;
@@ -167,6 +175,20 @@ std::vector<std::pair<std::string, const char*>> synonymsOf(const Lead& lead, Sy
         }
     };
     add(*first, "synonym of", kSynonymsLookedUp);
+    // A definition may say what a thing does with the word's verb or noun
+    // ("a clock that wakes a sleeper": waker; "cleans by suction": sucks).
+    {
+        const std::size_t most = synonyms.size() + kDerivedLookedUp;
+        for (const auto& [link, target] : first->links)
+            if (link == Link::Derived)
+                if (const Synset* derived = cache.get(target)) add(*derived, "related to", most);
+    }
+    if (lead.weight >= 1.0) {
+        const std::size_t most = synonyms.size() + kNarrowerLookedUp;
+        for (const auto& [link, target] : first->links)
+            if (link == Link::Narrower)
+                if (const Synset* narrower = cache.get(target)) add(*narrower, "a kind of", most);
+    }
     if (lead.weight < 1.0)
         for (const auto& [link, target] : first->links)
             if (link == Link::Broader)
@@ -432,7 +454,10 @@ std::vector<Lead> leadsOf(const MeaningText& text, const lexicon::WordNet& wordn
     // Runs of words, longest first, that start and end with a content word.
     for (std::size_t length = std::min(kLongestEntry, text.words.size()); length >= 2; --length) {
         for (std::size_t start = 0; start + length <= text.words.size(); ++start) {
-            if (!text.content[start] || !text.content[start + length - 1]) continue;
+            // The whole text may begin or end with a small word: WordNet
+            // has idioms so ("on the whole", "at odds").
+            const bool whole = length == text.words.size();
+            if (!whole && (!text.content[start] || !text.content[start + length - 1])) continue;
             std::string entry = text.words[start];
             for (std::size_t i = start + 1; i < start + length; ++i)
                 entry += " " + text.words[i];
@@ -494,6 +519,11 @@ std::optional<Agreement> agreementOf(const MeaningText& text, const lexicon::Wor
     const auto listing = wordnet.partsListing(word);
     agreement.keepBases = std::any_of(listing.begin(), listing.end(),
                                       [&](auto part) { return takesForm(agreement.form, part); });
+    // Things named together ("knives and forks") are as often answered by
+    // what they make up (cutlery) as by more things.
+    if (agreement.form == Form::Plural &&
+        std::find(text.words.begin(), text.words.end(), "and") != text.words.end())
+        agreement.keepBases = true;
     return agreement;
 }
 
@@ -516,9 +546,14 @@ RelatedWords oppositesOf(const std::string& word, const lexicon::WordNet& wordne
         at.strength = strength;
         at.reason = why();
     };
+    // Ranked within each part: the adjective "present", whose opposite is
+    // absent, comes after sixteen senses of the noun and the verb.
     const auto senses = wordnet.sensesAsListed(word);
-    for (std::size_t rank = 0; rank < senses.size() && rank < kMainSenses; ++rank) {
-        const Synset* sense = cache.get(senses[rank]);
+    std::array<std::size_t, 4> ranks{};
+    for (const SynsetId& id : senses) {
+        const std::size_t rank = ranks[static_cast<std::size_t>(id.part)]++;
+        if (rank >= kMainSenses) continue;
+        const Synset* sense = cache.get(id);
         if (!sense) continue;
         std::vector<std::pair<const Synset*, double>> starts = {{sense, senseWeight(rank)}};
         for (const auto& [link, target] : sense->links)
@@ -562,6 +597,22 @@ RelatedWords oppositesOf(const std::string& word, const lexicon::WordNet& wordne
 // keep the thesaurus's own order (closeness, summed over the leads as
 // WordNet's are) below the weakest of WordNet's words.
 using ThesaurusLinks = std::vector<std::vector<std::pair<std::string, double>>>;
+
+// The leads the thesaurus is asked about: WordNet's, and the whole text
+// where the thesaurus has it as a term of its own and WordNet does not
+// ("take care of": look after).
+std::vector<Lead> thesaurusLeadsOf(const MeaningText& text, const std::vector<Lead>& leads,
+                                   const Thesaurus& thesaurus) {
+    std::vector<Lead> asked = leads;
+    if (text.words.size() < 2) return asked;
+    std::string whole = text.words.front();
+    for (std::size_t i = 1; i < text.words.size(); ++i)
+        whole += " " + text.words[i];
+    const bool led = std::any_of(leads.begin(), leads.end(),
+                                 [&whole](const Lead& lead) { return lead.word == whole; });
+    if (!led && thesaurus.has(whole)) asked.push_back({whole, whole, {}, {}, kEntryWeight});
+    return asked;
+}
 
 ThesaurusLinks thesaurusLinksOf(const std::vector<Lead>& leads, const Thesaurus& thesaurus) {
     ThesaurusLinks links;
@@ -632,6 +683,23 @@ void addThesaurusWords(const std::vector<Lead>& leads, const ThesaurusLinks& lin
     }
 }
 
+// Words an idiom asks for ("without hair": bald) rank a little above the strongest
+// the words find, where they are strongest themselves.
+void joinIdiomWords(RelatedWords lacking, RelatedWords& total) {
+    constexpr double kAboveTheWords = 1.2;
+    double strongest = 0;
+    for (const auto& [word, related] : total)
+        strongest = std::max(strongest, related.score);
+    strongest = strongest == 0 ? 1 : strongest * kAboveTheWords;
+    for (auto& [word, related] : lacking) {
+        Relatedness& known = total[word];
+        known.parts |= related.parts;
+        if (known.score >= related.score * strongest) continue;
+        known.score = related.score * strongest;
+        known.reason = std::move(related.reason);
+    }
+}
+
 }  // namespace
 
 RelatedWords MeaningSearch::related(std::string_view text) const {
@@ -642,6 +710,15 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     if (const auto opposed = oppositeAskedFor(parsed))
         if (RelatedWords opposites = oppositesOf(*opposed, wordnet_, cache); !opposites.empty())
             return opposites;
+    // "in a happy way" asks for the adverb of happy; where WordNet has
+    // none, the words are searched as they are.
+    if (const auto manner = mannerAskedFor(parsed))
+        if (RelatedWords adverbs = adverbsOf(*manner, wordnet_, cache); !adverbs.empty())
+            return adverbs;
+    // "one who sings" asks for a singer; where WordNet derives no person
+    // from the verb, the words are searched as they are.
+    if (const auto verb = agentAskedFor(parsed))
+        if (RelatedWords agents = agentsOf(*verb, wordnet_, cache); !agents.empty()) return agents;
     // "flower part" asks for the parts of a flower, which WordNet lists as
     // such; where it lists none, or has the text as an entry of its own
     // ("chess piece"), the words are searched as they are.
@@ -738,9 +815,11 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
             }
         }
     }
+    const std::vector<Lead> asked =
+        thesaurus_ ? thesaurusLeadsOf(parsed, leads, *thesaurus_) : std::vector<Lead>{};
     const ThesaurusLinks links =
-        thesaurus_ ? thesaurusLinksOf(leads, *thesaurus_) : ThesaurusLinks{};
-    if (thesaurus_) confirmByThesaurus(leads, links, hitBy, total);
+        thesaurus_ ? thesaurusLinksOf(asked, *thesaurus_) : ThesaurusLinks{};
+    if (thesaurus_) confirmByThesaurus(asked, links, hitBy, total);
     // A word that several parts of the text lead to is closer than the sum
     // of its parts: "ocean" is large, a body, and water.
     for (auto& [word, related] : total)
@@ -748,7 +827,16 @@ RelatedWords MeaningSearch::related(std::string_view text) const {
     const std::optional<Agreement> agreement = agreementOf(parsed, wordnet_);
     if (agreement)
         agreeWithForm(total, agreement->form, agreement->keepBases, agreement->inflections, own);
-    if (thesaurus_) addThesaurusWords(leads, links, own, agreement, total);
+    else if (glosses_)
+        addUsualPlurals(total, byLinks, *glosses_, wordnet_, cache);
+    // "without hair" asks for what its definition says lacks hair, beside
+    // what the words find (fearless is an antonym of fear's adjective).
+    if (const auto thing = lackAskedFor(parsed); thing && glosses_)
+        joinIdiomWords(lackingOf(*thing, wordnet_, *glosses_, cache), total);
+    // "full of joy" asks for the adjectives of joy (joyful), the same way.
+    if (const auto thing = fullnessAskedFor(parsed))
+        joinIdiomWords(fullOf(*thing, wordnet_, cache), total);
+    if (thesaurus_) addThesaurusWords(asked, links, own, agreement, total);
     return total;
 }
 

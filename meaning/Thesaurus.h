@@ -39,6 +39,9 @@ class Thesaurus {
     // them.
     std::vector<std::pair<std::string, double>> related(std::string_view word) const;
 
+    // Whether `word` (as related() takes it) is a term.
+    bool has(std::string_view word) const { return termOf(word).has_value(); }
+
     std::size_t size() const noexcept { return terms_.size(); }
 
   private:

@@ -51,10 +51,16 @@ struct Case {
 const Case kForms[] = {
     {"RegularPlural", "big cats", "lions", "plural of lion, a kind of big cat", "lion's"},
     {"IrregularPlural", "birds", "geese", "plural of goose, a kind of bird", "gooses"},
+    // Oats are spoken of in the plural, whatever the definition's number;
+    // rice in either.
+    {"UsuallyPlural", "grain", "oats", "plural of oat, a kind of grain", "rices"},
     {"IrregularPluralOfAnother", "rodents", "mice", "plural of mouse, a kind of rodent", "mouses"},
     {"RegularPast", "strolled", "sauntered", "past of saunter, synonym of stroll", ""},
     {"PastOfABroaderTerm", "marched", "walked", "past of walk, broader than march", ""},
     {"IrregularPast", "began", "started", "past of start, synonym of begin", ""},
+    {"RegularPastBesideIrregularOnes", "fibbed", "lied", "past of lie, broader than fib", ""},
+    {"NoRegularPastThatIsAVerbOfItsOwn", "glimpsed", "saw", "past of see, broader than glimpse",
+     "seed"},
     {"Participle", "strolling", "sauntering", "-ing form of saunter, synonym of stroll", ""},
     {"Comparative", "quicker", "faster", "comparative of fast, synonym of quick", ""},
     {"Superlative", "quickest", "fastest", "superlative of fast, synonym of quick", ""},
@@ -95,6 +101,12 @@ const Case kLinks[] = {
     // kitten's definition says "felid" where the text says "feline".
     {"ADefinitionUsingASynonym", "feline", "kitten",
      "its definition uses felid (synonym of feline)", ""},
+    // A sleeping bag rolls up like a bedroll, a kind of bedding.
+    {"ADefinitionUsingANarrowerWord", "camper's bedding", "sleeping bag",
+     "its definition uses bedroll (a kind of bedding)", ""},
+    // An alarm clock is said to wake a sleeper: the verb of "waker".
+    {"ADefinitionUsingADerivedWord", "bedside waker", "alarm clock",
+     "its definition uses wake (related to waker)", ""},
 };
 
 class Links : public FormsWordNet, public ::testing::WithParamInterface<Case> {};
@@ -117,9 +129,25 @@ const Case kIdioms[] = {
     {"OppositeOf", "opposite of happy", "unhappy", "similar to sad (opposite of happy)", "glad"},
     {"PossessiveOpposite", "happy's opposite", "sad", "opposite of happy", "glad"},
     {"OppositeThroughASimilarWord", "not glad", "sad", "opposite of happy", "happy"},
+    // The adjective's opposite, though ten senses of the noun come first.
+    {"OppositeOfALaterPart", "not present", "absent", "opposite of present", ""},
+    // An adverb the adjective's "-ly" spells and WordNet derives from it,
+    // then the adverbs of the adjectives similar to it.
+    {"InAWay", "in a happy way", "happily", "adverb of happy", "happy"},
+    {"InAManner", "in a glad manner", "gladly", "adverb of glad", "glad"},
+    {"InAWayOfASimilarWord", "in a happy fashion", "gladly", "adverb of glad", ""},
+    // WordNet has "sadly", but not as said of sadness: the words are
+    // searched as they are.
+    {"NoAdverbFallsBackToTheWords", "in a sad way", "unhappy", "similar to sad", "sadly"},
+    // The doer WordNet derives from the verb, a kind of person; the song is
+    // derived from it too, but is no person.
+    {"OneWho", "one who sings", "singer", "one who sings", "song"},
+    {"PersonWho", "person who sings", "vocalist", "one who sings", "song"},
     {"HyphenAsABlank", "run-down", "shabby", "synonym of run down", ""},
     {"HyphenAsNothing", "any-more", "any longer", "synonym of anymore", ""},
     {"TwoWordsWordNetJoins", "any more", "any longer", "synonym of anymore", "anymore"},
+    // A whole text that WordNet has as an entry, small words and all.
+    {"AnEntryBeginningWithSmallWords", "on the whole", "all in all", "synonym of on the whole", ""},
     // A part asked for is among WordNet's parts of the whole, never a kind of it.
     {"WholeThenPart", "flower part", "perianth", "part of flower", "rose"},
     {"PartOfAWhole", "part of a flower", "floral leaf", "part of flower", "rose"},
@@ -329,6 +357,46 @@ TEST_F(FormsWordNet, ABaseOfAnotherPartYieldsToTheDefinitionsForms) {
 }
 
 // The definition's own words, in any form, are no answer to it.
+// "forks" asks for plurals, and cutlery falls behind its own plural; things
+// named together ("knives and forks") are answered as well by what they
+// make up.
+TEST_F(FormsWordNet, ThingsNamedTogetherKeepWhatTheyMakeUp) {
+    const RelatedWords forks = related("forks");
+    ASSERT_TRUE(forks.contains("cutlery") && forks.contains("cutleries"));
+    EXPECT_LT(forks.at("cutlery").score, forks.at("cutleries").score);
+    const RelatedWords both = related("knives and forks");
+    ASSERT_TRUE(both.contains("cutlery") && both.contains("cutleries"));
+    EXPECT_GE(both.at("cutlery").score, both.at("cutleries").score);
+    EXPECT_EQ(both.at("cutlery").reason, "broader than fork");
+}
+
+// "without hair" asks for what lacks hair: the adjective whose definition
+// says so ranks with the strongest words, above one that merely uses hair.
+TEST_F(FormsWordNet, WithoutAThingFindsWhatLacksIt) {
+    for (const char* text : {"without hair", "lacking hair", "devoid of hair"}) {
+        SCOPED_TRACE(text);
+        const RelatedWords found = related(text);
+        ASSERT_TRUE(found.contains("bald") && found.contains("hairless"));
+        EXPECT_EQ(found.at("bald").reason, "its definition says lacking hair");
+        if (found.contains("hairy")) {
+            EXPECT_GT(found.at("bald").score, found.at("hairy").score);
+        }
+    }
+}
+
+// "full of joy" asks for joy's adjective and those similar to it, above
+// whatever else the words find.
+TEST_F(FormsWordNet, FullOfAThingFindsItsAdjectives) {
+    const RelatedWords found = related("full of joy");
+    ASSERT_TRUE(found.contains("joyful") && found.contains("jubilant"));
+    EXPECT_EQ(found.at("joyful").reason, "related to joy");
+    EXPECT_EQ(found.at("jubilant").reason, "similar to joyful (related to joy)");
+    for (const auto& [word, relatedness] : found)
+        if (word != "joyful" && word != "jubilant") {
+            EXPECT_GT(found.at("jubilant").score, relatedness.score) << word;
+        }
+}
+
 TEST_F(FormsWordNet, TheTextsOwnFormsAreNoAnswer) {
     EXPECT_FALSE(related("big cats").contains("cats"));
     EXPECT_FALSE(related("strolled").contains("strolled"));

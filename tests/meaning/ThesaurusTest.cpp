@@ -209,6 +209,23 @@ TEST(Thesaurus, ItConfirmsAWordWordNetReachesFromAnotherWordOfTheText) {
     EXPECT_DOUBLE_EQ(both.at("wave").score, plain.at("wave").score);
 }
 
+// "walk slowly" is no entry of WordNet's, but a term of the thesaurus's,
+// beside amble: the whole text is asked about too, and weighs as an entry.
+TEST(Thesaurus, TheWholeTextIsAskedAboutWhereOnlyTheThesaurusHasIt) {
+    auto open = lexicon::WordNet::open(testing::fixture("meaning-forms"));
+    ASSERT_NE(open.wordnet, nullptr) << open.error;
+    std::string damage;
+    const TinyThesaurus walkSlowly{{{"amble", {0}}, {"walk:slowly", {0}}}, {{1, 0, 0, 1}}};
+    const auto thesaurus = parsed(walkSlowly, damage);
+    ASSERT_TRUE(thesaurus) << damage;
+    const RelatedWords found =
+        MeaningSearch(*open.wordnet, nullptr, nullptr, &*thesaurus).related("walk slowly");
+    ASSERT_TRUE(found.contains("amble"));
+    EXPECT_EQ(found.at("amble").reason, "in the thesaurus with walk slowly");
+    ASSERT_TRUE(found.contains("stroll"));  // WordNet's, a kind of walk
+    EXPECT_LT(found.at("amble").score, found.at("stroll").score);
+}
+
 // "wildest": the thesaurus has fierce beside wild, and gives it no part of
 // speech; it takes the definition's form as WordNet's words do, and stays
 // below them.
