@@ -238,14 +238,32 @@ TEST_F(FormsWordNet, AFarKindIsConfirmedByItsVerb) {
     EXPECT_GT(found.at("spade").score, found.at("hammer").score);
 }
 
-// A far kind is confirmed by what the narrowing word is said of: evergreen
-// is similar to coniferous, which is said of conifers, and the pine is a
-// conifer three levels below tree. It outranks the palm, a direct kind of
-// tree.
-TEST_F(FormsWordNet, AFarKindIsConfirmedByWhatItsKindIsSaidToBe) {
-    const RelatedWords found = related("evergreen tree");
-    ASSERT_TRUE(found.contains("pine") && found.contains("palm"));
-    EXPECT_GT(found.at("pine").score, found.at("palm").score);
+// A kind the narrowing word confirms outranks one as near the head that
+// nothing confirms, each through its own kind of link.
+TEST_F(FormsWordNet, AConfirmedKindOutranksOneNothingConfirms) {
+    const struct {
+        const char* clue;
+        const char* above;
+        const char* below;
+        const char* why;
+    } cases[] = {
+        {"evergreen tree", "pine", "palm",
+         "evergreen is similar to coniferous, said of conifers; the pine is a conifer three "
+         "levels below tree, the palm a direct kind"},
+        {"prickly plant", "cactus", "fern",
+         "prickly is said of spines, and the cactus's definition has them"},
+        {"evergreen shrub", "holly", "broom",
+         "the holly's definition says it is a tree or shrub and uses evergreen, however many "
+         "definitions use shrub"},
+        {"poisonous snake", "viper", "constrictor",
+         "poisonous and venomous are both similar to toxic, and a viper is venomous"},
+        {"poisonous snake", "adder", "boa", "the adder is a viper, confirmed with it"},
+    };
+    for (const auto& c : cases) {
+        const RelatedWords found = related(c.clue);
+        ASSERT_TRUE(found.contains(c.above) && found.contains(c.below)) << c.clue;
+        EXPECT_GT(found.at(c.above).score, found.at(c.below).score) << c.clue << ": " << c.why;
+    }
 }
 
 // A rare narrowing word's definition whose broader term is defined with the
@@ -256,37 +274,6 @@ TEST_F(FormsWordNet, AKindOfWhatTheHeadDefinesIsConfirmedByTheNarrowingWord) {
     ASSERT_TRUE(found.contains("attic"));
     EXPECT_EQ(found.at("attic").reason, "a kind of storey (its definition uses room)");
     EXPECT_FALSE(related("room").contains("attic"));
-}
-
-// A rare narrowing word confirms the kinds whose definitions use the words
-// of its own: prickly is said of spines, and the cactus has them; the fern,
-// as near a kind of plant, does not.
-TEST_F(FormsWordNet, ANarrowingWordsOwnDefinitionConfirmsAKind) {
-    const RelatedWords found = related("prickly plant");
-    ASSERT_TRUE(found.contains("cactus") && found.contains("fern"));
-    EXPECT_GT(found.at("cactus").score, found.at("fern").score);
-}
-
-// A definition that says it is the head ("a tree or shrub") and uses the
-// narrowing word is as good as a kind of the head, however many other
-// definitions use the head's word: the holly outranks the broom, a kind of
-// shrub that is not said to be evergreen.
-TEST_F(FormsWordNet, ADefinitionNamingTheHeadAndTheNarrowingWordIsAKind) {
-    const RelatedWords found = related("evergreen shrub");
-    ASSERT_TRUE(found.contains("holly") && found.contains("broom"));
-    EXPECT_GT(found.at("holly").score, found.at("broom").score);
-}
-
-// A narrowing adjective's definitions are those of the adjectives round its
-// head adjective too: a viper is venomous, and poisonous and venomous are
-// both similar to toxic. The viper and its adder outrank the constrictor
-// and its boa.
-TEST_F(FormsWordNet, AnAdjectivesSistersNarrowTheHeadDown) {
-    const RelatedWords found = related("poisonous snake");
-    for (const char* word : {"viper", "constrictor", "adder", "boa"})
-        ASSERT_TRUE(found.contains(word)) << word;
-    EXPECT_GT(found.at("viper").score, found.at("constrictor").score);
-    EXPECT_GT(found.at("adder").score, found.at("boa").score);
 }
 
 // A narrowing word in the definition of a kind the head reaches confirms
