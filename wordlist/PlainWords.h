@@ -106,12 +106,6 @@ inline std::uint64_t letterBits(std::string_view text, std::size_t block, char l
     return bits;
 }
 
-// Whether `word` holds none of the letters of `excluded` (bit i for 'a' + i)
-// in either case.
-inline bool holdsNoneOf(std::string_view word, std::uint32_t excluded) noexcept {
-    return meetsNeeds(word, {0, 0, excluded});
-}
-
 // Hands `word` the words of a plain text, in order, that meet `needs`
 // (some letter asked for). The places of the letters are found as bits of
 // each 64 bytes beside the line ends, so a word is judged by an AND and a
@@ -175,13 +169,6 @@ void forEachPlainWordMeeting(std::string_view text, const LetterNeeds& needs, Wo
         }
     }
     if (begin < text.size() && meetsNeeds(text.substr(begin), needs)) word(text.substr(begin));
-}
-
-// Hands `word` the words of a plain text, in order, that hold none of the
-// letters of `excluded` (bit i for 'a' + i, a nonzero mask) in either case.
-template <typename Word>
-void forEachPlainWordWithout(std::string_view text, std::uint32_t excluded, Word&& word) {
-    forEachPlainWordMeeting(text, {0, 0, excluded}, word);
 }
 
 // For `count` 64-byte blocks of a plain text from `block` on: bit i of

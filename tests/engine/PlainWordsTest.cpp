@@ -116,7 +116,7 @@ TEST(PlainWords, ShapeWordsAndEndsAgreeWithTheFieldReader) {
                     }))
                     without.push_back(word);
             std::vector<std::string> got;
-            forEachPlainWordWithout(text, mask,
+            forEachPlainWordMeeting(text, {0, 0, mask},
                                     [&](std::string_view word) { got.emplace_back(word); });
             ASSERT_EQ(got, without) << banned << ::testing::PrintToString(text);
         }
